@@ -1,0 +1,10 @@
+#pragma once
+
+namespace rk {
+
+class Programm;
+
+// Ends the exercise and shows the result protocol.
+void AbschlussanzeigeZeigen(Programm& programm);
+
+} // namespace rk

@@ -1,0 +1,60 @@
+#include "shell/bildschirm.h"
+
+#include "shell/hilfe.h"
+#include "shell/programm.h"
+#include "shell/texte.h"
+#include "ui/zeitgeber.h"
+
+#include <QCloseEvent>
+#include <QShortcut>
+
+namespace rk {
+
+Bildschirm::Bildschirm(Programm& programm, BildschirmId id, Schliessen schliessen, const QString& hilfethema)
+    : QWidget(nullptr), p(programm), m_id(id), m_schliessen(schliessen), m_hilfethema(hilfethema)
+{
+    setObjectName(bildschirmName(id));
+    setAccessibleName(bildschirmName(id));
+    if (!m_hilfethema.isEmpty()) {
+        // F1 (key code 112) before any control: no control ever sees it.
+        auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+        f1->setObjectName(QStringLiteral("F1"));
+        f1->setContext(Qt::WindowShortcut);
+        connect(f1, &QShortcut::activated, this, &Bildschirm::hilfeTaste);
+    }
+}
+
+Bildschirm::~Bildschirm() = default;
+
+void Bildschirm::entladen()
+{
+    for (auto* zeitgeber : findChildren<ui::Zeitgeber*>())
+        zeitgeber->stoppen();
+}
+
+void Bildschirm::hilfeTaste()
+{
+    HilfeAnzeigen(p, m_hilfethema);
+}
+
+void Bildschirm::beimSchliessenDurchBenutzer()
+{
+    p.bildschirme.schliessen(m_id);
+}
+
+void Bildschirm::closeEvent(QCloseEvent* ereignis)
+{
+    // The registry closes screens without a close event, so every close
+    // event that arrives here is a request of the user.
+    ereignis->ignore();
+    if (p.beendet())
+        return;
+    if (m_schliessen == Schliessen::MitFrage) {
+        if (p.plattform.frage(this, texte::kSchliessfrage, texte::kTitelSicherheitsabfrage) == ui::Antwort::Ja)
+            p.beenden();
+        return;
+    }
+    beimSchliessenDurchBenutzer();
+}
+
+} // namespace rk

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/bildschirm_id.h"
+
+#include <QWidget>
+
+class QCloseEvent;
+
+namespace rk {
+
+class Programm;
+
+// Base of every screen: a top-level window with its controls as members.
+// A screen declares its help topic (F1 opens it) and whether a close request
+// from the window asks the closing question; otherwise such a request does
+// what the screen's own Abbrechen (or OK) does.
+class Bildschirm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString hilfethema READ hilfethema CONSTANT)
+public:
+    enum class Schliessen { WieAbbrechen, MitFrage };
+
+    Bildschirm(Programm& programm, BildschirmId id, Schliessen schliessen = Schliessen::WieAbbrechen,
+               const QString& hilfethema = QString());
+    ~Bildschirm() override;
+
+    BildschirmId id() const { return m_id; }
+    // Topic of the help file for F1; empty: the screen has no help key.
+    QString hilfethema() const { return m_hilfethema; }
+
+    // Load handler: runs once when the registry loads the screen.
+    virtual void laden() {}
+    // Runs when the registry closes the screen: every timer stops.
+    virtual void entladen();
+
+protected:
+    // A close request from the window on a screen without closing question.
+    virtual void beimSchliessenDurchBenutzer();
+    void closeEvent(QCloseEvent* ereignis) override;
+
+    Programm& p;
+
+private:
+    void hilfeTaste();
+
+    BildschirmId m_id;
+    Schliessen m_schliessen;
+    QString m_hilfethema;
+};
+
+} // namespace rk

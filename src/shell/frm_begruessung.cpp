@@ -1,0 +1,43 @@
+#include "shell/frm_begruessung.h"
+
+#include "shell/programm.h"
+#include "ui/steuerelemente.h"
+
+#include <QLabel>
+
+namespace rk {
+
+FrmBegruessung::FrmBegruessung(Programm& programm) : Bildschirm(programm, kId)
+{
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Rechenkerne"));
+    setFixedSize(480, 340);
+    ui::setzeHintergrund(this, QColor(255, 252, 240));
+
+    Picture1 = ui::benannt(new QLabel(this), QStringLiteral("Picture1"), QStringLiteral("Rechenkerne"));
+    Picture1->setGeometry(0, 0, 480, 300);
+    Picture1->setPixmap(ui::bild(QStringLiteral("splash"), QSize(480, 300), devicePixelRatioF()));
+
+    lblVersion = ui::benannt(new QLabel(this), QStringLiteral("lblVersion"));
+    lblVersion->setGeometry(0, 300, 468, 40);
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblVersion->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
+    ui::setzeTextfarbe(lblVersion, ui::kGrau);
+
+    Timer1 = p.plattform.neuerZeitgeber(this, QStringLiteral("Timer1"));
+    connect(Timer1, &ui::Zeitgeber::tick, this, &FrmBegruessung::Timer1_Timer);
+}
+
+void FrmBegruessung::laden()
+{
+    lblVersion->setText(QStringLiteral("Version ") + QStringLiteral("3.0"));
+    lblVersion->setAccessibleName(lblVersion->text());
+    Timer1->starten(3000);
+}
+
+void FrmBegruessung::Timer1_Timer()
+{
+    p.bildschirme.zeigen(BildschirmId::frmStart);
+}
+
+} // namespace rk

@@ -1,0 +1,279 @@
+#include "shell/frm_start.h"
+
+#include "shell/frm_begruessung.h"
+#include "shell/hilfe.h"
+#include "shell/programm.h"
+#include "shell/texte.h"
+#include "ui/steuerelemente.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace rk {
+
+namespace {
+
+struct Inhalt {
+    Rechenart art;
+    const char* name;      // object name of the option button
+    const char* bild;      // picture of the resources
+    QString tooltip;
+    QString auswahl;       // caption of lblAuswahl
+    QString aufgabenzahl;  // caption of lblAufgabenzahl
+};
+
+const std::array<Inhalt, 7>& inhalte()
+{
+    static const std::array<Inhalt, 7> tabelle{{
+        {Rechenart::Addition, "optAddition", "op_addition", QStringLiteral("Addition"),
+         QStringLiteral("Addition "), QStringLiteral("10 bis 80 Aufgaben")},
+        {Rechenart::Subtraktion, "optSubtraktion", "op_subtraktion", QStringLiteral("Subtraktion"),
+         QStringLiteral("Subtraktion"), QStringLiteral("10 bis 80 Aufgaben")},
+        {Rechenart::Multiplikation, "optMultiplikation", "op_multiplikation", QStringLiteral("Multiplikation"),
+         QStringLiteral("Multiplikation"), QStringLiteral("10 bis 90 Aufgaben")},
+        {Rechenart::Division, "optDivision", "op_division", QStringLiteral("Division"),
+         QStringLiteral("Division"), QStringLiteral("10 bis 90 Aufgaben")},
+        {Rechenart::AddSubtr, "optAddSubtr", "op_addsubtr", QStringLiteral("Addition und Subtraktion"),
+         QStringLiteral("Addition und Subtraktion"), QStringLiteral("10 bis 160 Aufgaben")},
+        {Rechenart::MultDiv, "optMultDiv", "op_multdiv", QStringLiteral("Multiplikation und Division"),
+         QStringLiteral("Multiplikation und Division"), QStringLiteral("10 bis 180 Aufgaben")},
+        {Rechenart::Alle, "optAlle", "op_alle", QStringLiteral("Alle Rechenarten gemischt"),
+         QStringLiteral("Alle Rechenkerne"), QStringLiteral("80 bis 340 Aufgaben")},
+    }};
+    return tabelle;
+}
+
+const Inhalt& inhalt(Rechenart art)
+{
+    return inhalte()[static_cast<std::size_t>(art)];
+}
+
+const QColor kStartknopf{176, 208, 181};
+constexpr int kKnopf = 88;    // square option buttons
+constexpr int kAbstand = 10;
+
+} // namespace
+
+FrmStart::FrmStart(Programm& programm)
+    : Bildschirm(programm, kId, Schliessen::MitFrage, hilfethemen::kStart)
+{
+    setFixedSize(800, 600);
+    setMouseTracking(true);
+    const QColor grau = ui::kGrau;
+
+    Label1 = ui::benannt(new QLabel(QStringLiteral("FENOR-Unterrichtssoftware"), this), QStringLiteral("Label1"));
+    Label1->setGeometry(24, 16, 420, 28);
+    Label1->setFont(ui::schrift(QStringLiteral("Arial"), 14, true));
+    ui::setzeTextfarbe(Label1, grau);
+
+    lblSlogan = ui::benannt(new QLabel(QStringLiteral("Training Rechenkerne"), this), QStringLiteral("lblSlogan"));
+    lblSlogan->setGeometry(24, 46, 420, 40);
+    lblSlogan->setFont(ui::schrift(QStringLiteral("Arial"), 22, true));
+    ui::setzeTextfarbe(lblSlogan, ui::kTafelgruen);
+
+    Label3 = ui::benannt(new QLabel(QStringLiteral("Für alle Klassen"), this), QStringLiteral("Label3"));
+    Label3->setGeometry(24, 90, 300, 26);
+    Label3->setFont(ui::schrift(QStringLiteral("Arial"), 12, true));
+    ui::setzeTextfarbe(Label3, grau);
+
+    lblText = ui::benannt(new QLabel(this), QStringLiteral("lblText"));
+    lblText->setGeometry(24, 132, 340, 250);
+    lblText->setWordWrap(true);
+    lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblText->setFont(ui::schrift(QStringLiteral("Arial"), 10.5, false));
+
+    imgMafu = ui::benannt(new QLabel(this), QStringLiteral("imgMafu"), QStringLiteral("Mafu, der Rechenfuchs"));
+    imgMafu->setGeometry(36, 410, 120, 150);
+    imgMafu->setPixmap(ui::bild(QStringLiteral("maskottchen"), QSize(120, 150), devicePixelRatioF()));
+    imgMafu->setMouseTracking(true);
+    imgMafu->installEventFilter(this);
+
+    shpSprechbl1 = ui::benannt(new ui::Form(ui::Form::Art::Oval, this), QStringLiteral("shpSprechbl1"));
+    shpSprechbl1->setGeometry(156, 420, 22, 16);
+    shpSprechbl2 = ui::benannt(new ui::Form(ui::Form::Art::Oval, this), QStringLiteral("shpSprechbl2"));
+    shpSprechbl2->setGeometry(172, 356, 210, 72);
+    shpSprechbl2->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
+    shpSprechbl2->setzeText(QStringLiteral("Klick auf ein Bild und dann auf den Pfeil!"));
+    for (ui::Form* form : {shpSprechbl1, shpSprechbl2}) {
+        form->setzeRandfarbe(QColor(90, 130, 100));
+        form->setAttribute(Qt::WA_TransparentForMouseEvents);
+        form->setVisible(false);
+    }
+
+    // The seven contents as a pyramid: the four single operations on top,
+    // the two pairs below, all mixed at the bottom.
+    m_gruppe = new QButtonGroup(this);
+    m_gruppe->setExclusive(true);
+    const int links = 410;
+    const int oben = 120;
+    const int zeile = kKnopf + kAbstand;
+    const int mitte = links + (4 * kKnopf + 3 * kAbstand) / 2;
+    const std::array<QPoint, 7> orte{{
+        {links, oben}, {links + zeile, oben}, {links + 2 * zeile, oben}, {links + 3 * zeile, oben},
+        {mitte - kAbstand / 2 - kKnopf, oben + zeile},
+        {mitte + kAbstand / 2, oben + zeile},
+        {mitte - kKnopf / 2, oben + 2 * zeile},
+    }};
+    std::array<QToolButton*, 7> knoepfe{};
+    for (const Inhalt& i : inhalte()) {
+        const auto index = static_cast<std::size_t>(i.art);
+        auto* knopf = ui::benannt(new QToolButton(this), QString::fromLatin1(i.name), i.tooltip);
+        knopf->setCheckable(true);
+        knopf->setToolTip(i.tooltip);
+        knopf->setIcon(QIcon(ui::bild(QString::fromLatin1(i.bild), QSize(72, 72), devicePixelRatioF())));
+        knopf->setIconSize(QSize(72, 72));
+        knopf->setGeometry(QRect(orte[index], QSize(kKnopf, kKnopf)));
+        knopf->setFocusPolicy(Qt::StrongFocus);
+        m_gruppe->addButton(knopf, static_cast<int>(index));
+        const Rechenart art = i.art;
+        connect(knopf, &QToolButton::clicked, this, [this, art] { opt_Click(art); });
+        connect(knopf, &QToolButton::toggled, this, [this, art](bool an) { if (an) opt_Click(art); });
+        knoepfe[index] = knopf;
+    }
+    optAddition = knoepfe[0];
+    optSubtraktion = knoepfe[1];
+    optMultiplikation = knoepfe[2];
+    optDivision = knoepfe[3];
+    optAddSubtr = knoepfe[4];
+    optMultDiv = knoepfe[5];
+    optAlle = knoepfe[6];
+
+    lblHinweis = ui::benannt(new QLabel(QStringLiteral("Ausgewählter Übungsinhalt:"), this), QStringLiteral("lblHinweis"));
+    lblHinweis->setGeometry(410, 430, 280, 24);
+    lblHinweis->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
+    ui::setzeTextfarbe(lblHinweis, grau);
+
+    lblAuswahl = ui::benannt(new QLabel(this), QStringLiteral("lblAuswahl"));
+    lblAuswahl->setGeometry(410, 456, 290, 30);
+    lblAuswahl->setFont(ui::schrift(QStringLiteral("Arial"), 15, true));
+
+    lblAufgabenzahl = ui::benannt(new QLabel(this), QStringLiteral("lblAufgabenzahl"));
+    lblAufgabenzahl->setGeometry(410, 488, 290, 24);
+    lblAufgabenzahl->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
+    ui::setzeTextfarbe(lblAufgabenzahl, grau);
+
+    cmdWeiter = ui::benannt(new QToolButton(this), QStringLiteral("cmdWeiter"), QStringLiteral("Name und Klasse eingeben"));
+    cmdWeiter->setToolTip(QStringLiteral("Name und Klasse eingeben"));
+    cmdWeiter->setIcon(QIcon(ui::bild(QStringLiteral("weiter"), QSize(56, 56), devicePixelRatioF())));
+    cmdWeiter->setIconSize(QSize(56, 56));
+    cmdWeiter->setGeometry(704, 456, 72, 72);
+    cmdWeiter->setFocusPolicy(Qt::StrongFocus);
+    connect(cmdWeiter, &QToolButton::clicked, this, &FrmStart::cmdWeiter_Click);
+
+    lblFusszeile = ui::benannt(new QLabel(texte::kFusszeile, this), QStringLiteral("lblFusszeile"));
+    lblFusszeile->setGeometry(0, 572, 800, 22);
+    lblFusszeile->setAlignment(Qt::AlignCenter);
+    lblFusszeile->setFont(ui::schrift(QStringLiteral("Arial"), 8, false));
+    ui::setzeTextfarbe(lblFusszeile, grau);
+
+    // Addition is selected at first; the labels carry their design captions
+    // (a click on Addition later writes "Addition " with its blank).
+    optAddition->setChecked(true);
+    lblAuswahl->setText(QStringLiteral("Addition"));
+    lblAufgabenzahl->setText(QStringLiteral("10 bis 80 Aufgaben"));
+    setTabOrder(optAddition, optSubtraktion);
+    setTabOrder(optSubtraktion, optMultiplikation);
+    setTabOrder(optMultiplikation, optDivision);
+    setTabOrder(optDivision, optAddSubtr);
+    setTabOrder(optAddSubtr, optMultDiv);
+    setTabOrder(optMultDiv, optAlle);
+    setTabOrder(optAlle, cmdWeiter);
+    ui::zentrieren(this);
+}
+
+QString FrmStart::beschreibung()
+{
+    return QStringLiteral("Dieses Programm wurde speziell für den Unterricht entwickelt. ")
+         + QStringLiteral("Es hilft dem Schüler bei der Wissensaneignung und unterstützt den Lehrer bei der Festigung des vermittelten Stoffes.")
+         + QStringLiteral("\r\r")
+         + QStringLiteral("In dieser Version werden die Rechenkerne der vier Rechenarten trainiert. ")
+         + QStringLiteral("Ihre Beherrschung bildet die Voraussetzung für ein erfolgreiches Lernen in den höheren Klassen.")
+         + QStringLiteral("\r\r")
+         + QStringLiteral("Viel Erfolg!");
+}
+
+void FrmStart::laden()
+{
+    // 1. The splash screen has done its job.
+    if (auto* begruessung = p.bildschirme.falls<FrmBegruessung>()) {
+        begruessung->Timer1->stoppen();
+        p.bildschirme.schliessen(BildschirmId::frmBegruessung);
+    }
+    // 2. Colours.
+    for (QToolButton* knopf : {cmdWeiter, optAddition, optSubtraktion, optMultiplikation, optDivision, optAddSubtr,
+                               optMultDiv, optAlle})
+        ui::setzeHintergrund(knopf, kStartknopf);
+    shpSprechbl1->setzeFuellfarbe(kStartknopf);
+    shpSprechbl2->setzeFuellfarbe(kStartknopf);
+    ui::setzeTextfarbe(lblAuswahl, ui::kRotbraun);
+    // 3. Title.
+    setWindowTitle(QStringLiteral("FENOR-Unterrichtssoftware Mathematik: Training Rechenkerne"));
+    // 4. Description; a carriage return breaks the line on screen.
+    lblText->setText(QString(beschreibung()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    lblText->setAccessibleDescription(lblText->text());
+    ui::setzeHintergrundbild(this, QStringLiteral("hintergrund_start"));
+}
+
+QToolButton* FrmStart::optionFuer(Rechenart art) const
+{
+    switch (art) {
+    case Rechenart::Addition: return optAddition;
+    case Rechenart::Subtraktion: return optSubtraktion;
+    case Rechenart::Multiplikation: return optMultiplikation;
+    case Rechenart::Division: return optDivision;
+    case Rechenart::AddSubtr: return optAddSubtr;
+    case Rechenart::MultDiv: return optMultDiv;
+    case Rechenart::Alle: return optAlle;
+    }
+    return optAddition;
+}
+
+Rechenart FrmStart::gewaehlteRechenart() const
+{
+    if (optAddition->isChecked()) return Rechenart::Addition;
+    if (optSubtraktion->isChecked()) return Rechenart::Subtraktion;
+    if (optMultiplikation->isChecked()) return Rechenart::Multiplikation;
+    if (optDivision->isChecked()) return Rechenart::Division;
+    if (optAddSubtr->isChecked()) return Rechenart::AddSubtr;
+    if (optMultDiv->isChecked()) return Rechenart::MultDiv;
+    return Rechenart::Alle;
+}
+
+void FrmStart::opt_Click(Rechenart art)
+{
+    lblAuswahl->setText(inhalt(art).auswahl);
+    lblAufgabenzahl->setText(inhalt(art).aufgabenzahl);
+    lblAuswahl->setAccessibleName(lblAuswahl->text());
+    lblAufgabenzahl->setAccessibleName(lblAufgabenzahl->text());
+}
+
+void FrmStart::cmdWeiter_Click()
+{
+    p.bildschirme.zeigen(BildschirmId::frmName, true);
+}
+
+void FrmStart::sprechblaseZeigen(bool sichtbar)
+{
+    shpSprechbl1->setVisible(sichtbar);
+    shpSprechbl2->setVisible(sichtbar);
+}
+
+void FrmStart::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    sprechblaseZeigen(true);
+    Bildschirm::mouseMoveEvent(ereignis);
+}
+
+bool FrmStart::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == imgMafu && ereignis->type() == QEvent::MouseMove) {
+        sprechblaseZeigen(false);
+        return true;
+    }
+    return Bildschirm::eventFilter(objekt, ereignis);
+}
+
+} // namespace rk

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "shell/bildschirm.h"
+#include "shell/rechenart.h"
+
+#include <array>
+
+class QLabel;
+class QToolButton;
+class QButtonGroup;
+
+namespace rk {
+
+namespace ui { class Form; }
+
+// The start screen, the program's main window: the choice of one of seven
+// practice contents, and the way on to the name screen.
+class FrmStart : public Bildschirm {
+    Q_OBJECT
+public:
+    static constexpr BildschirmId kId = BildschirmId::frmStart;
+    explicit FrmStart(Programm& programm);
+
+    void laden() override;
+
+    // The selected content, testing the option buttons in their fixed order.
+    Rechenart gewaehlteRechenart() const;
+    QToolButton* optionFuer(Rechenart art) const;
+
+    // Description of the program as composed when the screen is loaded.
+    static QString beschreibung();
+
+    QToolButton* optAddition;
+    QToolButton* optSubtraktion;
+    QToolButton* optMultiplikation;
+    QToolButton* optDivision;
+    QToolButton* optAddSubtr;
+    QToolButton* optMultDiv;
+    QToolButton* optAlle;
+    QToolButton* cmdWeiter;
+    QLabel* lblHinweis;
+    QLabel* lblAuswahl;
+    QLabel* lblAufgabenzahl;
+    QLabel* lblText;
+    QLabel* Label1;
+    QLabel* Label3;
+    QLabel* lblSlogan;
+    QLabel* lblFusszeile;
+    QLabel* imgMafu;
+    ui::Form* shpSprechbl1;
+    ui::Form* shpSprechbl2;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void opt_Click(Rechenart art);
+    void cmdWeiter_Click();
+    void sprechblaseZeigen(bool sichtbar);
+
+    QButtonGroup* m_gruppe;
+};
+
+} // namespace rk

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/bildschirme.h"
+#include "shell/rechenart.h"
+#include "state/programmzustand.h"
+#include "state/zufall.h"
+#include "ui/plattform.h"
+
+namespace rk {
+
+// The running program: the one program state, the platform, the random
+// generator and the registry of screens. Every screen holds a reference.
+class Programm {
+public:
+    explicit Programm(ui::Plattform& plattform);
+    ~Programm();
+    Programm(const Programm&) = delete;
+    Programm& operator=(const Programm&) = delete;
+
+    // Shows the splash screen; from then on events drive the program.
+    void Programmstart();
+
+    // Ends the program at once: every screen disappears, no handler goes on.
+    void beenden();
+    bool beendet() const { return m_beendet; }
+
+    // The practice content selected on the start screen.
+    Rechenart rechenart();
+
+    ui::Plattform& plattform;
+    Programmzustand zustand;
+    Zufall zufall;
+    Bildschirme bildschirme;
+
+private:
+    bool m_beendet = false;
+};
+
+} // namespace rk

@@ -1,0 +1,12 @@
+#include "ui/plattform.h"
+
+#include <cmath>
+
+namespace rk::ui {
+
+float Plattform::uhrzeit() const
+{
+    return static_cast<float>(std::floor(timer()));
+}
+
+} // namespace rk::ui

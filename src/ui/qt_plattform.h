@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/plattform.h"
+
+namespace rk::ui {
+
+// The platform of the running program: system clock, Qt timers, message
+// boxes, dialogs, printer and help window.
+class QtPlattform : public Plattform {
+public:
+    double timer() const override;
+    QDate heute() const override;
+    QString kurzesDatum(const QDate& datum) const override;
+    Zeitgeber* neuerZeitgeber(QObject* besitzer, const QString& name) override;
+    Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) override;
+    void meldung(QWidget* besitzer, const QString& text, const QString& titel) override;
+    void modalWarten(QWidget& fenster) override;
+    QString speichernDialog(QWidget* besitzer, const QString& titel, const QString& filter) override;
+    std::unique_ptr<Druckauftrag> druckerDialog(QWidget* besitzer) override;
+    void hilfeOeffnen(const QString& hilfedatei, const QString& thema) override;
+    QString programmordner() const override;
+    void beenden() override;
+};
+
+} // namespace rk::ui

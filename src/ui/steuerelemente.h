@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace rk::ui {
+
+// Colours of the program (red, green, blue).
+inline const QColor kKnopfgruen{133, 183, 145};   // command buttons
+inline const QColor kHellgruen{176, 208, 181};    // option buttons, frames
+inline const QColor kKaestchengruen{176, 209, 182}; // check boxes and options of the selection
+inline const QColor kRotbraun{199, 97, 80};       // highlighted labels
+inline const QColor kTafelgruen{47, 117, 63};     // the board
+inline const QColor kGrau{128, 128, 128};
+
+// Twips (1/1440 inch) to pixels at 96 dpi: 15 twips make one pixel. Qt scales
+// the logical pixels with the screen's dpi by itself.
+constexpr int twips(int t) { return (t + 7) / 15; }
+inline QRect twipsRect(int links, int oben, int breite, int hoehe)
+{
+    return QRect(twips(links), twips(oben), twips(breite), twips(hoehe));
+}
+
+// Gives a control its object name and accessible name.
+template <class W>
+W* benannt(W* steuerelement, const QString& objektname, const QString& zugriffsname = QString())
+{
+    steuerelement->setObjectName(objektname);
+    steuerelement->setAccessibleName(zugriffsname.isEmpty() ? objektname : zugriffsname);
+    return steuerelement;
+}
+
+// Background colour of a control or window (button face, frame, label).
+void setzeHintergrund(QWidget* steuerelement, const QColor& farbe);
+QColor hintergrund(const QWidget* steuerelement);
+void setzeTextfarbe(QWidget* steuerelement, const QColor& farbe);
+QColor textfarbe(const QWidget* steuerelement);
+
+// A font by family, size in points and weight.
+QFont schrift(const QString& familie, double punkte, bool fett);
+
+// A picture of the resources (":/bilder/<name>.svg") rendered at `groesse`
+// logical pixels, sharp on high-dpi screens.
+QPixmap bild(const QString& name, const QSize& groesse, qreal pixelverhaeltnis = 1.0);
+
+// A window background painted from a picture of the resources.
+void setzeHintergrundbild(QWidget* fenster, const QString& name);
+
+// Moves a window to the middle of its screen.
+void zentrieren(QWidget* fenster);
+
+// A filled oval or rectangle without text (speech bubble, cover, frames).
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    enum class Art { Oval, Rechteck, Rahmen };
+    Form(Art art, QWidget* eltern);
+    void setzeFuellfarbe(const QColor& farbe) { m_fuellung = farbe; update(); }
+    QColor fuellfarbe() const { return m_fuellung; }
+    void setzeRandfarbe(const QColor& farbe) { m_rand = farbe; update(); }
+    // Optional text in the middle of the shape (speech bubble).
+    void setzeText(const QString& text) { m_text = text; setAccessibleName(text); update(); }
+    QString text() const { return m_text; }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    Art m_art;
+    QColor m_fuellung = Qt::white;
+    QColor m_rand = Qt::transparent;
+    QString m_text;
+};
+
+} // namespace rk::ui

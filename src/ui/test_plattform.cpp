@@ -1,0 +1,199 @@
+#include "ui/test_plattform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <cmath>
+
+namespace rk::ui {
+
+namespace {
+constexpr double kTag = 86400.0;
+}
+
+TestZeitgeber::TestZeitgeber(TestPlattform& plattform, QObject* besitzer)
+    : Zeitgeber(besitzer), m_plattform(plattform)
+{
+}
+
+void TestZeitgeber::starten(int intervallMs)
+{
+    if (intervallMs <= 0) {
+        stoppen();
+        return;
+    }
+    m_intervall = intervallMs;
+    m_faellig = m_plattform.m_simuliert + intervallMs / 1000.0;
+}
+
+void TestZeitgeber::stoppen()
+{
+    m_intervall = 0;
+}
+
+bool TestZeitgeber::ausloesen()
+{
+    if (!laeuft())
+        return false;
+    m_faellig = m_plattform.m_simuliert + m_intervall / 1000.0;
+    Q_EMIT tick();
+    return true;
+}
+
+TestPlattform::TestPlattform()
+{
+    beiModal = [](QWidget& fenster) { fenster.close(); };
+}
+
+void TestPlattform::vorstellen(double sekunden)
+{
+    m_simuliert += sekunden;
+    zeit = std::fmod(zeit + sekunden, kTag);
+    if (zeit < 0)
+        zeit += kTag;
+}
+
+TestZeitgeber* TestPlattform::naechsterFaelliger(double bis)
+{
+    TestZeitgeber* naechster = nullptr;
+    for (const auto& z : std::as_const(m_zeitgeber)) {
+        if (z && z->laeuft() && z->m_faellig <= bis + 1e-9 && (!naechster || z->m_faellig < naechster->m_faellig))
+            naechster = z;
+    }
+    return naechster;
+}
+
+int TestPlattform::laufen(double sekunden)
+{
+    const double ende = m_simuliert + sekunden;
+    int ticks = 0;
+    while (!beendet) {
+        TestZeitgeber* z = naechsterFaelliger(ende);
+        if (!z)
+            break;
+        vorstellen(std::max(0.0, z->m_faellig - m_simuliert));
+        z->ausloesen();
+        ++ticks;
+    }
+    if (ende > m_simuliert)
+        vorstellen(ende - m_simuliert);
+    return ticks;
+}
+
+bool TestPlattform::laufenBis(const std::function<bool()>& bedingung, double hoechstens)
+{
+    const double ende = m_simuliert + hoechstens;
+    while (!beendet) {
+        if (bedingung())
+            return true;
+        TestZeitgeber* z = naechsterFaelliger(ende);
+        if (!z)
+            break;
+        vorstellen(std::max(0.0, z->m_faellig - m_simuliert));
+        z->ausloesen();
+    }
+    return bedingung();
+}
+
+QStringList TestPlattform::fragen() const
+{
+    QStringList texte;
+    for (const auto& a : aufrufe)
+        if (a.art == QLatin1String("frage"))
+            texte << a.text;
+    return texte;
+}
+
+QStringList TestPlattform::meldungen() const
+{
+    QStringList texte;
+    for (const auto& a : aufrufe)
+        if (a.art == QLatin1String("meldung"))
+            texte << a.text;
+    return texte;
+}
+
+QList<TestPlattform::Dialogaufruf> TestPlattform::aufrufeDerArt(const QString& art) const
+{
+    QList<Dialogaufruf> liste;
+    for (const auto& a : aufrufe)
+        if (a.art == art)
+            liste << a;
+    return liste;
+}
+
+QString TestPlattform::kurzesDatum(const QDate& d) const
+{
+    return d.toString(QStringLiteral("dd.MM.yy"));
+}
+
+Zeitgeber* TestPlattform::neuerZeitgeber(QObject* besitzer, const QString& name)
+{
+    auto* z = new TestZeitgeber(*this, besitzer);
+    z->setObjectName(name);
+    m_zeitgeber.append(QPointer<TestZeitgeber>(z));
+    return z;
+}
+
+Antwort TestPlattform::frage(QWidget*, const QString& text, const QString& titel)
+{
+    aufrufe.append({QStringLiteral("frage"), text, titel});
+    if (antworten.empty())
+        return standardAntwort;
+    const Antwort a = antworten.front();
+    antworten.pop_front();
+    return a;
+}
+
+void TestPlattform::meldung(QWidget*, const QString& text, const QString& titel)
+{
+    aufrufe.append({QStringLiteral("meldung"), text, titel});
+}
+
+void TestPlattform::modalWarten(QWidget& fenster)
+{
+    aufrufe.append({QStringLiteral("modal"), fenster.objectName(), fenster.windowTitle()});
+    QPointer<QWidget> beobachtet(&fenster);
+    fenster.setWindowModality(Qt::ApplicationModal);
+    fenster.show();
+    if (beiModal && beobachtet)
+        beiModal(*beobachtet);
+}
+
+QString TestPlattform::speichernDialog(QWidget*, const QString& titel, const QString& filter)
+{
+    aufrufe.append({QStringLiteral("speichern"), titel, filter});
+    if (speicherpfade.empty())
+        return {};
+    const QString pfad = speicherpfade.front();
+    speicherpfade.pop_front();
+    return pfad;
+}
+
+std::unique_ptr<Druckauftrag> TestPlattform::druckerDialog(QWidget*)
+{
+    aufrufe.append({QStringLiteral("drucken"), {}, {}});
+    if (!drucker)
+        return nullptr;
+    return drucker();
+}
+
+void TestPlattform::hilfeOeffnen(const QString& hilfedatei, const QString& thema)
+{
+    aufrufe.append({QStringLiteral("hilfe"), hilfedatei, thema});
+}
+
+QString TestPlattform::programmordner() const
+{
+    return ordner.isEmpty() ? QCoreApplication::applicationDirPath() : ordner;
+}
+
+void TestPlattform::beenden()
+{
+    beendet = true;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        fenster->hide();
+}
+
+} // namespace rk::ui
