@@ -94,28 +94,12 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
         gruppen << QString(QChar(u'a' + i));
     }
     m_stufen = new QButtonGroup(this);
-    fraKlasse1 = knopfreihe(QStringLiteral("fraKlasse1"), QStringLiteral("Klassenstufe"), 124, klassenstufe,
-                            QStringLiteral("klassenstufe_%1"), QStringLiteral("Klassenstufe %1"), stufen);
+    fraKlasse1 = knopfreihe(m_stufen, QStringLiteral("fraKlasse1"), QStringLiteral("Klassenstufe"), 124,
+                            klassenstufe, QStringLiteral("klassenstufe_%1"), QStringLiteral("Klassenstufe %1"), stufen);
     m_gruppen = new QButtonGroup(this);
-    fraKlasse2 = knopfreihe(QStringLiteral("fraKlasse2"), QStringLiteral("Klassengruppe"), 124 + kReiheHoehe + 8,
-                            optKlassengruppe, QStringLiteral("optKlassengruppe_%1"),
+    fraKlasse2 = knopfreihe(m_gruppen, QStringLiteral("fraKlasse2"), QStringLiteral("Klassengruppe"),
+                            124 + kReiheHoehe + 8, optKlassengruppe, QStringLiteral("optKlassengruppe_%1"),
                             QStringLiteral("Klassengruppe %1"), gruppen);
-    for (int i = 0; i < 10; ++i) {
-        m_stufen->addButton(klassenstufe[static_cast<std::size_t>(i)], i);
-        m_gruppen->addButton(optKlassengruppe[static_cast<std::size_t>(i)], i);
-    }
-    // One selected button per row at most; once selected, a row keeps a
-    // selection (a click on the selected button leaves it selected).
-    for (QButtonGroup* gruppe : {m_stufen, m_gruppen}) {
-        gruppe->setExclusive(true);
-        // A click, the keyboard and a screen reader's toggle all compose the
-        // class; a click on the selected button composes it again.
-        connect(gruppe, &QButtonGroup::buttonClicked, this, &FrmName::klasse_Click);
-        connect(gruppe, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool an) {
-            if (an)
-                klasse_Click();
-        });
-    }
 
     Label1 = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Freie Eingabe:"),
                           QRect(kRand, 230, kSpalte - kRand, 28));
@@ -142,10 +126,21 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     ui::zentrieren(this);
 }
 
-QFrame* FrmName::knopfreihe(const QString& name, const QString& zugriffsname, int oben,
+QFrame* FrmName::knopfreihe(QButtonGroup* gruppe, const QString& name, const QString& zugriffsname, int oben,
                             std::array<QPushButton*, 10>& knoepfe, const QString& knopfname,
                             const QString& knopfzugriff, const QStringList& beschriftungen)
 {
+    // At most one selected button per row; a click on the selected one leaves
+    // it selected, so once chosen a row keeps a choice.
+    gruppe->setExclusive(true);
+    // A click, the keyboard and a screen reader's toggle all compose the
+    // class; a click on the selected button composes it again.
+    connect(gruppe, &QButtonGroup::buttonClicked, this, &FrmName::klasse_Click);
+    connect(gruppe, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool an) {
+        if (an)
+            klasse_Click();
+    });
+
     auto* rahmen = ui::benannt(new QFrame(this), name, zugriffsname);
     rahmen->setFrameShape(QFrame::NoFrame);
     rahmen->setToolTip(kRahmenTooltip);
@@ -160,6 +155,7 @@ QFrame* FrmName::knopfreihe(const QString& name, const QString& zugriffsname, in
         knopf->setGeometry(links + i * (kKnopfBreite + kKnopfAbstand), (kReiheHoehe - kKnopfHoehe) / 2, kKnopfBreite,
                            kKnopfHoehe);
         knoepfe[static_cast<std::size_t>(i)] = knopf;
+        gruppe->addButton(knopf, i);
     }
     return rahmen;
 }

@@ -39,7 +39,7 @@ protected:
     void beimSchliessenDurchBenutzer() override;
 
 private:
-    QFrame* knopfreihe(const QString& name, const QString& zugriffsname, int oben,
+    QFrame* knopfreihe(QButtonGroup* gruppe, const QString& name, const QString& zugriffsname, int oben,
                        std::array<QPushButton*, 10>& knoepfe, const QString& knopfname,
                        const QString& knopfzugriff, const QStringList& beschriftungen);
     void txt_Change();
