@@ -34,6 +34,11 @@ class TstHilfefenster : public QObject {
         return -1;
     }
 private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!QFile::exists(qch()))
+            QSKIP("the help file is not built (RK_HELP=OFF)");
+    }
     void cleanup() { hilfefensterSchliessen(); QVERIFY(hilfefensterAktuelleUrl().isEmpty()); }
 
     void themen_data() {
