@@ -1,7 +1,7 @@
 #include "selection/frm_optionen.h"
 
 #include "selection/aufgabenliste.h"
-#include "selection/kaestchenfarbe.h"
+#include "selection/kaestchen.h"
 #include "shell/fehlerfalle.h"
 #include "shell/hilfe.h"
 #include "shell/programm.h"
@@ -87,7 +87,7 @@ FrmOptionen::FrmOptionen(Programm& programm, BildschirmId id)
 
 QCheckBox* FrmOptionen::kaestchen(const QString& name, int index, const QString& text, QWidget* eltern)
 {
-    auto* k = ui::benannt(new QCheckBox(text, eltern), name + QLatin1Char('_') + QString::number(index), text);
+    auto* k = ui::benannt(new Kaestchen(text, eltern), name + QLatin1Char('_') + QString::number(index), text);
     k->setFont(ui::schrift(QStringLiteral("Arial"), 10, false));
     return k;
 }

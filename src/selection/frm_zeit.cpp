@@ -1,7 +1,7 @@
 #include "selection/frm_zeit.h"
 
 #include "exercise/frm_uebungen.h"
-#include "selection/kaestchenfarbe.h"
+#include "selection/kaestchen.h"
 #include "selection/zeitwahl.h"
 #include "shell/hilfe.h"
 #include "shell/programm.h"
@@ -86,7 +86,7 @@ FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     m_gruppe->setExclusive(true);
     for (int i = 0; i < static_cast<int>(zeitwahl::kMinuten.size()); ++i) {
         const QString text = optionstext(i);
-        auto* option = ui::benannt(new QRadioButton(text, this), QStringLiteral("optZeit_%1").arg(i), text);
+        auto* option = ui::benannt(new Option(text, this), QStringLiteral("optZeit_%1").arg(i), text);
         option->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
         if (i == zeitwahl::kOhneZeitbegrenzung)
             option->setGeometry(46, 232, 200, 26);
@@ -181,9 +181,12 @@ void FrmZeit::weiterPruefen()
 // swallowed. Keys that enter no character (cursor keys, Tab) pass.
 bool FrmZeit::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == txtMinuten && ereignis->type() == QEvent::KeyPress
-        && !zeitwahl::tasteErlaubt(static_cast<QKeyEvent*>(ereignis)->text()))
-        return true;
+    if (objekt == txtMinuten && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const Qt::KeyboardModifiers strgAlt = taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (!zeitwahl::tasteErlaubt(taste->text(), strgAlt == Qt::ControlModifier))
+            return true;
+    }
     return Bildschirm::eventFilter(objekt, ereignis);
 }
 

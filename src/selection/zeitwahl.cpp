@@ -21,9 +21,9 @@ int minutenWert(const QString& text)
     return wert;
 }
 
-bool tasteErlaubt(const QString& text)
+bool tasteErlaubt(const QString& text, bool befehl)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || befehl)
         return true;
     if (text.size() == 1 && text.front().unicode() == 8)
         return true; // Backspace

@@ -21,8 +21,10 @@ inline constexpr int kHoechstens = 60;
 int minutenWert(const QString& text);
 
 // Whether a key with this text may reach the minutes box: digits 0 to 9,
-// Backspace, and keys that enter no character (cursor keys, Tab, shortcuts).
-bool tasteErlaubt(const QString& text);
+// Backspace, and keys that enter no character (cursor keys, Tab, and
+// shortcuts such as Ctrl+V: `befehl` is true while Ctrl is held without Alt;
+// Ctrl+Alt is AltGr, which does enter characters).
+bool tasteErlaubt(const QString& text, bool befehl = false);
 
 // Caption of lblZeitvorgabe on the exercise screen.
 QString zeitvorgabeText(int zeitvorgabe);
