@@ -1,7 +1,7 @@
 #include "selection/frm_optionen.h"
 
 #include "selection/aufgabenliste.h"
-#include "selection/kaestchen.h"
+#include "selection/auswahlelemente.h"
 #include "shell/fehlerfalle.h"
 #include "shell/hilfe.h"
 #include "shell/programm.h"
@@ -41,16 +41,6 @@ QString tooltipAbbrechen(Rechenart art)
     return art == Rechenart::Alle ? QStringLiteral("Zum Anfang") : QStringLiteral("Zurück zum Anfang");
 }
 
-QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, const QString& tooltip, int x)
-{
-    auto* k = ui::benannt(new QPushButton(text, eltern), name, text);
-    k->setToolTip(tooltip);
-    k->setAccessibleDescription(tooltip);
-    k->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
-    k->setGeometry(x, 426, 130, 36);
-    return k;
-}
-
 } // namespace
 
 FrmOptionen::FrmOptionen(Programm& programm, BildschirmId id)
@@ -75,9 +65,13 @@ FrmOptionen::FrmOptionen(Programm& programm, BildschirmId id)
     lblAufgzahl->setAlignment(Qt::AlignCenter);
     lblAufgzahl->setFont(ui::schrift(QStringLiteral("Arial"), 12, true));
 
-    cmdZurueck = knopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"), tooltipZurueck(art), 95);
-    cmdAbbrechen = knopf(this, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"), tooltipAbbrechen(art), 255);
-    cmdWeiter = knopf(this, QStringLiteral("cmdWeiter"), QStringLiteral("Weiter"), QStringLiteral("Zeit auswählen"), 415);
+    const int knopfzeile = 426;
+    cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"), tooltipZurueck(art),
+                              QRect(95, knopfzeile, 130, 36));
+    cmdAbbrechen = befehlsknopf(this, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"), tooltipAbbrechen(art),
+                                QRect(255, knopfzeile, 130, 36));
+    cmdWeiter = befehlsknopf(this, QStringLiteral("cmdWeiter"), QStringLiteral("Weiter"), QStringLiteral("Zeit auswählen"),
+                             QRect(415, knopfzeile, 130, 36));
     cmdWeiter->setEnabled(false);
     connect(cmdWeiter, &QPushButton::clicked, this, &FrmOptionen::cmdWeiter_Click);
     connect(cmdZurueck, &QPushButton::clicked, this, &FrmOptionen::cmdZurueck_Click);

@@ -1,7 +1,7 @@
 #include "selection/frm_zeit.h"
 
 #include "exercise/frm_uebungen.h"
-#include "selection/kaestchen.h"
+#include "selection/auswahlelemente.h"
 #include "selection/zeitwahl.h"
 #include "shell/hilfe.h"
 #include "shell/programm.h"
@@ -28,16 +28,6 @@ QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, 
     l->setGeometry(ort);
     l->setFont(ui::schrift(QStringLiteral("Arial"), 10, fett));
     return l;
-}
-
-QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, const QString& tooltip, int x)
-{
-    auto* k = ui::benannt(new QPushButton(text, eltern), name, text);
-    k->setToolTip(tooltip);
-    k->setAccessibleDescription(tooltip);
-    k->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
-    k->setGeometry(x, 362, 130, 36);
-    return k;
 }
 
 QString optionstext(int index)
@@ -107,9 +97,13 @@ FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     Label1->setBuddy(txtMinuten);
     Label2 = beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Minuten (max. 60)"), QRect(238, 296, 200, 26), true);
 
-    cmdZurueck = knopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"), QStringLiteral("Anzahl Aufgaben wählen"), 65);
-    cmdAbbrechen = knopf(this, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"), QStringLiteral("Zurück zum Anfang"), 215);
-    cmdWeiter = knopf(this, QStringLiteral("cmdWeiter"), QStringLiteral("Weiter"), QStringLiteral("Zur Übung"), 365);
+    const int knopfzeile = 362;
+    cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"), QStringLiteral("Anzahl Aufgaben wählen"),
+                              QRect(65, knopfzeile, 130, 36));
+    cmdAbbrechen = befehlsknopf(this, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"), QStringLiteral("Zurück zum Anfang"),
+                                QRect(215, knopfzeile, 130, 36));
+    cmdWeiter = befehlsknopf(this, QStringLiteral("cmdWeiter"), QStringLiteral("Weiter"), QStringLiteral("Zur Übung"),
+                             QRect(365, knopfzeile, 130, 36));
 
     // A click on an already selected option changes nothing but is a click
     // all the same; toggled covers keyboard and screen reader.

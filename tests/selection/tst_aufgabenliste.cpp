@@ -1,6 +1,7 @@
 // Building the task list: clearing, storing in build order, the count, the
 // initial protocol lines and the random order.
 
+#include "auswahlweg.h"
 #include "selection/aufgabenliste.h"
 #include "state/programmfehler.h"
 #include "state/programmzustand.h"
@@ -27,18 +28,6 @@ std::vector<const katalog::Satz*> alleSaetze(Rechenart art)
         for (const katalog::Satz& s : f.saetze)
             saetze.push_back(&s);
     return saetze;
-}
-
-bool istPermutation(const Programmzustand& z, int n)
-{
-    std::vector<int> werte;
-    for (int c = 1; c <= n; ++c)
-        werte.push_back(z.Reihenfolge(c));
-    std::sort(werte.begin(), werte.end());
-    for (int i = 0; i < n; ++i)
-        if (werte[std::size_t(i)] != i + 1)
-            return false;
-    return true;
 }
 
 } // namespace
@@ -83,7 +72,7 @@ private Q_SLOTS:
             QCOMPARE(z.Protokoll(r), erwartet[r - 1] + QStringLiteral(" = ") + QString::number(r + 2));
         }
         QVERIFY(z.Aufgaben(0, 0).isEmpty() && z.Aufgaben(11, 0).isEmpty());
-        QVERIFY(istPermutation(z, 10));
+        QVERIFY(test::istPermutation(z, 10));
     }
 
     // A second, smaller build leaves no trace of the first beyond its own
@@ -108,7 +97,7 @@ private Q_SLOTS:
             QVERIFY(z.Aufgaben(r, 0).isEmpty() && z.Aufgaben(r, 1).isEmpty() && z.Protokoll(r).isEmpty());
         QVERIFY(z.Aufgaben(0, 0).isEmpty() && z.Protokoll(0).isEmpty());
         QCOMPARE(int(z.Reihenfolge(0)), 7);
-        QVERIFY(istPermutation(z, 20));
+        QVERIFY(test::istPermutation(z, 20));
         // Positions 21 to 80 keep what the first build drew.
         for (int c = 21; c <= 80; ++c)
             QVERIFY(int(z.Reihenfolge(c)) >= 1 && int(z.Reihenfolge(c)) <= 80);
@@ -123,7 +112,7 @@ private Q_SLOTS:
         auto saetze = alleSaetze(Rechenart::Alle);
         QCOMPARE(aufgabenlisteErstellen(z, zufall, 0.0, saetze), 340);
         QCOMPARE(z.Aufgaben(340, 0), QStringLiteral("100 : 10"));
-        QVERIFY(istPermutation(z, 340));
+        QVERIFY(test::istPermutation(z, 340));
         saetze.push_back(&satz(Rechenart::Division, 0, 0));
         QVERIFY_THROWS_EXCEPTION(Programmfehler, aufgabenlisteErstellen(z, zufall, 0.0, saetze));
     }
@@ -148,7 +137,7 @@ private Q_SLOTS:
         for (int i = 0; i < builds; ++i) {
             zufall.saeen(1234.0); // the same clock reading each time: still a new order
             reihenfolgeZiehen(z, zufall, n);
-            QVERIFY(istPermutation(z, n));
+            QVERIFY(test::istPermutation(z, n));
             ++zuerst[std::size_t(int(z.Reihenfolge(1)))];
         }
         // Loose bounds (expected 40; a fixed seed keeps the test repeatable).

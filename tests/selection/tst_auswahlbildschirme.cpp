@@ -1,53 +1,20 @@
 // The seven selection screens: look, the all-box rule, the count label, the
 // task list built by Weiter, and the ways back.
 
-#include "selection/frm_optionen.h"
-#include "selection/frm_zeit.h"
-#include "shell/frm_name.h"
-#include "shell/frm_start.h"
+#include "auswahlweg.h"
 #include "shell/hilfe.h"
-#include "testumgebung.h"
 #include "ui/steuerelemente.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QShortcut>
-#include <QToolButton>
 
 using namespace rk;
 using test::klick;
+using test::namen;
+using test::zurAuswahl;
 
 namespace {
-
-QStringList namen(std::initializer_list<const char*> liste)
-{
-    QStringList l;
-    for (const char* n : liste)
-        l << QString::fromLatin1(n);
-    return l;
-}
-
-// Start screen with the content chosen → name → its selection screen.
-FrmOptionen& zurAuswahl(test::Umgebung& u, Rechenart art)
-{
-    if (!u.geladen(BildschirmId::frmStart))
-        u.starten();
-    auto& start = u.hole<FrmStart>();
-    klick(start.optionFuer(art));
-    klick(start.cmdWeiter);
-    auto& name = u.hole<FrmName>();
-    if (name.txtName->text().isEmpty()) {
-        QTest::keyClicks(name.txtName, QStringLiteral("Anna"));
-        QTest::keyClicks(name.txtKlasse, QStringLiteral("3a"));
-    }
-    klick(name.cmdWeiter);
-    return static_cast<FrmOptionen&>(*u.programm.bildschirme.geladen(auswahlBildschirm(art)));
-}
 
 QList<QCheckBox*>& feld(FrmOptionen& s, const QString& name)
 {
@@ -83,8 +50,7 @@ void umschalten(QCheckBox* k, Weg weg)
         QTest::keyClick(k, Qt::Key_Space);
         break;
     case Weg::Vorleser:
-        QAccessible::queryAccessibleInterface(k)->actionInterface()->doAction(
-            QAccessibleActionInterface::toggleAction());
+        test::vorleserUmschalten(k);
         break;
     }
 }
@@ -395,12 +361,7 @@ private Q_SLOTS:
         QVERIFY(z.Aufgaben(0, 0).isEmpty());
         if (anzahl < kLetzteZeile)
             QVERIFY(z.Aufgaben(anzahl + 1, 0).isEmpty() && z.Protokoll(anzahl + 1).isEmpty());
-        QList<int> reihenfolge;
-        for (int c = 1; c <= anzahl; ++c)
-            reihenfolge << int(z.Reihenfolge(c));
-        std::sort(reihenfolge.begin(), reihenfolge.end());
-        for (int i = 0; i < anzahl; ++i)
-            QCOMPARE(reihenfolge[i], i + 1);
+        QVERIFY(test::istPermutation(z, anzahl));
         QVERIFY(u.plattform.meldungen().isEmpty());
         QCOMPARE(u.sichtbare(), namen({"frmStart", "frmZeit"}));
         QCOMPARE(u.hole<FrmZeit>().windowModality(), Qt::ApplicationModal);
@@ -431,12 +392,7 @@ private Q_SLOTS:
         QCOMPARE(z.Aufgaben(36, 0), QStringLiteral("9 + 9"));
         for (int r = 37; r <= kLetzteZeile; ++r)
             QVERIFY(z.Aufgaben(r, 0).isEmpty() && z.Aufgaben(r, 1).isEmpty() && z.Protokoll(r).isEmpty());
-        QList<int> reihenfolge;
-        for (int c = 1; c <= 36; ++c)
-            reihenfolge << int(z.Reihenfolge(c));
-        std::sort(reihenfolge.begin(), reihenfolge.end());
-        for (int i = 0; i < 36; ++i)
-            QCOMPARE(reihenfolge[i], i + 1);
+        QVERIFY(test::istPermutation(z, 36));
     }
 
     // Zurück hides the screen with its ticks; Abbrechen (or the window's

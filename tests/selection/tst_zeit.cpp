@@ -1,53 +1,23 @@
 // The practice time screen: the minutes rule, the key filter, bad input,
 // the hand-over to the exercise and the ways back.
 
+#include "auswahlweg.h"
 #include "exercise/frm_uebungen.h"
-#include "selection/frm_optionen.h"
-#include "selection/frm_zeit.h"
 #include "selection/zeitwahl.h"
-#include "shell/frm_name.h"
-#include "shell/frm_start.h"
 #include "shell/hilfe.h"
-#include "testumgebung.h"
 #include "ui/steuerelemente.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QToolButton>
 
 using namespace rk;
 using test::klick;
+using test::zurZeit;
 
 namespace {
-
-// Start → name → selection with the all-box of the first array ticked → frmZeit.
-FrmZeit& zurZeit(test::Umgebung& u, Rechenart art = Rechenart::Addition)
-{
-    if (!u.geladen(BildschirmId::frmStart))
-        u.starten();
-    auto& start = u.hole<FrmStart>();
-    klick(start.optionFuer(art));
-    klick(start.cmdWeiter);
-    auto& name = u.hole<FrmName>();
-    if (name.txtName->text().isEmpty()) {
-        QTest::keyClicks(name.txtName, QStringLiteral("Anna"));
-        QTest::keyClicks(name.txtKlasse, QStringLiteral("3a"));
-    }
-    klick(name.cmdWeiter);
-    auto& auswahl = static_cast<FrmOptionen&>(*u.programm.bildschirme.geladen(auswahlBildschirm(art)));
-    if (!auswahl.cmdWeiter->isEnabled())
-        klick(auswahl.chkFolge.isEmpty() ? auswahl.chkoUe.back() : auswahl.chkFolge.back());
-    klick(auswahl.cmdWeiter);
-    return u.hole<FrmZeit>();
-}
 
 // The selected option, -1 for none; fails the test if more than one is.
 int gewaehlt(const FrmZeit& z)
@@ -74,9 +44,7 @@ void schritt(FrmZeit& z, const QString& s)
         klick(z.optZeit[wert.toInt()]);
         break;
     case u'v':
-        QAccessible::queryAccessibleInterface(z.optZeit[wert.toInt()])
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::toggleAction());
+        test::vorleserUmschalten(z.optZeit[wert.toInt()]);
         break;
     case u'l':
         z.optZeit[wert.toInt()]->setFocus();

@@ -4,9 +4,23 @@
 
 #include <QCheckBox>
 #include <QPalette>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace rk {
+
+// A command button of the selection and time screens: caption, tooltip
+// (also told to screen readers), bold Arial; the colour comes at loading.
+inline QPushButton* befehlsknopf(QWidget* eltern, const QString& name, const QString& text, const QString& tooltip,
+                                 const QRect& ort)
+{
+    auto* knopf = ui::benannt(new QPushButton(text, eltern), name, text);
+    knopf->setToolTip(tooltip);
+    knopf->setAccessibleDescription(tooltip);
+    knopf->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
+    knopf->setGeometry(ort);
+    return knopf;
+}
 
 // Check boxes and option buttons of the selection screens: the light green
 // face, with a white indicator so that the tick stays easy to see.
