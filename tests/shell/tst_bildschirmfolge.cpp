@@ -9,6 +9,7 @@
 #include "shell/frm_start.h"
 #include "testumgebung.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,9 +45,12 @@ FrmOptionen& zurAuswahl(test::Umgebung& u)
     return static_cast<FrmOptionen&>(u.programm.bildschirme.laden(auswahlBildschirm(u.programm.rechenart())));
 }
 
+// ... with the all-box of its first array ticked, then Weiter.
 FrmZeit& zurZeit(test::Umgebung& u)
 {
-    klick(zurAuswahl(u).cmdWeiter);
+    auto& auswahl = zurAuswahl(u);
+    klick(auswahl.chkFolge.isEmpty() ? auswahl.chkoUe.back() : auswahl.chkFolge.back());
+    klick(auswahl.cmdWeiter);
     return u.hole<FrmZeit>();
 }
 
