@@ -65,13 +65,16 @@ const Anordnung& anordnung(Bildschirmart art)
         {"fuchs_a", "fuchs_b", "fuchs_c", "fuchs_d", "fuchs_e"},
         {8160, 7680, 2775, 615}, {360, 9000, 10455, 255},
     };
+    // Two labels are a little wider than their twips: Liberation Sans sets
+    // "    durchlauf" and "Multiplikation und Division" a few pixels wider
+    // than the hinted fonts the sizes were made for.
     static const Anordnung gross{
         {600, 240, 4935, 375}, {600, 1680, 3015, 495}, {6840, 1680, 3135, 495},
         {720, 2640, 4575, 375}, {720, 3120, 1095, 375}, {1920, 3120, 1935, 375}, 14.25,
         {5400, 2950, 2535, 375}, {5880, 3240, 2055, 375}, {6360, 2640, 1695, 375},
-        {8520, 2640, 3015, 375}, {8520, 2955, 2055, 495}, {8520, 3240, 2775, 495},
+        {8520, 2640, 3375, 375}, {8520, 2955, 2055, 495}, {8520, 3240, 2775, 495},
         {3240, 4560, 4815, 615}, {3120, 4480, 4935, 735}, {8600, 4415, 630, 840},
-        {{960, 4200, 1455, 495}, {960, 4680, 1335, 495}},
+        {{960, 4200, 1455, 495}, {960, 4680, 1455, 495}},
         {1080, 8415, 1455, 255}, {960, 8400, 5820, 300},
         2520, 8400,
         {{{9960, 3000, 1545, 2400}, {4320, 1440, 1845, 2400}, {9840, 2880, 1425, 2400},
@@ -194,6 +197,7 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
         imgFuchs[i] = bildfeld(this, QStringLiteral("imgFuchs_%1").arg(k), QStringLiteral("Der Fuchs lobt dich"),
                                QString::fromLatin1(a.fuchsBild[i]), a.fuchs[i].px());
         imgFuchs[i]->hide();
+        imgFuchs[i]->lower(); // the labels stay readable over a praise picture
     }
 
     cmdUebungsabbruch = ui::benannt(new QPushButton(QStringLiteral("Übung abbrechen"), this),
