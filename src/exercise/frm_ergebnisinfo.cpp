@@ -1,6 +1,6 @@
 #include "exercise/frm_ergebnisinfo.h"
 
-#include "exercise/hintergrund.h"
+#include "exercise/gestaltung.h"
 #include "shell/programm.h"
 #include "ui/steuerelemente.h"
 
@@ -9,22 +9,6 @@
 #include <QPushButton>
 
 namespace rk {
-
-namespace {
-
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, const QRect& ort, double punkte,
-                     const QColor& farbe)
-{
-    auto* label = ui::benannt(new QLabel(text, eltern), QString::fromLatin1(name),
-                              text.isEmpty() ? QString::fromLatin1(name) : text);
-    label->setGeometry(ort);
-    label->setFont(ui::schrift(QStringLiteral("Arial"), punkte, true));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::setzeTextfarbe(label, farbe);
-    return label;
-}
-
-} // namespace
 
 FrmErgebnisInfo::FrmErgebnisInfo(Programm& programm) : Bildschirm(programm, kId)
 {

@@ -2,7 +2,7 @@
 
 #include "exercise/abschluss.h"
 #include "exercise/frm_ergebnisinfo.h"
-#include "exercise/hintergrund.h"
+#include "exercise/gestaltung.h"
 #include "exercise/zeitrechnung.h"
 #include "shell/fehlerfalle.h"
 #include "shell/frm_start.h"
@@ -85,19 +85,6 @@ const Anordnung& anordnung(Bildschirmart art)
     return art == Bildschirmart::Klein ? klein : gross;
 }
 
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, const Ort& ort, double punkte,
-                     const QColor& farbe, const QString& zugriffsname = QString())
-{
-    auto* label = ui::benannt(new QLabel(text, eltern), QString::fromLatin1(name),
-                              zugriffsname.isEmpty() ? (text.isEmpty() ? QString::fromLatin1(name) : text)
-                                                     : zugriffsname);
-    label->setGeometry(ort.px());
-    label->setFont(ui::schrift(kArial, punkte, true));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::setzeTextfarbe(label, farbe);
-    return label;
-}
-
 QLabel* bildfeld(QWidget* eltern, const QString& name, const QString& zugriffsname, const QString& bild,
                  const QRect& ort)
 {
@@ -120,23 +107,24 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     setWindowTitle(QStringLiteral("FENOR-Unterrichtssoftware Mathematik-Rechenkerne"));
     const QColor grau = ui::kGrau;
 
-    Label1 = beschriftung(this, "Label1", QStringLiteral("FENOR - Unterrichtssoftware"), a.label1, 14.25, grau);
-    Label2 = beschriftung(this, "Label2", QStringLiteral("Für alle Klassen"), a.label2, 14.25, grau);
-    Label3 = beschriftung(this, "Label3", QStringLiteral("Rechenkerne"), a.label3, 14.25, grau);
-    lblName = beschriftung(this, "lblName", QString(), a.name, 15.75, grau, QStringLiteral("Name"));
-    Label4 = beschriftung(this, "Label4", QStringLiteral("Klasse:"), a.label4, 14.25, grau);
-    lblKlasse = beschriftung(this, "lblKlasse", QString(), a.klasse, a.klassePunkte, grau, QStringLiteral("Klasse"));
-    lblAufgabenanzahl = beschriftung(this, "lblAufgabenanzahl", QString(), a.aufgabenanzahl, 12, grau,
+    Label1 = beschriftung(this, "Label1", QStringLiteral("FENOR - Unterrichtssoftware"), a.label1.px(), 14.25, grau);
+    Label2 = beschriftung(this, "Label2", QStringLiteral("Für alle Klassen"), a.label2.px(), 14.25, grau);
+    Label3 = beschriftung(this, "Label3", QStringLiteral("Rechenkerne"), a.label3.px(), 14.25, grau);
+    lblName = beschriftung(this, "lblName", QString(), a.name.px(), 15.75, grau, QStringLiteral("Name"));
+    Label4 = beschriftung(this, "Label4", QStringLiteral("Klasse:"), a.label4.px(), 14.25, grau);
+    lblKlasse = beschriftung(this, "lblKlasse", QString(), a.klasse.px(), a.klassePunkte, grau,
+                             QStringLiteral("Klasse"));
+    lblAufgabenanzahl = beschriftung(this, "lblAufgabenanzahl", QString(), a.aufgabenanzahl.px(), 12, grau,
                                      QStringLiteral("Aufgabenanzahl"));
     lblAufgabenanzahl->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblZeitvorgabe = beschriftung(this, "lblZeitvorgabe", QString(), a.zeitvorgabe, 12, grau,
+    lblZeitvorgabe = beschriftung(this, "lblZeitvorgabe", QString(), a.zeitvorgabe.px(), 12, grau,
                                   QStringLiteral("Zeitvorgabe"));
     lblZeitvorgabe->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label5 = beschriftung(this, "Label5", QStringLiteral("Übungsinhalt:"), a.label5, 12, grau);
-    lblAuswahl = beschriftung(this, "lblAuswahl", QString(), a.auswahl, 12, grau, QStringLiteral("Übungsinhalt"));
-    lblAufgabennummer = beschriftung(this, "lblAufgabennummer", QString(), a.aufgabennummer, 12, grau,
+    Label5 = beschriftung(this, "Label5", QStringLiteral("Übungsinhalt:"), a.label5.px(), 12, grau);
+    lblAuswahl = beschriftung(this, "lblAuswahl", QString(), a.auswahl.px(), 12, grau, QStringLiteral("Übungsinhalt"));
+    lblAufgabennummer = beschriftung(this, "lblAufgabennummer", QString(), a.aufgabennummer.px(), 12, grau,
                                      QStringLiteral("Aufgabennummer"));
-    lblRestzeit = beschriftung(this, "lblRestzeit", QString(), a.restzeit, 12, grau, QStringLiteral("Restzeit"));
+    lblRestzeit = beschriftung(this, "lblRestzeit", QString(), a.restzeit.px(), 12, grau, QStringLiteral("Restzeit"));
 
     // The board: a monospaced font, so that the sponge meets each character
     // at a fixed position.
@@ -174,7 +162,7 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     for (int k = 0; k < a.durchlauf.size(); ++k) {
         const QByteArray name = a.durchlauf.size() == 1 ? QByteArray("lblDurchlauf")
                                                         : QByteArray("lblDurchlauf_") + QByteArray::number(k);
-        lblDurchlauf << beschriftung(this, name.constData(), QString(), a.durchlauf[k], 12, grau,
+        lblDurchlauf << beschriftung(this, name.constData(), QString(), a.durchlauf[k].px(), 12, grau,
                                      QStringLiteral("Aufgabendurchlauf"));
     }
 
@@ -183,7 +171,8 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     shpFehlversuche->setGeometry(a.fehlversucheRahmen.px());
     shpFehlversuche->setzeRandfarbe(grau);
     shpFehlversuche->hide();
-    lblFehlversuche = beschriftung(this, "lblFehlversuche", QStringLiteral("Fehlversuche:"), a.fehlversuche, 9.75, grau);
+    lblFehlversuche = beschriftung(this, "lblFehlversuche", QStringLiteral("Fehlversuche:"), a.fehlversuche.px(),
+                                   9.75, grau);
     lblFehlversuche->hide();
     for (int k = 0; k < 5; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -207,7 +196,8 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     cmdUebungsabbruch->setToolTip(QStringLiteral("Ergebnisprotokoll wird angezeigt"));
     connect(cmdUebungsabbruch, &QPushButton::clicked, this, &FrmUebungen::cmdUebungsabbruch_Click);
 
-    lblFusszeile = beschriftung(this, "lblFusszeile", QString(), a.fusszeile, 8, grau, QStringLiteral("Fußzeile"));
+    lblFusszeile = beschriftung(this, "lblFusszeile", QString(), a.fusszeile.px(), 8, grau,
+                                QStringLiteral("Fußzeile"));
 
     tmrStart = p.plattform.neuerZeitgeber(this, QStringLiteral("tmrStart"));
     tmrPause = p.plattform.neuerZeitgeber(this, QStringLiteral("tmrPause"));

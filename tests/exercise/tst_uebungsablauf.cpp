@@ -8,18 +8,6 @@
 using namespace rk;
 using test::klick;
 
-namespace {
-
-QStringList namen(std::initializer_list<const char*> liste)
-{
-    QStringList l;
-    for (const char* n : liste)
-        l << QString::fromLatin1(n);
-    return l;
-}
-
-} // namespace
-
 class TstUebungsablauf : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -169,7 +157,7 @@ private Q_SLOTS:
             QCOMPARE(int(z.Aufgabennummer), 10);
             test::aufraeumen();
             QVERIFY(!bildschirm);
-            QCOMPARE(u.sichtbare(), namen({"frmAuswertung"}));
+            QCOMPARE(u.sichtbare(), QStringList{"frmAuswertung"});
             QCOMPARE(int(z.Fehlerzahl), 0);
         }
     }
@@ -215,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(offen, !endet);
         if (endet) {
             QCOMPARE(int(u.programm.zustand.Aufgabennummer), 1);
-            QCOMPARE(u.sichtbare(), namen({"frmAuswertung"}));
+            QCOMPARE(u.sichtbare(), QStringList{"frmAuswertung"});
             QVERIFY(u.plattform.fragen().isEmpty());
         } else {
             QCOMPARE(f.lblRestzeit->text(), restzeit);
@@ -248,7 +236,7 @@ private Q_SLOTS:
         u.plattform.vorstellen(3600);
         QVERIFY(!test::richtigAntworten(u, f));
         QCOMPARE(int(u.programm.zustand.Aufgabennummer), antworten + 1);
-        QCOMPARE(u.sichtbare(), namen({"frmAuswertung"}));
+        QCOMPARE(u.sichtbare(), QStringList{"frmAuswertung"});
         QVERIFY(u.plattform.fragen().isEmpty());
     }
 

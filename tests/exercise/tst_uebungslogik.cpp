@@ -124,7 +124,8 @@ private Q_SLOTS:
         QTest::newRow("2: 9 Zeichen") << G << "2 · 3 = 5" << QStringList{"2 · 3 = 5", "2 · 3 = 5", "2 · 3 = "};
         QTest::newRow("2: 10 Zeichen") << G << "7 · 8 = 54" << QStringList{"7 · 8 = 54", "7 · 8 = 54", "7 · 8 = "};
         QTest::newRow("2: 11 Zeichen") << G << "7 · 8 = 100" << QStringList{"7 · 8 = 100", "7 · 8 = 10", "7 · 8 = "};
-        QTest::newRow("2: 11 Zeichen, Aufgabe 6") << G << "12 - 5 = 17" << QStringList{"12 - 5 = 17", "12 - 5 = 1", "12 - 5 = "};
+        QTest::newRow("2: 11 Zeichen, Aufgabe 6") << G << "12 - 5 = 17"
+                                                  << QStringList{"12 - 5 = 17", "12 - 5 = 1", "12 - 5 = "};
         QTest::newRow("2: 12 Zeichen") << G << "10 · 10 = 99" << QStringList{"10 · 10 = 9", "10 · 10 = "};
         QTest::newRow("2: 13 Zeichen") << G << "90 : 10 = 100" << QStringList{"90 : 10 = 1", "90 : 10 = "};
         QTest::newRow("2: 14 Zeichen") << G << "100 : 10 = 100" << QStringList{"100 : 10 = "};
