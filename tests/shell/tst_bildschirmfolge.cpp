@@ -170,7 +170,14 @@ private Q_SLOTS:
         QVERIFY(frmUebung);
         QCOMPARE(frmUebung->lblName->text(), QStringLiteral("Anna"));
 
-        // Leave the exercise for the protocol, and the protocol for the start.
+        // Start the practice, answer the first task right and let the
+        // feedback run; then leave the exercise for the protocol, and the
+        // protocol for the start.
+        klick(frmUebung->cmdStart);
+        const auto& z = u.programm.zustand;
+        klick(frmUebung->cmdErgebnis.at(z.Aufgaben(z.Reihenfolge(z.Aufgabenzeiger), 1).toInt()));
+        u.plattform.laufen(3);
+        QCOMPARE(int(z.Aufgabennummer), 2);
         u.plattform.standardAntwort = ui::Antwort::Ja;
         klick(frmUebung->cmdUebungsabbruch);
         QCOMPARE(u.sichtbare(), namen({"frmAuswertung"}));
