@@ -31,6 +31,39 @@ char byteFuer(char16_t zeichen)
     return '?';
 }
 
+// The reason in German, with the system's own words behind it.
+QString grund(QFileDevice::FileError fehler, const QString& systemtext)
+{
+    QString text;
+    switch (fehler) {
+    case QFileDevice::OpenError:
+        text = QStringLiteral("Die Datei konnte nicht angelegt werden.");
+        break;
+    case QFileDevice::ResourceError:
+        text = QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+        break;
+    case QFileDevice::PermissionsError:
+        text = QStringLiteral("Es fehlt die Berechtigung, hier zu schreiben.");
+        break;
+    case QFileDevice::RenameError:
+        text = QStringLiteral("Die Datei konnte nicht unter ihrem Namen abgelegt werden.");
+        break;
+    default:
+        text = QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden.");
+        break;
+    }
+    if (!systemtext.isEmpty())
+        text += QStringLiteral(" (%1)").arg(systemtext);
+    return text;
+}
+
+QString grund(const QSaveFile& datei, QFileDevice::FileError sonst)
+{
+    if (datei.error() == QFileDevice::NoError)
+        return grund(sonst, QString());
+    return grund(datei.error(), datei.errorString());
+}
+
 } // namespace
 
 QByteArray alsWindows1252(const QString& text)
@@ -59,29 +92,29 @@ QString protokollSpeichern(const QString& pfad, const QString& text)
     // A device, pipe or socket would be replaced by a plain file.
     if (ziel.exists() && !ziel.isFile())
         return QStringLiteral("Unter diesem Namen gibt es bereits etwas, das keine gewöhnliche Datei ist.");
+    if (ziel.exists() && !ziel.isWritable())
+        return QStringLiteral("Die vorhandene Datei ist schreibgeschützt.");
 
     const QByteArray inhalt = alsWindows1252(text + QStringLiteral("\r\n"));
     QSaveFile datei(pfad);
     // Unbuffered: every write reaches the file at once, so an error shows at
     // the write and not only when the file is closed.
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return datei.errorString();
+        return grund(datei, QFileDevice::OpenError);
     qint64 geschrieben = 0;
     while (geschrieben < inhalt.size()) {
         const qint64 n = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
         if (n <= 0) // the new file is discarded, an old one stays as it was
-            return datei.error() != QFileDevice::NoError
-                       ? datei.errorString()
-                       : QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden.");
+            return grund(datei, QFileDevice::WriteError);
         geschrieben += n;
     }
     // A full disk may show only when the data is forced onto it.
-    if (::fsync(datei.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return qt_error_string(errno);
+    if (::fsync(datei.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        const int fehler = errno;
+        return grund(fehler == ENOSPC ? QFileDevice::ResourceError : QFileDevice::WriteError, qt_error_string(fehler));
+    }
     if (!datei.commit())
-        return datei.error() != QFileDevice::NoError
-                   ? datei.errorString()
-                   : QStringLiteral("Die Datei konnte nicht abgeschlossen werden.");
+        return grund(datei, QFileDevice::RenameError);
     return {};
 }
 
