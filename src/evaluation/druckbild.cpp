@@ -25,13 +25,16 @@ QList<Druckzeichen> druckbild(const QString& text, const std::function<double(co
             z.drucken = x < druckseite::kBreite;
             x += breiteMm(z.zeichen);
         }
-        if (y > druckseite::kUmbruch && i + 1 < text.size()) {
+        if (y > druckseite::kUmbruch) {
             z.neueSeiteDanach = true;
             x = 0;
             y = 0;
         }
         zeichen.append(z);
     }
+    // No page is begun after the last printed character: it would stay empty.
+    for (qsizetype i = zeichen.size() - 1; i >= 0 && !zeichen.at(i).drucken; --i)
+        zeichen[i].neueSeiteDanach = false;
     return zeichen;
 }
 
