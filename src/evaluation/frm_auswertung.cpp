@@ -116,14 +116,16 @@ void FrmAuswertung::cmdDrucken_Click()
         return;
     m_druckLaeuft = true;
     // Events are processed after every character: meanwhile the screen may
-    // be closed and destroyed. From here on only locals are used, and the
-    // screen only through the guard.
+    // be closed and destroyed, or the program ended. The print does not
+    // depend on the screen: it runs to its end on locals only, so that the
+    // document goes out whole, never in part. The screen is reached only
+    // through the guard.
     QPointer<FrmAuswertung> selbst(this);
     Programm& programm = p;
     const QString text = m_protokoll;
 
     std::unique_ptr<ui::Druckauftrag> auftrag = programm.plattform.druckerDialog(this);
-    if (!auftrag || programm.beendet()) {
+    if (!auftrag) {
         if (selbst)
             selbst->m_druckLaeuft = false;
         return;
@@ -136,11 +138,6 @@ void FrmAuswertung::cmdDrucken_Click()
         if (z.drucken)
             auftrag->zeichne(z.x, z.y, z.zeichen, schrift);
         QCoreApplication::processEvents();
-        if (programm.beendet()) {
-            // The program ends: the job is dropped, nothing half is printed.
-            auftrag->abbrechen();
-            return;
-        }
         if (z.neueSeiteDanach)
             auftrag->neueSeite();
     }

@@ -17,7 +17,6 @@ public:
     virtual void zeichne(double xMm, double yMm, const QString& text, const QFont& schrift) = 0;
     virtual void neueSeite() = 0;
     virtual bool beenden() = 0;          // false when the printer failed
-    virtual void abbrechen() = 0;        // drops the job: nothing is printed
     virtual QString fehler() const = 0;  // why it failed
 };
 

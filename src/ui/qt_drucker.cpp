@@ -47,8 +47,11 @@ QtDruckauftrag::QtDruckauftrag(std::unique_ptr<QPrinter> drucker) : m_drucker(st
 
 QtDruckauftrag::~QtDruckauftrag()
 {
-    if (m_maler.isActive())
-        abbrechen();
+    // A job left unfinished is dropped where the printer allows it.
+    if (m_maler.isActive()) {
+        m_drucker->abort();
+        m_maler.end();
+    }
 }
 
 double QtDruckauftrag::zeichenbreiteMm(const QString& zeichen, const QFont& schrift)
@@ -87,14 +90,6 @@ bool QtDruckauftrag::beenden()
         return false;
     }
     return m_fehler.isEmpty();
-}
-
-void QtDruckauftrag::abbrechen()
-{
-    if (!m_maler.isActive())
-        return;
-    m_drucker->abort();
-    m_maler.end();
 }
 
 } // namespace rk::ui

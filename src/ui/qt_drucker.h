@@ -30,7 +30,6 @@ public:
     void zeichne(double xMm, double yMm, const QString& text, const QFont& schrift) override;
     void neueSeite() override;
     bool beenden() override;
-    void abbrechen() override;
     QString fehler() const override { return m_fehler; }
 
 private:

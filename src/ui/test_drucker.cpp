@@ -36,11 +36,6 @@ bool TestDruckauftrag::beenden()
     return m_fehler.isEmpty();
 }
 
-void TestDruckauftrag::abbrechen()
-{
-    ++m_aufzeichnung->abgebrochen;
-}
-
 std::function<std::unique_ptr<Druckauftrag>()> testDrucker(std::shared_ptr<Druckaufzeichnung> aufzeichnung,
                                                            QString fehler)
 {

@@ -24,7 +24,6 @@ struct Druckaufzeichnung {
     int auftraege = 0;      // print jobs begun
     int seiten = 0;         // pages begun, over all jobs
     int beendet = 0;        // jobs ended with beenden()
-    int abgebrochen = 0;    // jobs dropped with abbrechen()
     // Runs after every zeichne() call with the number of characters drawn so
     // far: lets a test act while the printing goes on.
     std::function<void(int)> beimZeichnen;
@@ -47,7 +46,6 @@ public:
     void zeichne(double xMm, double yMm, const QString& text, const QFont& schrift) override;
     void neueSeite() override;
     bool beenden() override;
-    void abbrechen() override;
     QString fehler() const override { return m_fehler; }
 
 private:

@@ -148,7 +148,6 @@ private Q_SLOTS:
         QCOMPARE(aufzeichnung->auftraege, 1);
         QCOMPARE(aufzeichnung->seiten, 1);
         QCOMPARE(aufzeichnung->beendet, 1);
-        QCOMPARE(aufzeichnung->abgebrochen, 0);
         const auto& erstes = aufzeichnung->zeichen.first();
         QCOMPARE(erstes.x, 25.0);
         QCOMPARE(erstes.y, 20.0);
@@ -216,25 +215,25 @@ private Q_SLOTS:
     }
 
     // The printing processes events after every character: a click meanwhile
-    // does no harm. A second print is refused, leaving waits for the print
-    // to finish, ending the program drops it.
+    // does no harm. A second print is refused; the print runs to its end
+    // even when the screen is closed or the program ends meanwhile.
     void klickWaehrendDesDruckens_data()
     {
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<int>("antwort");   // to the closing question: 1 Ja, 0 Nein, -1 none
-        QTest::addColumn<bool>("fertig");   // the print ran to its end
-        QTest::newRow("Drucken") << "cmdDrucken" << -1 << true;
-        QTest::newRow("Speichern") << "cmdSpeichern" << -1 << true;
-        QTest::newRow("Zurück zur Auswahl") << "cmdAuswahl" << -1 << true;
-        QTest::newRow("Beenden, Ja") << "cmdEnde" << 1 << false;
-        QTest::newRow("Beenden, Nein") << "cmdEnde" << 0 << true;
-        QTest::newRow("Fenster schließen, Ja") << "Schliessfeld" << 1 << false;
+        QTest::addColumn<bool>("ende");     // the program ends
+        QTest::newRow("Drucken") << "cmdDrucken" << -1 << false;
+        QTest::newRow("Speichern") << "cmdSpeichern" << -1 << false;
+        QTest::newRow("Zurück zur Auswahl") << "cmdAuswahl" << -1 << false;
+        QTest::newRow("Beenden, Ja") << "cmdEnde" << 1 << true;
+        QTest::newRow("Beenden, Nein") << "cmdEnde" << 0 << false;
+        QTest::newRow("Fenster schließen, Ja") << "Schliessfeld" << 1 << true;
     }
     void klickWaehrendDesDruckens()
     {
         QFETCH(QString, knopf);
         QFETCH(int, antwort);
-        QFETCH(bool, fertig);
+        QFETCH(bool, ende);
         QTemporaryDir ordner;
         test::Umgebung u;
         auto aufzeichnung = std::make_shared<Druckaufzeichnung>();
@@ -243,8 +242,9 @@ private Q_SLOTS:
         if (antwort >= 0)
             u.plattform.antworten.push_back(antwort ? ui::Antwort::Ja : ui::Antwort::Nein);
         QPointer<FrmAuswertung> frm(&test::protokollZeigen(u));
+        const QString text = frm->protokoll();
         int druckbar = 0;
-        for (const Druckzeichen& z : testDruckbild(frm->protokoll()))
+        for (const Druckzeichen& z : testDruckbild(text))
             druckbar += z.drucken ? 1 : 0;
 
         bool waehrendDesDruckensZerstoert = false;
@@ -262,17 +262,18 @@ private Q_SLOTS:
         klick(frm->cmdDrucken);
         test::aufraeumen();
 
-        QCOMPARE(aufzeichnung->auftraege, 1);
+        // One whole document, every character once.
         QCOMPARE(u.plattform.aufrufeDerArt(QStringLiteral("drucken")).size(), 1);
-        QCOMPARE(aufzeichnung->beendet, fertig ? 1 : 0);
-        QCOMPARE(aufzeichnung->abgebrochen, fertig ? 0 : 1);
-        QCOMPARE(aufzeichnung->zeichen.size(), fertig ? druckbar : 20);
-        QCOMPARE(u.programm.beendet(), !fertig);
+        QCOMPARE(aufzeichnung->auftraege, 1);
+        QCOMPARE(aufzeichnung->beendet, 1);
+        QCOMPARE(aufzeichnung->zeichen.size(), druckbar);
+        QCOMPARE(aufzeichnung->textDerSeite(1), QString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+        QCOMPARE(u.programm.beendet(), ende);
         QVERIFY(u.plattform.meldungen().isEmpty());
         if (knopf == QLatin1String("cmdAuswahl")) {
             QVERIFY(waehrendDesDruckensZerstoert); // the screen went while it printed
             QCOMPARE(u.sichtbare(), QStringList{"frmStart"});
-        } else if (fertig) {
+        } else if (!ende) {
             QVERIFY(frm && !frm->druckLaeuft());
             QVERIFY(u.sichtbar(BildschirmId::frmAuswertung));
         }
