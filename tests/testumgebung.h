@@ -62,4 +62,23 @@ inline void klick(QAbstractButton* knopf)
     aufraeumen();
 }
 
+// Types any text, one character (code point) at a time, as key events with
+// their text; unlike QTest::keyClicks it takes every script and emoji.
+inline void tippe(QWidget* ziel, const QString& text)
+{
+    for (const uint zeichen : text.toUcs4()) {
+        const QString einzeln = QString::fromUcs4(reinterpret_cast<const char32_t*>(&zeichen), 1);
+        Qt::Key taste = Qt::Key_unknown;
+        if (zeichen >= '0' && zeichen <= '9')
+            taste = static_cast<Qt::Key>(Qt::Key_0 + (zeichen - '0'));
+        else if (zeichen >= 'a' && zeichen <= 'z')
+            taste = static_cast<Qt::Key>(Qt::Key_A + (zeichen - 'a'));
+        else if (zeichen >= 'A' && zeichen <= 'Z')
+            taste = static_cast<Qt::Key>(Qt::Key_A + (zeichen - 'A'));
+        else if (zeichen == ' ')
+            taste = Qt::Key_Space;
+        QTest::sendKeyEvent(QTest::Click, ziel, taste, einzeln, Qt::NoModifier);
+    }
+}
+
 } // namespace rk::test

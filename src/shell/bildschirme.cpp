@@ -10,6 +10,8 @@
 #include "shell/frm_name.h"
 #include "shell/frm_start.h"
 
+#include <QGuiApplication>
+
 namespace rk {
 
 QString bildschirmName(BildschirmId id)
@@ -98,7 +100,8 @@ void Bildschirme::zeigen(BildschirmId id, bool modal)
         bildschirm.setWindowModality(Qt::ApplicationModal);
     }
     bildschirm.show();
-    bildschirm.raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) // it cannot stack windows
+        bildschirm.raise();
     bildschirm.activateWindow();
 }
 

@@ -22,6 +22,10 @@ public:
     QLabel* lblVersion;
     ui::Zeitgeber* Timer1;
 
+protected:
+    // Closing the splash screen early goes straight on to the start screen.
+    void beimSchliessenDurchBenutzer() override { Timer1_Timer(); }
+
 private:
     void Timer1_Timer();
 };

@@ -1,41 +1,216 @@
 #include "shell/frm_name.h"
 
 #include "shell/hilfe.h"
+#include "shell/name_eingabe.h"
 #include "shell/programm.h"
 #include "shell/rechenart.h"
 #include "ui/steuerelemente.h"
 
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 namespace rk {
 
+namespace {
+
+const QString kSchrift = QStringLiteral("Arial");
+const QString kRahmenTooltip = QStringLiteral("Auswahl der Klasse durch Anklicken der Schalter");
+
+// Geometry: a column of captions on the left, the boxes and rows beside it.
+// Everything stays left of the margin line of the background (x = 525).
+constexpr int kRand = 24;
+constexpr int kRechts = 512;
+constexpr int kSpalte = 140;              // left edge of boxes and rows
+constexpr int kBreite = kRechts - kSpalte;
+constexpr int kKnopfBreite = 32;
+constexpr int kKnopfHoehe = 30;
+constexpr int kKnopfAbstand = 4;
+constexpr int kReiheHoehe = kKnopfHoehe + 8;
+constexpr int kKnopf = 136;               // width of a command button
+
+QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort)
+{
+    auto* label = ui::benannt(new QLabel(text, eltern), name, text);
+    label->setGeometry(ort);
+    label->setFont(ui::schrift(kSchrift, 11, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QLineEdit* textfeld(QWidget* eltern, const QString& name, const QString& zugriffsname, const QString& tooltip,
+                    const QRect& ort)
+{
+    auto* feld = ui::benannt(new QLineEdit(eltern), name, zugriffsname);
+    feld->setGeometry(ort);
+    feld->setFont(ui::schrift(kSchrift, 11, false));
+    feld->setToolTip(tooltip);
+    feld->setValidator(new EinzeiligPruefer(feld));
+    return feld;
+}
+
+QPushButton* befehlsknopf(QWidget* eltern, const QString& name, const QString& text, const QString& tooltip,
+                          int links)
+{
+    auto* knopf = ui::benannt(new QPushButton(text, eltern), name, text);
+    knopf->setToolTip(tooltip);
+    knopf->setGeometry(links, 290, kKnopf, 36);
+    knopf->setFont(ui::schrift(kSchrift, 11, true));
+    return knopf;
+}
+
+} // namespace
+
 FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::WieAbbrechen, hilfethemen::kName)
 {
-    setFixedSize(520, 300);
-    txtName = ui::benannt(new QLineEdit(this), QStringLiteral("txtName"));
-    txtName->setGeometry(120, 60, 300, 28);
-    txtKlasse = ui::benannt(new QLineEdit(this), QStringLiteral("txtKlasse"));
-    txtKlasse->setGeometry(120, 120, 300, 28);
-    cmdZurueck = ui::benannt(new QPushButton(QStringLiteral("Zurück"), this), QStringLiteral("cmdZurueck"));
-    cmdZurueck->setGeometry(60, 240, 120, 32);
-    cmdAbbrechen = ui::benannt(new QPushButton(QStringLiteral("Abbrechen"), this), QStringLiteral("cmdAbbrechen"));
-    cmdAbbrechen->setGeometry(200, 240, 120, 32);
-    cmdWeiter = ui::benannt(new QPushButton(QStringLiteral("Weiter"), this), QStringLiteral("cmdWeiter"));
-    cmdWeiter->setGeometry(340, 240, 120, 32);
+    setFixedSize(560, 360);
+    setWindowTitle(QStringLiteral("Name und Klasse"));
+    setFont(ui::schrift(kSchrift, 10, false));
+
+    // Controls from top to bottom; their order is the order of the Tab key.
+    lblName[1] = ui::benannt(new QLabel(QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige "
+                                                       "Zuordnung des Protokolls unbedingt erforderlich!"), this),
+                             QStringLiteral("lblName_1"));
+    lblName[1]->setAccessibleName(lblName[1]->text());
+    lblName[1]->setGeometry(kRand, 16, kRechts - kRand, 44);
+    lblName[1]->setWordWrap(true);
+    lblName[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblName[1]->setFont(ui::schrift(kSchrift, 10.5, true));
+
+    lblName[0] = beschriftung(this, QStringLiteral("lblName_0"), QStringLiteral("Name:"),
+                              QRect(kRand, 76, kSpalte - kRand, 28));
+    txtName = textfeld(this, QStringLiteral("txtName"), QStringLiteral("Name"), QStringLiteral("Hier name eingeben"),
+                       QRect(kSpalte, 76, kBreite, 28));
+    lblName[0]->setBuddy(txtName);
+
+    lblKlasse = beschriftung(this, QStringLiteral("lblKlasse"), QStringLiteral("Klasse:"),
+                             QRect(kRand, 124, kSpalte - kRand, kReiheHoehe));
+    QStringList stufen;
+    QStringList gruppen;
+    for (int i = 0; i < 10; ++i) {
+        stufen << QString::number(i + 1);
+        gruppen << QString(QChar(u'a' + i));
+    }
+    m_stufen = new QButtonGroup(this);
+    fraKlasse1 = knopfreihe(m_stufen, QStringLiteral("fraKlasse1"), QStringLiteral("Klassenstufe"), 124,
+                            klassenstufe, QStringLiteral("klassenstufe_%1"), QStringLiteral("Klassenstufe %1"), stufen);
+    m_gruppen = new QButtonGroup(this);
+    fraKlasse2 = knopfreihe(m_gruppen, QStringLiteral("fraKlasse2"), QStringLiteral("Klassengruppe"),
+                            124 + kReiheHoehe + 8, optKlassengruppe, QStringLiteral("optKlassengruppe_%1"),
+                            QStringLiteral("Klassengruppe %1"), gruppen);
+
+    Label1 = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Freie Eingabe:"),
+                          QRect(kRand, 230, kSpalte - kRand, 28));
+    txtKlasse = textfeld(this, QStringLiteral("txtKlasse"), QStringLiteral("Klasse"),
+                         QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"),
+                         QRect(kSpalte, 230, kBreite, 28));
+    Label1->setBuddy(txtKlasse);
+
+    cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"),
+                              QStringLiteral("Zurück zur Startseite"), kRand);
+    cmdAbbrechen = befehlsknopf(this, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"),
+                                QStringLiteral("Names- und Klasseneingabe verlassen"), (kRand + kRechts - kKnopf) / 2);
+    cmdWeiter = befehlsknopf(this, QStringLiteral("cmdWeiter"), QStringLiteral("Weiter"),
+                             QStringLiteral("Aufgaben auswählen"), kRechts - kKnopf);
     cmdWeiter->setEnabled(false);
-    connect(txtName, &QLineEdit::textChanged, this, [this] { cmdWeiter->setEnabled(!txtName->text().isEmpty()); });
+
+    connect(txtName, &QLineEdit::textChanged, this, &FrmName::txt_Change);
+    connect(txtKlasse, &QLineEdit::textChanged, this, &FrmName::txt_Change);
     connect(cmdWeiter, &QPushButton::clicked, this, &FrmName::cmdWeiter_Click);
     connect(cmdZurueck, &QPushButton::clicked, this, &FrmName::cmdZurueck_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &FrmName::cmdAbbrechen_Click);
+
+    txtName->setFocus();
+    ui::zentrieren(this);
+}
+
+QFrame* FrmName::knopfreihe(QButtonGroup* gruppe, const QString& name, const QString& zugriffsname, int oben,
+                            std::array<QPushButton*, 10>& knoepfe, const QString& knopfname,
+                            const QString& knopfzugriff, const QStringList& beschriftungen)
+{
+    // At most one selected button per row; a click on the selected one leaves
+    // it selected, so once chosen a row keeps a choice.
+    gruppe->setExclusive(true);
+    // A click, the keyboard and a screen reader's toggle all compose the
+    // class; a click on the selected button composes it again.
+    connect(gruppe, &QButtonGroup::buttonClicked, this, &FrmName::klasse_Click);
+    connect(gruppe, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool an) {
+        if (an)
+            klasse_Click();
+    });
+
+    auto* rahmen = ui::benannt(new QFrame(this), name, zugriffsname);
+    rahmen->setFrameShape(QFrame::NoFrame);
+    rahmen->setToolTip(kRahmenTooltip);
+    const int reihe = 10 * kKnopfBreite + 9 * kKnopfAbstand;
+    rahmen->setGeometry(kSpalte, oben, kBreite, kReiheHoehe);
+    const int links = (kBreite - reihe) / 2;
+    for (int i = 0; i < 10; ++i) {
+        const QString& text = beschriftungen[i];
+        auto* knopf = ui::benannt(new QPushButton(text, rahmen), knopfname.arg(i), knopfzugriff.arg(text));
+        knopf->setCheckable(true);
+        knopf->setFont(ui::schrift(kSchrift, 11, true));
+        knopf->setGeometry(links + i * (kKnopfBreite + kKnopfAbstand), (kReiheHoehe - kKnopfHoehe) / 2, kKnopfBreite,
+                           kKnopfHoehe);
+        knoepfe[static_cast<std::size_t>(i)] = knopf;
+        gruppe->addButton(knopf, i);
+    }
+    return rahmen;
 }
 
 void FrmName::laden()
 {
+    // 1. The stored name and class; filling a box runs its change handler.
     if (!p.zustand.Schuelername.isEmpty())
         txtName->setText(p.zustand.Schuelername);
     if (!p.zustand.Klasse.isEmpty())
         txtKlasse->setText(p.zustand.Klasse);
+    // 2. Colours.
+    for (QPushButton* knopf : {cmdZurueck, cmdAbbrechen, cmdWeiter}) {
+        ui::setzeHintergrund(knopf, ui::kKnopfgruen);
+        // A disabled Weiter stays legible on the green face.
+        QPalette palette = knopf->palette();
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(88, 110, 94));
+        knopf->setPalette(palette);
+    }
+    for (QFrame* rahmen : {fraKlasse1, fraKlasse2})
+        ui::setzeHintergrund(rahmen, ui::kHellgruen);
+    for (std::size_t i = 0; i < 10; ++i) {
+        for (QPushButton* knopf : {klassenstufe[i], optKlassengruppe[i]}) {
+            ui::setzeHintergrund(knopf, ui::kHellgruen);
+            // The selected level and group wear a clear red-brown frame.
+            knopf->setStyleSheet(QStringLiteral(
+                "QPushButton { background-color: rgb(176, 208, 181); border: 1px solid rgb(110, 150, 120);"
+                " border-radius: 4px; }"
+                "QPushButton:hover { border-color: rgb(47, 117, 63); }"
+                "QPushButton:focus { border: 2px dashed rgb(47, 117, 63); }"
+                "QPushButton:checked { background-color: rgb(150, 190, 158); border: 3px solid rgb(199, 97, 80); }"));
+        }
+    }
+    ui::setzeHintergrundbild(this, QStringLiteral("hintergrund_auswahl"));
+}
+
+void FrmName::txt_Change()
+{
+    // The class may stay empty; only the name is needed to go on.
+    cmdWeiter->setEnabled(!txtName->text().isEmpty());
+}
+
+void FrmName::klasse_Click()
+{
+    QString stufe;
+    QString gruppe;
+    for (std::size_t i = 0; i < 10; ++i) {
+        if (klassenstufe[i]->isChecked())
+            stufe = klassenstufe[i]->text();
+        if (optKlassengruppe[i]->isChecked())
+            gruppe = optKlassengruppe[i]->text();
+    }
+    // Replaces whatever was typed; the change handler only updates cmdWeiter.
+    txtKlasse->setText(klasseZusammensetzen(stufe, gruppe));
 }
 
 void FrmName::speichern()
@@ -60,6 +235,11 @@ void FrmName::cmdZurueck_Click()
 void FrmName::cmdAbbrechen_Click()
 {
     p.bildschirme.schliessen(kId);
+}
+
+void FrmName::beimSchliessenDurchBenutzer()
+{
+    cmdAbbrechen_Click();
 }
 
 } // namespace rk

@@ -2,12 +2,18 @@
 
 #include "shell/bildschirm.h"
 
+#include <array>
+
+class QButtonGroup;
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace rk {
 
-// Name and class entry before a practice.
+// Name and class entry before a practice. The class is typed freely or put
+// together from a class level ("1" … "10") and a class group ("a" … "j").
 class FrmName : public Bildschirm {
     Q_OBJECT
 public:
@@ -16,17 +22,35 @@ public:
 
     void laden() override;
 
+    std::array<QLabel*, 2> lblName{};   // (1) the notice on top, (0) "Name:"
     QLineEdit* txtName;
+    QLabel* lblKlasse;
+    QFrame* fraKlasse1;
+    std::array<QPushButton*, 10> klassenstufe{};
+    QFrame* fraKlasse2;
+    std::array<QPushButton*, 10> optKlassengruppe{};
+    QLabel* Label1;
     QLineEdit* txtKlasse;
     QPushButton* cmdZurueck;
     QPushButton* cmdAbbrechen;
     QPushButton* cmdWeiter;
 
+protected:
+    void beimSchliessenDurchBenutzer() override;
+
 private:
+    QFrame* knopfreihe(QButtonGroup* gruppe, const QString& name, const QString& zugriffsname, int oben,
+                       std::array<QPushButton*, 10>& knoepfe, const QString& knopfname,
+                       const QString& knopfzugriff, const QStringList& beschriftungen);
+    void txt_Change();
+    void klasse_Click();
     void speichern();
     void cmdWeiter_Click();
     void cmdZurueck_Click();
     void cmdAbbrechen_Click();
+
+    QButtonGroup* m_stufen;
+    QButtonGroup* m_gruppen;
 };
 
 } // namespace rk

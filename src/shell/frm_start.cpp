@@ -107,7 +107,7 @@ FrmStart::FrmStart(Programm& programm)
     // the two pairs below, all mixed at the bottom.
     m_gruppe = new QButtonGroup(this);
     m_gruppe->setExclusive(true);
-    const int links = 410;
+    const int links = 396;
     const int oben = 120;
     const int zeile = kKnopf + kAbstand;
     const int mitte = links + (4 * kKnopf + 3 * kAbstand) / 2;
@@ -142,16 +142,16 @@ FrmStart::FrmStart(Programm& programm)
     optAlle = knoepfe[6];
 
     lblHinweis = ui::benannt(new QLabel(QStringLiteral("Ausgewählter Übungsinhalt:"), this), QStringLiteral("lblHinweis"));
-    lblHinweis->setGeometry(410, 430, 280, 24);
+    lblHinweis->setGeometry(396, 430, 280, 24);
     lblHinweis->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     ui::setzeTextfarbe(lblHinweis, grau);
 
     lblAuswahl = ui::benannt(new QLabel(this), QStringLiteral("lblAuswahl"));
-    lblAuswahl->setGeometry(410, 456, 290, 30);
+    lblAuswahl->setGeometry(396, 456, 290, 30);
     lblAuswahl->setFont(ui::schrift(QStringLiteral("Arial"), 15, true));
 
     lblAufgabenzahl = ui::benannt(new QLabel(this), QStringLiteral("lblAufgabenzahl"));
-    lblAufgabenzahl->setGeometry(410, 488, 290, 24);
+    lblAufgabenzahl->setGeometry(396, 488, 290, 24);
     lblAufgabenzahl->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     ui::setzeTextfarbe(lblAufgabenzahl, grau);
 
@@ -204,8 +204,15 @@ void FrmStart::laden()
     }
     // 2. Colours.
     for (QToolButton* knopf : {cmdWeiter, optAddition, optSubtraktion, optMultiplikation, optDivision, optAddSubtr,
-                               optMultDiv, optAlle})
+                               optMultDiv, optAlle}) {
         ui::setzeHintergrund(knopf, kStartknopf);
+        // The selected content wears a clear red-brown frame.
+        knopf->setStyleSheet(QStringLiteral(
+            "QToolButton { background-color: rgb(176, 208, 181); border: 2px solid rgb(110, 150, 120); border-radius: 10px; }"
+            "QToolButton:hover { border-color: rgb(47, 117, 63); }"
+            "QToolButton:focus { border-style: dashed; }"
+            "QToolButton:checked { border: 5px solid rgb(199, 97, 80); }"));
+    }
     shpSprechbl1->setzeFuellfarbe(kStartknopf);
     shpSprechbl2->setzeFuellfarbe(kStartknopf);
     ui::setzeTextfarbe(lblAuswahl, ui::kRotbraun);

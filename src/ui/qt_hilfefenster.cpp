@@ -98,7 +98,7 @@ HilfeFenster::HilfeFenster(const QString& qchPfad)
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Hilfe – Rechenkerne"));
     setAccessibleName(windowTitle());
-    resize(940, 660);
+    resize(1000, 680);
 
     m_zurueck = new QPushButton(QStringLiteral("Zurück"), this);
     m_zurueck->setObjectName(QStringLiteral("cmdHilfeZurueck"));
@@ -143,7 +143,7 @@ HilfeFenster::HilfeFenster(const QString& qchPfad)
     teiler->addWidget(m_browser);
     teiler->setStretchFactor(0, 0);
     teiler->setStretchFactor(1, 1);
-    teiler->setSizes({270, 670});
+    teiler->setSizes({250, 750});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(knoepfe);
@@ -228,7 +228,7 @@ QUrl HilfeFenster::urlFuer(const QString& thema) const
         // An unknown page shows the start page instead.
         QUrl ohneAnker = url;
         ohneAnker.setFragment(QString());
-        if (!m_engine->findFile(ohneAnker).isValid())
+        if (m_engine->fileData(ohneAnker).isEmpty())
             url = basis.resolved(QUrl(kStartseite));
     }
     return url;

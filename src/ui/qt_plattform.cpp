@@ -1,10 +1,7 @@
 #include "ui/qt_plattform.h"
 
 #include "ui/qt_drucker.h"
-#if __has_include("ui/qt_hilfefenster.h")
 #include "ui/qt_hilfefenster.h"
-#define RK_HILFE 1
-#endif
 
 #include <QApplication>
 #include <QEvent>
@@ -133,11 +130,7 @@ std::unique_ptr<Druckauftrag> QtPlattform::druckerDialog(QWidget* besitzer)
 
 void QtPlattform::hilfeOeffnen(const QString& hilfedatei, const QString& thema)
 {
-#ifdef RK_HILFE
     hilfefensterOeffnen(hilfedatei, thema);
-#else
-    (void)hilfedatei; (void)thema;
-#endif
 }
 
 QString QtPlattform::programmordner() const

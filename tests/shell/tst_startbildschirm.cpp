@@ -31,6 +31,16 @@ private Q_SLOTS:
         QVERIFY(!u.geladen(BildschirmId::frmBegruessung));
     }
 
+    void splashSchliessenFuehrtZumStart()
+    {
+        test::Umgebung u;
+        u.programm.Programmstart();
+        u.hole<FrmBegruessung>().close();
+        test::aufraeumen();
+        QCOMPARE(u.sichtbare(), QStringList{QStringLiteral("frmStart")});
+        QCOMPARE(u.plattform.laufen(10.0), 0); // no second start screen later
+    }
+
     void anfangszustand()
     {
         test::Umgebung u;

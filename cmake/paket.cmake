@@ -1,0 +1,58 @@
+# Desktop integration and the Debian package (cpack -G DEB).
+#
+# The package puts the program folder (binary + HTMLHelp) under
+# /usr/lib/rechenkerne, a command /usr/bin/rechenkerne (a link to the binary;
+# the program finds its folder through the link), the desktop entry, the icon
+# in the hicolor theme (SVG and PNGs rendered at build time) and the AppStream
+# metadata.
+
+set(RK_APP_ID "de.fenor.rechenkerne")
+
+# The icon in the usual sizes, rendered from the SVG at build time.
+add_executable(symbol_png tools/symbol_png.cpp)
+target_link_libraries(symbol_png PRIVATE Qt6::Gui Qt6::Svg rk_warnings)
+set(RK_SYMBOL_SVG "${CMAKE_SOURCE_DIR}/resources/rechenkerne.svg")
+set(RK_SYMBOL_PNGS)
+foreach(groesse 16 22 24 32 48 64 128 256)
+  set(ziel "${CMAKE_BINARY_DIR}/symbole/${groesse}x${groesse}/${RK_APP_ID}.png")
+  add_custom_command(
+    OUTPUT "${ziel}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/symbole/${groesse}x${groesse}"
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:symbol_png> "${RK_SYMBOL_SVG}" ${groesse} "${ziel}"
+    DEPENDS symbol_png "${RK_SYMBOL_SVG}"
+    COMMENT "Programmsymbol ${groesse}x${groesse}"
+    VERBATIM)
+  list(APPEND RK_SYMBOL_PNGS "${ziel}")
+  install(FILES "${ziel}" DESTINATION "share/icons/hicolor/${groesse}x${groesse}/apps")
+endforeach()
+add_custom_target(programmsymbole ALL DEPENDS ${RK_SYMBOL_PNGS})
+
+install(FILES "${RK_SYMBOL_SVG}" DESTINATION "share/icons/hicolor/scalable/apps" RENAME "${RK_APP_ID}.svg")
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/${RK_APP_ID}.desktop" DESTINATION "share/applications")
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/${RK_APP_ID}.metainfo.xml" DESTINATION "share/metainfo")
+
+# The command on the PATH: a relative link to the binary in its program folder.
+install(CODE "
+  set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
+  file(MAKE_DIRECTORY \"\${bin}\")
+  file(CREATE_LINK \"../${RK_PROGRAM_INSTALL_DIR}/rechenkerne\" \"\${bin}/rechenkerne\" SYMBOLIC)
+")
+
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "rechenkerne")
+set(CPACK_PACKAGE_VENDOR "FENOR-Unterrichtssoftware")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}.0")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Die Grundaufgaben der vier Rechenarten üben")
+set(CPACK_PACKAGE_DESCRIPTION "Übungsprogramm für die Grundschule: Einspluseins und Einmaleins mit ihren
+Umkehraufgaben, mit Übungszeit, Lob, Fehleranzeige und einem Ergebnisprotokoll zum Speichern und Drucken.")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "FENOR-Unterrichtssoftware <support@fenor.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+# The Qt libraries the binary links are found by dpkg-shlibdeps; the rest is
+# what the program needs at run time beyond them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, qt6-translations-l10n, fonts-liberation2")
+include(CPack)

@@ -1,0 +1,407 @@
+#include "sturm.h"
+
+#include "testumgebung.h"
+#include "ui/drucker.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <random>
+#include <set>
+
+namespace rk::sturm {
+
+namespace {
+
+constexpr int kSpurlaenge = 400;
+
+// A print job that only counts what it is asked to print.
+class ZaehlDrucker final : public ui::Druckauftrag {
+public:
+    explicit ZaehlDrucker(bool fehlschlag) : m_fehlschlag(fehlschlag) {}
+    double zeichenbreiteMm(const QString&, const QFont&) override { return 2.0; }
+    double zeilenhoeheMm(const QFont&) override { return 5.0; }
+    void zeichne(double, double, const QString&, const QFont&) override {}
+    void neueSeite() override {}
+    bool beenden() override { return !m_fehlschlag; }
+    QString fehler() const override { return m_fehlschlag ? QStringLiteral("Der Drucker ist nicht bereit.") : QString(); }
+
+private:
+    bool m_fehlschlag;
+};
+
+bool istAuswahl(const QString& name)
+{
+    return name.startsWith(QLatin1String("frmOptionen"));
+}
+
+bool istUebung(const QString& name)
+{
+    return name == QLatin1String("frmUebungen1") || name == QLatin1String("frmUebungen2");
+}
+
+class Sturm {
+public:
+    Sturm(std::uint64_t saat, QString ordner) : m_zufall(saat), m_saat(saat), m_ordner(std::move(ordner))
+    {
+        neuesProgramm();
+    }
+
+    Ergebnis laufen(long aktionen)
+    {
+        for (m_ergebnis.aktionen = 0; m_ergebnis.aktionen < aktionen && m_ergebnis.ok; ++m_ergebnis.aktionen) {
+            aktion();
+            if (m_u->plattform.beendet) {
+                pruefeKeineFehlermeldung();
+                if (m_ergebnis.ok)
+                    neuesProgramm();
+                continue;
+            }
+            pruefen();
+        }
+        m_ergebnis.spur = m_spur;
+        return m_ergebnis;
+    }
+
+private:
+    // --- random helpers ------------------------------------------------------
+    int zahl(int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(m_zufall)); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_zufall) < p; }
+    template <class T> T& eines(QList<T>& liste) { return liste[zahl(static_cast<int>(liste.size()))]; }
+
+    void spur(const QString& text)
+    {
+        m_spur << text;
+        if (m_spur.size() > kSpurlaenge)
+            m_spur.removeFirst();
+    }
+
+    void verletzt(const QString& was)
+    {
+        if (!m_ergebnis.ok)
+            return;
+        m_ergebnis.ok = false;
+        m_ergebnis.verletzung = was;
+    }
+
+    void neuesProgramm()
+    {
+        m_u.reset();
+        test::aufraeumen();
+        m_u = std::make_unique<test::Umgebung>();
+        m_u->programm.zufall.festlegen(m_saat * 1000003u + static_cast<std::uint64_t>(m_ergebnis.programmlaeufe));
+        m_u->plattform.setzeZeit(zahl(86400));
+        m_gebaut = 0;
+        m_erwarteteF = 0;
+        ++m_ergebnis.programmlaeufe;
+        spur(QStringLiteral("--- Programmstart"));
+        m_u->starten();
+    }
+
+    // --- what takes input ----------------------------------------------------
+    QList<QWidget*> sichtbareFenster() const
+    {
+        QList<QWidget*> fenster;
+        for (Bildschirm* b : m_u->programm.bildschirme.alleGeladenen())
+            if (b->isVisible())
+                fenster << b;
+        return fenster;
+    }
+
+    // The windows that take input: the modal one if there is one, else all.
+    QList<QWidget*> eingabeFenster() const
+    {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+            return {modal};
+        return sichtbareFenster();
+    }
+
+    template <class W> QList<W*> bedienbare()
+    {
+        QList<W*> liste;
+        for (QWidget* fenster : eingabeFenster())
+            for (W* w : fenster->findChildren<W*>())
+                if (w->isVisibleTo(fenster) && w->isEnabled())
+                    liste << w;
+        return liste;
+    }
+
+    // --- actions -------------------------------------------------------------
+    void aktion()
+    {
+        // Questions asked during this action are answered at random.
+        m_u->plattform.standardAntwort = chance(0.75) ? ui::Antwort::Ja : ui::Antwort::Nein;
+        const int w = zahl(100);
+        if (w < 45)
+            klicken();
+        else if (w < 58)
+            tippen();
+        else if (w < 60)
+            hilfetaste();
+        else if (w < 62)
+            schliessen();
+        else if (w < 96)
+            zeitVergeht();
+        else
+            uhrVerstellen();
+        test::aufraeumen();
+    }
+
+    void klicken()
+    {
+        QList<QAbstractButton*> knoepfe = bedienbare<QAbstractButton>();
+        if (knoepfe.isEmpty()) {
+            spur(QStringLiteral("kein Knopf"));
+            return;
+        }
+        QAbstractButton* knopf = eines(knoepfe);
+        QWidget* fenster = knopf->window();
+        const QString fenstername = fenster->objectName();
+        const QString name = knopf->objectName();
+
+        // Where the user clicks, whatever lies on top there gets the click
+        // (the cover over the large answer pad, for example).
+        const QPoint ort = knopf->mapTo(fenster, knopf->rect().center());
+        QWidget* ziel = fenster->childAt(ort);
+        if (!ziel)
+            ziel = fenster;
+
+        // What the program must do with it, predicted independently.
+        auto& z = m_u->programm.zustand;
+        if (name.startsWith(QLatin1String("cmdErgebnis")) && ziel == knopf && istUebung(fenstername)) {
+            const int r = z.Reihenfolge(z.Aufgabenzeiger);
+            if (knopf->text() != z.Aufgaben(r, 1))
+                ++m_erwarteteF;
+        }
+        if (name == QLatin1String("cmdSpeichern"))
+            m_u->plattform.speicherpfade.push_back(speicherziel());
+        if (name == QLatin1String("cmdDrucken")) {
+            const int art = zahl(3);
+            m_u->plattform.drucker = [art]() -> std::unique_ptr<ui::Druckauftrag> {
+                if (art == 0)
+                    return nullptr; // cancelled
+                return std::make_unique<ZaehlDrucker>(art == 2);
+            };
+        }
+        const bool auswahlWeiter = istAuswahl(fenstername) && name == QLatin1String("cmdWeiter");
+
+        spur(QStringLiteral("klick %1.%2 \"%3\"%4").arg(fenstername, name, knopf->text(),
+                                                      ziel == knopf ? QString() : QStringLiteral(" (trifft ") + ziel->objectName() + QLatin1Char(')')));
+        QTest::mouseClick(ziel, Qt::LeftButton, Qt::NoModifier, ziel->mapFrom(fenster, ort));
+
+        if (auswahlWeiter && !m_u->plattform.beendet && m_u->programm.bildschirme.geladen(BildschirmId::frmZeit)) {
+            // A new task list: a new practice begins.
+            m_gebaut = m_u->programm.zustand.Aufgabenanzahl;
+            m_erwarteteF = 0;
+        }
+        if (istUebung(fenstername) && name == QLatin1String("cmdStart"))
+            ++m_ergebnis.uebungen;
+    }
+
+    QString speicherziel()
+    {
+        switch (zahl(7)) {
+        case 0: return {};                                                   // cancelled
+        case 1: return QDir(m_ordner).filePath(QStringLiteral("protokoll.txt"));
+        case 2: return QDir(m_ordner).filePath(QStringLiteral("ohne_endung"));
+        case 3: return QStringLiteral("/nicht/vorhanden/protokoll.txt");      // no such folder
+        case 4: return QStringLiteral("/dev/full");                          // full disk
+        case 5: return QDir(m_ordner).filePath(QStringLiteral("schreibgeschuetzt/protokoll.txt"));
+        default: return m_ordner;                                            // a folder
+        }
+    }
+
+    QString zufallstext()
+    {
+        static const QStringList teile{
+            QStringLiteral("Anna"), QStringLiteral("3 a"), QStringLiteral("Jürgen-Özil"), QStringLiteral("ß"),
+            QStringLiteral("\u05e9\u05dc\u05d5\u05dd"), QStringLiteral("\u0645\u0631\u062d\u0628\u0627"),
+            QStringLiteral("\U0001F600\U0001F98A"), QStringLiteral("\u0663"), QStringLiteral("12abc"),
+            QStringLiteral(" 7"), QStringLiteral("-5"), QStringLiteral("+5"), QStringLiteral("05"),
+            QStringLiteral("61"), QStringLiteral("60"), QStringLiteral("0"), QStringLiteral("45"),
+            QStringLiteral("99999999999999999999999999999999"), QStringLiteral("\t"), QStringLiteral("\x01"),
+            QStringLiteral("e\u0301"), QStringLiteral("(F:"), QStringLiteral("F"), QStringLiteral("\u00b7"),
+        };
+        QString text;
+        const int n = 1 + zahl(3);
+        for (int i = 0; i < n; ++i)
+            text += teile[zahl(static_cast<int>(teile.size()))];
+        if (chance(0.03))
+            text = text.repeated(200 + zahl(300));
+        return text;
+    }
+
+    void tippen()
+    {
+        QList<QLineEdit*> felder = bedienbare<QLineEdit>();
+        QList<QPlainTextEdit*> protokolle = bedienbare<QPlainTextEdit>();
+        if (felder.isEmpty() && protokolle.isEmpty()) {
+            spur(QStringLiteral("kein Textfeld"));
+            return;
+        }
+        QWidget* feld = felder.isEmpty() || (!protokolle.isEmpty() && chance(0.2))
+                            ? static_cast<QWidget*>(eines(protokolle))
+                            : static_cast<QWidget*>(eines(felder));
+        const QString text = zufallstext();
+        const int art = zahl(4);
+        spur(QStringLiteral("tippe %1.%2 (%3) %4").arg(feld->window()->objectName(), feld->objectName())
+                 .arg(art).arg(text.left(40)));
+        feld->setFocus();
+        if (art == 0) {
+            QTest::keyClick(feld, Qt::Key_Backspace);
+        } else if (art == 1) {
+            // Pasted, line breaks included.
+            const QString eingefuegt = text + QStringLiteral("\r\nzweite Zeile");
+            if (auto* zeile = qobject_cast<QLineEdit*>(feld))
+                zeile->insert(eingefuegt);
+            else
+                test::tippe(feld, eingefuegt.left(3));
+        } else {
+            test::tippe(feld, text.left(300));
+        }
+    }
+
+    void hilfetaste()
+    {
+        QList<QWidget*> fenster = eingabeFenster();
+        if (fenster.isEmpty())
+            return;
+        QWidget* ziel = eines(fenster);
+        spur(QStringLiteral("F1 auf %1").arg(ziel->objectName()));
+        QWidget* fokus = ziel->focusWidget() ? ziel->focusWidget() : ziel;
+        QTest::keyClick(fokus, Qt::Key_F1);
+    }
+
+    void schliessen()
+    {
+        QList<QWidget*> fenster = eingabeFenster();
+        if (fenster.isEmpty())
+            return;
+        QWidget* ziel = eines(fenster);
+        const ui::Antwort antwort = chance(0.15) ? ui::Antwort::Ja : ui::Antwort::Nein;
+        m_u->plattform.antworten.clear();
+        m_u->plattform.antworten.push_back(antwort);
+        spur(QStringLiteral("schliessen %1, Antwort %2").arg(ziel->objectName(),
+                                                            antwort == ui::Antwort::Ja ? QStringLiteral("Ja") : QStringLiteral("Nein")));
+        ziel->close();
+        m_u->plattform.antworten.clear();
+    }
+
+    void zeitVergeht()
+    {
+        static const double schritte[] = {0.05, 0.05, 0.5, 0.5, 1.0, 2.0, 3.0, 10.0, 60.0, 400.0};
+        const double s = schritte[zahl(static_cast<int>(std::size(schritte)))];
+        spur(QStringLiteral("warte %1 s").arg(s));
+        m_u->plattform.laufen(s);
+    }
+
+    void uhrVerstellen()
+    {
+        const double s = chance(0.5) ? 86400.0 - m_u->plattform.zeit - zahl(5) : zahl(4 * 3600);
+        spur(QStringLiteral("Uhr +%1 s").arg(s));
+        m_u->plattform.vorstellen(s);
+    }
+
+    // --- invariants ----------------------------------------------------------
+    void pruefeKeineFehlermeldung()
+    {
+        for (const auto& a : m_u->plattform.aufrufe)
+            if (a.art == QLatin1String("meldung") && a.titel == QLatin1String("Fehlermeldung"))
+                verletzt(QStringLiteral("Fehlerfalle ausgelöst: ") + a.text);
+    }
+
+    void pruefen()
+    {
+        pruefeKeineFehlermeldung();
+        auto& z = m_u->programm.zustand;
+        const int n = z.Aufgabenanzahl;
+        if (n < 0 || n > 340)
+            verletzt(QStringLiteral("Aufgabenanzahl %1").arg(n));
+        if (m_gebaut > 0) {
+            std::set<int> gesehen;
+            for (int c = 1; c <= m_gebaut; ++c) {
+                const int r = z.Reihenfolge(c);
+                if (r < 1 || r > m_gebaut || !gesehen.insert(r).second) {
+                    verletzt(QStringLiteral("Reihenfolge ist keine Permutation (Position %1: %2)").arg(c).arg(r));
+                    break;
+                }
+            }
+            int f = 0;
+            for (int i = 1; i <= 340; ++i) {
+                const QString& zeile = z.Protokoll(i);
+                if (i <= m_gebaut) {
+                    if (!zeile.startsWith(z.Aufgaben(i, 0) + QStringLiteral(" = ") + z.Aufgaben(i, 1)) || z.Aufgaben(i, 0).isEmpty())
+                        verletzt(QStringLiteral("Protokollzeile %1 beginnt nicht mit ihrer Aufgabe: %2").arg(i).arg(zeile));
+                    f += static_cast<int>(zeile.count(QLatin1Char('F')));
+                } else if (!zeile.isEmpty() || !z.Aufgaben(i, 0).isEmpty()) {
+                    verletzt(QStringLiteral("Zeile %1 über der Aufgabenliste ist nicht leer").arg(i));
+                }
+            }
+            if (f != m_erwarteteF)
+                verletzt(QStringLiteral("%1 F im Protokoll, aber %2 Fehlversuche gemacht").arg(f).arg(m_erwarteteF));
+        }
+        pruefeBildschirme();
+    }
+
+    void pruefeBildschirme()
+    {
+        QStringList sichtbar;
+        int modal = 0;
+        for (QWidget* w : sichtbareFenster()) {
+            sichtbar << w->objectName();
+            if (w->windowModality() != Qt::NonModal)
+                ++modal;
+        }
+        const auto hat = [&](const char* n) { return sichtbar.contains(QLatin1String(n)); };
+        const bool uebung = hat("frmUebungen1") || hat("frmUebungen2");
+        bool passt = false;
+        if (uebung) {
+            passt = sichtbar.size() == 1 || (sichtbar.size() == 2 && hat("frmErgebnisInfo"));
+        } else if (hat("frmAuswertung")) {
+            passt = sichtbar.size() == 1;
+            if (!m_imProtokoll)
+                ++m_ergebnis.protokolle;
+        } else if (hat("frmStart")) {
+            // Preparation: the start screen, at most one modal screen over it.
+            passt = sichtbar.size() <= 2 && modal == sichtbar.size() - 1;
+        }
+        m_imProtokoll = hat("frmAuswertung");
+        if (!passt)
+            verletzt(QStringLiteral("sichtbare Bildschirme passen zu keiner Phase: ") + sichtbar.join(QStringLiteral(", ")));
+        // Exactly one screen takes input.
+        const int eingabe = modal > 0 ? 1 : static_cast<int>(sichtbar.size());
+        if (eingabe != 1 || modal > 1)
+            verletzt(QStringLiteral("%1 Bildschirme nehmen Eingaben an: %2").arg(eingabe).arg(sichtbar.join(QStringLiteral(", "))));
+    }
+
+    std::mt19937_64 m_zufall;
+    std::uint64_t m_saat;
+    QString m_ordner;
+    std::unique_ptr<test::Umgebung> m_u;
+    QStringList m_spur;
+    Ergebnis m_ergebnis;
+    int m_gebaut = 0;
+    int m_erwarteteF = 0;
+    bool m_imProtokoll = false;
+};
+
+} // namespace
+
+Ergebnis laufen(std::uint64_t saat, long aktionen, const QString& ordner)
+{
+    QDir(ordner).mkpath(QStringLiteral("schreibgeschuetzt"));
+    QFile::setPermissions(QDir(ordner).filePath(QStringLiteral("schreibgeschuetzt")),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    Sturm sturm(saat, ordner);
+    return sturm.laufen(aktionen);
+}
+
+} // namespace rk::sturm

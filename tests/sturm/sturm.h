@@ -1,0 +1,31 @@
+#pragma once
+
+// A storm of random user actions on the whole program: clicks on any enabled
+// control that takes input, typing (any script, control characters, very long
+// texts, pastes), F1, close requests, questions answered at random, timer
+// ticks, clock jumps (also across midnight), saving to good and bad places and
+// printing through the test printer. After every action the invariants of the
+// program are checked. Everything follows from one seed, so a seed replays.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace rk::sturm {
+
+struct Ergebnis {
+    bool ok = true;
+    QString verletzung;     // what broke, if anything
+    QStringList spur;       // the last actions before the end
+    long aktionen = 0;      // actions performed
+    int programmlaeufe = 0; // program runs (a confirmed close starts a new one)
+    int uebungen = 0;       // exercises reached
+    int protokolle = 0;     // protocols reached
+};
+
+// Runs `aktionen` random actions from `saat`. `ordner` is a scratch folder
+// for saved protocols.
+Ergebnis laufen(std::uint64_t saat, long aktionen, const QString& ordner);
+
+} // namespace rk::sturm

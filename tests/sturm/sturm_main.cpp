@@ -1,0 +1,38 @@
+// The long storm: sturm [--saat N] [--aktionen N]
+// Prints the figures reached; exit code 1 and the trace of actions when an
+// invariant broke (the same seed replays it).
+
+#include "shell/anwendung.h"
+#include "sturm.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    rk::Anwendung anwendung(argc, argv);
+    QCommandLineParser parser;
+    QCommandLineOption saat(QStringLiteral("saat"), QStringLiteral("Saat"), QStringLiteral("N"), QStringLiteral("1"));
+    QCommandLineOption aktionen(QStringLiteral("aktionen"), QStringLiteral("Aktionen"), QStringLiteral("N"),
+                                QStringLiteral("1000000"));
+    parser.addOptions({saat, aktionen});
+    parser.process(anwendung);
+
+    QTemporaryDir ordner;
+    QElapsedTimer uhr;
+    uhr.start();
+    const auto ergebnis = rk::sturm::laufen(parser.value(saat).toULongLong(), parser.value(aktionen).toLong(), ordner.path());
+    QTextStream aus(stdout);
+    aus << "Saat " << parser.value(saat) << ": " << ergebnis.aktionen << " Aktionen, " << ergebnis.programmlaeufe
+        << " Programmläufe, " << ergebnis.uebungen << " Übungen gestartet, " << ergebnis.protokolle
+        << " Protokolle, " << uhr.elapsed() / 1000 << " s\n";
+    if (!ergebnis.ok) {
+        aus << "VERLETZT: " << ergebnis.verletzung << "\nSpur (letzte Aktionen):\n" << ergebnis.spur.join(QLatin1Char('\n')) << "\n";
+        return 1;
+    }
+    aus << "keine Verletzung\n";
+    return 0;
+}

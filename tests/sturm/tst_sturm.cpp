@@ -1,0 +1,33 @@
+// A short storm of random user actions over the whole program; the long run
+// is the program `sturm` (see the README).
+
+#include "sturm.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstSturm : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void zufaelligeBedienung_data()
+    {
+        QTest::addColumn<quint64>("saat");
+        QTest::newRow("Saat 1") << quint64(1);
+        QTest::newRow("Saat 2") << quint64(2);
+    }
+    void zufaelligeBedienung()
+    {
+        QFETCH(quint64, saat);
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const auto ergebnis = rk::sturm::laufen(saat, 10000, ordner.path());
+        if (!ergebnis.ok)
+            qWarning().noquote() << "Saat" << saat << "nach" << ergebnis.aktionen << "Aktionen:" << ergebnis.verletzung
+                                 << "\nSpur:\n" << ergebnis.spur.join(QLatin1Char('\n'));
+        QVERIFY2(ergebnis.ok, qPrintable(ergebnis.verletzung));
+        QVERIFY(ergebnis.protokolle > 0); // the storm reaches the end of a practice
+    }
+};
+
+QTEST_MAIN(TstSturm)
+#include "tst_sturm.moc"
