@@ -1,8 +1,10 @@
 #include "exercise/frm_ergebnisinfo.h"
 
+#include "exercise/gestaltung.h"
 #include "shell/programm.h"
 #include "ui/steuerelemente.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,12 +12,38 @@ namespace rk {
 
 FrmErgebnisInfo::FrmErgebnisInfo(Programm& programm) : Bildschirm(programm, kId)
 {
-    setFixedSize(235, 176);
-    lblErgebnis = ui::benannt(new QLabel(this), QStringLiteral("lblErgebnis"));
-    lblErgebnis->setGeometry(56, 96, 153, 25);
-    cmdOK = ui::benannt(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(160, 136, 57, 25);
+    // A fixed dialog frame without title text, minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QString());
+    setFixedSize(ui::twips(3525), ui::twips(2640));
+
+    Label1 = beschriftung(this, "Label1", QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!"),
+                          ui::twipsRect(240, 240, 3375, 495), 9.75, Qt::black);
+    Label1->setWordWrap(true);
+    Label2 = beschriftung(this, "Label2", QStringLiteral("Die richtige Lösung ist:"),
+                          ui::twipsRect(240, 960, 2295, 255), 9.75, Qt::black);
+    lblErgebnis = beschriftung(this, "lblErgebnis", QString(), ui::twipsRect(840, 1440, 2295, 375), 12,
+                               QColor(192, 0, 0));
+    Label3 = beschriftung(this, "Label3", QStringLiteral("Gut merken!"), ui::twipsRect(240, 1920, 2295, 375), 12,
+                          Qt::black);
+    cmdOK = ui::benannt(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdOK->setGeometry(ui::twipsRect(2400, 2040, 855, 375));
+    cmdOK->setFont(ui::schrift(QStringLiteral("Arial"), 9.75, true));
+    cmdOK->setShortcut(QKeySequence(Qt::Key_Return));
     connect(cmdOK, &QPushButton::clicked, this, [this] { p.bildschirme.schliessen(kId); });
+}
+
+void FrmErgebnisInfo::laden()
+{
+    const auto& z = p.zustand;
+    const int r = z.Reihenfolge(z.Aufgabenzeiger);
+    lblErgebnis->setText(z.Aufgaben(r, 0) + QStringLiteral(" = ") + z.Aufgaben(r, 1));
+    lblErgebnis->setAccessibleName(lblErgebnis->text());
+    ui::setzeHintergrund(cmdOK, ui::kKnopfgruen);
+    setzeHintergrundbildInEigenerGroesse(this, QStringLiteral("hinweis_hintergrund"), QSize(800, 600));
+    ui::zentrieren(this);
+    cmdOK->setFocus();
 }
 
 } // namespace rk

@@ -7,14 +7,20 @@ class QPushButton;
 
 namespace rk {
 
-// The solution notice after the fifth wrong answer to a task.
+// The solution notice after the fifth wrong answer to a task: the task with
+// its right result. OK, or closing the window, unloads it.
 class FrmErgebnisInfo : public Bildschirm {
     Q_OBJECT
 public:
     static constexpr BildschirmId kId = BildschirmId::frmErgebnisInfo;
     explicit FrmErgebnisInfo(Programm& programm);
 
+    void laden() override;
+
+    QLabel* Label1;
+    QLabel* Label2;
     QLabel* lblErgebnis;
+    QLabel* Label3;
     QPushButton* cmdOK;
 };
 

@@ -1,51 +1,191 @@
 #include "selection/frm_optionen.h"
 
+#include "selection/aufgabenliste.h"
+#include "selection/auswahlelemente.h"
+#include "shell/fehlerfalle.h"
 #include "shell/hilfe.h"
 #include "shell/programm.h"
+#include "shell/texte.h"
 #include "ui/steuerelemente.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
 namespace rk {
 
-FrmOptionen::FrmOptionen(Programm& programm, BildschirmId id)
-    : Bildschirm(programm, id, Schliessen::WieAbbrechen, hilfethemen::kAuswahl)
+namespace {
+
+constexpr int kBreite = 640;
+constexpr int kHoehe = 480;
+
+// The practice content whose selection screen has this id.
+Rechenart rechenartVon(BildschirmId id)
 {
-    setFixedSize(560, 420);
-    lblProgrammbezeichnung = ui::benannt(new QLabel(bildschirmName(id), this), QStringLiteral("lblProgrammbezeichnung"));
-    lblProgrammbezeichnung->setGeometry(20, 20, 500, 30);
-    lblAufgzahl = ui::benannt(new QLabel(QStringLiteral("keine Aufgabe ausgewählt"), this), QStringLiteral("lblAufgzahl"));
-    lblAufgzahl->setGeometry(20, 320, 500, 24);
-    cmdZurueck = ui::benannt(new QPushButton(QStringLiteral("Zurück"), this), QStringLiteral("cmdZurueck"));
-    cmdZurueck->setGeometry(60, 360, 120, 32);
-    cmdAbbrechen = ui::benannt(new QPushButton(QStringLiteral("Abbrechen"), this), QStringLiteral("cmdAbbrechen"));
-    cmdAbbrechen->setGeometry(220, 360, 120, 32);
-    cmdWeiter = ui::benannt(new QPushButton(QStringLiteral("Weiter"), this), QStringLiteral("cmdWeiter"));
-    cmdWeiter->setGeometry(380, 360, 120, 32);
+    for (Rechenart art : {Rechenart::Addition, Rechenart::Subtraktion, Rechenart::Multiplikation, Rechenart::Division,
+                          Rechenart::AddSubtr, Rechenart::MultDiv, Rechenart::Alle})
+        if (auswahlBildschirm(art) == id)
+            return art;
+    return Rechenart::Addition;
+}
+
+QString tooltipZurueck(Rechenart art)
+{
+    return art == Rechenart::Multiplikation ? QStringLiteral("Name und Klassen eingeben")
+                                            : QStringLiteral("Name und Klasse eingeben");
+}
+
+QString tooltipAbbrechen(Rechenart art)
+{
+    return art == Rechenart::Alle ? QStringLiteral("Zum Anfang") : QStringLiteral("Zurück zum Anfang");
+}
+
+} // namespace
+
+FrmOptionen::FrmOptionen(Programm& programm, BildschirmId id)
+    : Bildschirm(programm, id, Schliessen::WieAbbrechen, hilfethemen::kAuswahl),
+      m_katalog(katalog::fuer(rechenartVon(id)))
+{
+    const Rechenart art = rechenartVon(id);
+    setFixedSize(kBreite, kHoehe);
+
+    lblProgrammbezeichnung = ui::benannt(new QLabel(m_katalog.ueberschrift, this), QStringLiteral("lblProgrammbezeichnung"),
+                                         m_katalog.ueberschrift);
+    lblProgrammbezeichnung->setGeometry(20, 14, kBreite - 40, 40);
+    lblProgrammbezeichnung->setAlignment(Qt::AlignCenter);
+    lblProgrammbezeichnung->setFont(ui::schrift(QStringLiteral("Arial"), 18, true));
+    ui::setzeTextfarbe(lblProgrammbezeichnung, ui::kTafelgruen);
+
+    kaestchenAnlegen(art);
+
+    const QString keine = aufgabenzahlText(0);
+    lblAufgzahl = ui::benannt(new QLabel(keine, this), QStringLiteral("lblAufgzahl"), keine);
+    lblAufgzahl->setGeometry(20, 382, kBreite - 40, 30);
+    lblAufgzahl->setAlignment(Qt::AlignCenter);
+    lblAufgzahl->setFont(ui::schrift(QStringLiteral("Arial"), 12, true));
+
+    const int knopfzeile = 426;
+    cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"), tooltipZurueck(art),
+                              QRect(95, knopfzeile, 130, 36));
+    cmdAbbrechen = befehlsknopf(this, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"), tooltipAbbrechen(art),
+                                QRect(255, knopfzeile, 130, 36));
+    cmdWeiter = befehlsknopf(this, QStringLiteral("cmdWeiter"), QStringLiteral("Weiter"), QStringLiteral("Zeit auswählen"),
+                             QRect(415, knopfzeile, 130, 36));
+    cmdWeiter->setEnabled(false);
     connect(cmdWeiter, &QPushButton::clicked, this, &FrmOptionen::cmdWeiter_Click);
     connect(cmdZurueck, &QPushButton::clicked, this, &FrmOptionen::cmdZurueck_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &FrmOptionen::cmdAbbrechen_Click);
+    ui::zentrieren(this);
+}
+
+QCheckBox* FrmOptionen::kaestchen(const QString& name, int index, const QString& text, QWidget* eltern)
+{
+    auto* k = ui::benannt(new Kaestchen(text, eltern), name + QLatin1Char('_') + QString::number(index), text);
+    k->setFont(ui::schrift(QStringLiteral("Arial"), 10, false));
+    return k;
+}
+
+// The boxes of the screen's catalogue, arranged by its kind: two frames of
+// nine boxes side by side, two columns of five boxes, or the four operations
+// in two rows with the all-box below them in the middle.
+void FrmOptionen::kaestchenAnlegen(Rechenart art)
+{
+    for (const katalog::Feld& feld : m_katalog.felder) {
+        QList<QCheckBox*>* liste = feld.name == QLatin1String("chkoUe")   ? &chkoUe
+                                   : feld.name == QLatin1String("chkmUe") ? &chkmUe
+                                                                          : &chkFolge;
+        QWidget* eltern = this;
+        if (!feld.rahmen.isEmpty()) {
+            auto* rahmen = ui::benannt(new QGroupBox(feld.rahmentitel, this), feld.rahmen, feld.rahmentitel);
+            rahmen->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
+            rahmen->setAlignment(Qt::AlignHCenter);
+            rahmen->setGeometry(feld.name == QLatin1String("chkoUe") ? 40 : 330, 64, 270, 306);
+            (feld.name == QLatin1String("chkoUe") ? Frame6 : Frame7) = rahmen;
+            eltern = rahmen;
+        }
+        const int anzahl = feld.alleIndex() + 1;
+        for (int i = 0; i < anzahl; ++i) {
+            const QString text = i < feld.alleIndex() ? feld.saetze[static_cast<std::size_t>(i)].beschriftung
+                                                      : feld.alleBeschriftung;
+            QCheckBox* k = kaestchen(feld.name, i, text, eltern);
+            if (!feld.rahmen.isEmpty()) {
+                k->setGeometry(16, 32 + i * 29, 238, 24);
+            } else if (art == Rechenart::Alle) {
+                const int x = i == 4 ? 220 : (i % 2 == 0 ? 100 : 340);
+                const int y = i == 4 ? 260 : 110 + (i / 2) * 62;
+                k->setGeometry(x, y, 200, 36);
+            } else {
+                k->setGeometry(i < 5 ? 90 : 350, 84 + (i % 5) * 56, 200, 34);
+            }
+            liste->append(k);
+        }
+        m_felder.push_back({&feld, liste});
+        const std::size_t nummer = m_felder.size() - 1;
+        // toggled: mouse, keyboard and a screen reader's Toggle alike.
+        for (QCheckBox* k : std::as_const(*liste))
+            connect(k, &QCheckBox::toggled, this, [this, nummer] { chk_Click(nummer); });
+    }
+}
+
+void FrmOptionen::laden()
+{
+    for (QPushButton* k : {cmdAbbrechen, cmdWeiter, cmdZurueck})
+        ui::setzeHintergrund(k, ui::kKnopfgruen);
+    for (QGroupBox* rahmen : {Frame6, Frame7})
+        if (rahmen)
+            ui::setzeHintergrund(rahmen, ui::kKaestchengruen);
+    for (const Kaestchenfeld& f : m_felder)
+        for (QCheckBox* k : std::as_const(*f.kaestchen))
+            setzeKaestchenfarbe(k);
+    ui::setzeHintergrundbild(this, QStringLiteral("hintergrund_auswahl"));
+}
+
+// A tick changed: while the all-box of the array is ticked, every box of the
+// array stays ticked. The ticks set here come back through toggled and are
+// let pass; the count runs once, after all ticks are set.
+void FrmOptionen::chk_Click(std::size_t feld)
+{
+    if (m_regelLaeuft)
+        return;
+    m_regelLaeuft = true;
+    const QList<QCheckBox*>& liste = *m_felder[feld].kaestchen;
+    if (liste.back()->isChecked())
+        for (QCheckBox* k : liste)
+            k->setChecked(true);
+    m_regelLaeuft = false;
+    subAufgabenzahl();
+}
+
+void FrmOptionen::subAufgabenzahl()
+{
+    int summe = 0;
+    for (const katalog::Satz* satz : angekreuzteSaetze())
+        summe += satz->gewicht();
+    p.zustand.Aufgabenanzahl = summe;
+    lblAufgzahl->setText(aufgabenzahlText(summe));
+    lblAufgzahl->setAccessibleName(lblAufgzahl->text());
+    cmdWeiter->setEnabled(genugAufgaben(summe));
+}
+
+// The ticked task sets in build order; the all-boxes hold none.
+std::vector<const katalog::Satz*> FrmOptionen::angekreuzteSaetze() const
+{
+    std::vector<const katalog::Satz*> saetze;
+    for (const Kaestchenfeld& f : m_felder)
+        for (std::size_t i = 0; i < f.feld->saetze.size(); ++i)
+            if (f.kaestchen->at(static_cast<qsizetype>(i))->isChecked())
+                saetze.push_back(&f.feld->saetze[i]);
+    return saetze;
 }
 
 void FrmOptionen::cmdWeiter_Click()
 {
-    // Stand-in task list until the catalogues exist: ten additions.
-    auto& z = p.zustand;
-    for (int r = 0; r <= kLetzteZeile; ++r) {
-        z.Aufgaben(r, 0).clear();
-        z.Aufgaben(r, 1).clear();
-        z.Protokoll(r).clear();
-    }
-    for (int r = 1; r <= 10; ++r) {
-        z.Aufgaben(r, 0) = QStringLiteral("%1 + 2").arg(r - 1);
-        z.Aufgaben(r, 1) = QString::number(r + 1);
-        z.Protokoll(r) = z.Aufgaben(r, 0) + QStringLiteral(" = ") + z.Aufgaben(r, 1);
-        z.Reihenfolge(r) = r;
-    }
-    z.Aufgabenanzahl = 10;
-    p.bildschirme.verbergen(id());
-    p.bildschirme.zeigen(BildschirmId::frmZeit, true);
+    mitFehlerfalle(p, this, texte::kFehlerZuordnung, [this] {
+        aufgabenlisteErstellen(p.zustand, p.zufall, p.plattform.timer(), angekreuzteSaetze());
+        p.bildschirme.verbergen(id());
+        p.bildschirme.zeigen(BildschirmId::frmZeit, true);
+    });
 }
 
 void FrmOptionen::cmdZurueck_Click()

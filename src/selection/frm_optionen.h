@@ -1,28 +1,63 @@
 #pragma once
 
+#include "selection/katalog.h"
 #include "shell/bildschirm.h"
 
-class QPushButton;
+#include <QList>
+
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
 class QLabel;
+class QPushButton;
 
 namespace rk {
 
-// Common base of the seven selection screens.
+// Common base of the seven selection screens: the pupil ticks task sets of
+// the screen's catalogue, the count label tells how many tasks that makes,
+// and Weiter builds the task list and opens the practice time screen.
 class FrmOptionen : public Bildschirm {
     Q_OBJECT
 public:
     FrmOptionen(Programm& programm, BildschirmId id);
 
+    void laden() override;
+
+    // The count procedure: Aufgabenanzahl, count label and Weiter from the ticks.
+    void subAufgabenzahl();
+
+    const katalog::Katalog& katalog() const { return m_katalog; }
+
     QLabel* lblProgrammbezeichnung;
+    QGroupBox* Frame6 = nullptr;   // addition and subtraction screens only
+    QGroupBox* Frame7 = nullptr;
+    // Check-box arrays by index, the all-box last; empty where a screen has none.
+    QList<QCheckBox*> chkoUe;
+    QList<QCheckBox*> chkmUe;
+    QList<QCheckBox*> chkFolge;
     QLabel* lblAufgzahl;
     QPushButton* cmdZurueck;
     QPushButton* cmdAbbrechen;
     QPushButton* cmdWeiter;
 
 private:
+    struct Kaestchenfeld {
+        const katalog::Feld* feld;
+        QList<QCheckBox*>* kaestchen;
+    };
+
+    void kaestchenAnlegen(Rechenart art);
+    QCheckBox* kaestchen(const QString& name, int index, const QString& text, QWidget* eltern);
+    void chk_Click(std::size_t feld);
+    std::vector<const katalog::Satz*> angekreuzteSaetze() const;
     void cmdWeiter_Click();
     void cmdZurueck_Click();
     void cmdAbbrechen_Click();
+
+    const katalog::Katalog& m_katalog;
+    std::vector<Kaestchenfeld> m_felder; // in build order
+    bool m_regelLaeuft = false;
 };
 
 #define RK_AUSWAHLBILDSCHIRM(Klasse, Name)                                             \

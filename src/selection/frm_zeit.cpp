@@ -1,48 +1,208 @@
 #include "selection/frm_zeit.h"
 
 #include "exercise/frm_uebungen.h"
+#include "selection/auswahlelemente.h"
+#include "selection/zeitwahl.h"
 #include "shell/hilfe.h"
 #include "shell/programm.h"
 #include "shell/rechenart.h"
 #include "ui/steuerelemente.h"
 
+#include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace rk {
 
+namespace {
+
+constexpr int kBreite = 560;
+constexpr int kHoehe = 420;
+
+QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort, bool fett)
+{
+    auto* l = ui::benannt(new QLabel(text, eltern), name, text);
+    l->setGeometry(ort);
+    l->setFont(ui::schrift(QStringLiteral("Arial"), 10, fett));
+    return l;
+}
+
+QString optionstext(int index)
+{
+    return index == zeitwahl::kOhneZeitbegrenzung
+               ? QStringLiteral("ohne Zeitbegrenzung")
+               : QString::number(zeitwahl::kMinuten[static_cast<std::size_t>(index)]) + QStringLiteral(" min");
+}
+
+} // namespace
+
 FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::WieAbbrechen, hilfethemen::kZeit)
 {
-    setFixedSize(520, 300);
-    txtMinuten = ui::benannt(new QLineEdit(QStringLiteral("5"), this), QStringLiteral("txtMinuten"));
-    txtMinuten->setGeometry(120, 120, 80, 28);
-    cmdZurueck = ui::benannt(new QPushButton(QStringLiteral("Zurück"), this), QStringLiteral("cmdZurueck"));
-    cmdZurueck->setGeometry(60, 240, 120, 32);
-    cmdAbbrechen = ui::benannt(new QPushButton(QStringLiteral("Abbrechen"), this), QStringLiteral("cmdAbbrechen"));
-    cmdAbbrechen->setGeometry(200, 240, 120, 32);
-    cmdWeiter = ui::benannt(new QPushButton(QStringLiteral("Weiter"), this), QStringLiteral("cmdWeiter"));
-    cmdWeiter->setGeometry(340, 240, 120, 32);
+    setFixedSize(kBreite, kHoehe);
+
+    Label35 = beschriftung(this, QStringLiteral("Label35"),
+                           QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
+                                          "eingestellte Übungsdauer abgelaufen ist."),
+                           QRect(30, 18, 500, 44), true);
+    Label34 = beschriftung(this, QStringLiteral("Label34"),
+                           QStringLiteral("Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. "
+                                          "Nach 10 Aufgaben kann entschieden werden, ob  weiterer geübt werden soll "
+                                          "oder nicht."),
+                           QRect(30, 68, 500, 60), false);
+    for (QLabel* l : {Label35, Label34}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    // The rectangle around the options: top, right, bottom, left.
+    const QRect rechteck(30, 140, 500, 132);
+    auto linie = [this](const QString& name, const QRect& ort) {
+        auto* l = ui::benannt(new ui::Form(ui::Form::Art::Rechteck, this), name);
+        l->setzeFuellfarbe(ui::kTafelgruen);
+        l->setGeometry(ort);
+        return l;
+    };
+    Line1 = linie(QStringLiteral("Line1"), QRect(rechteck.left(), rechteck.top(), rechteck.width(), 2));
+    Line2 = linie(QStringLiteral("Line2"), QRect(rechteck.right() - 1, rechteck.top(), 2, rechteck.height()));
+    Line3 = linie(QStringLiteral("Line3"), QRect(rechteck.left(), rechteck.bottom() - 1, rechteck.width(), 2));
+    Line4 = linie(QStringLiteral("Line4"), QRect(rechteck.left(), rechteck.top(), 2, rechteck.height()));
+
+    // One group, at most one option selected: exclusive, except that the
+    // program itself may unselect the selected option (abwaehlen).
+    m_gruppe = new QButtonGroup(this);
+    m_gruppe->setExclusive(true);
+    for (int i = 0; i < static_cast<int>(zeitwahl::kMinuten.size()); ++i) {
+        const QString text = optionstext(i);
+        auto* option = ui::benannt(new Option(text, this), QStringLiteral("optZeit_%1").arg(i), text);
+        option->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
+        if (i == zeitwahl::kOhneZeitbegrenzung)
+            option->setGeometry(46, 232, 200, 26);
+        else
+            option->setGeometry(46 + (i % 5) * 96, 154 + (i / 5) * 38, 84, 26);
+        m_gruppe->addButton(option, i);
+        optZeit.append(option);
+    }
+    optZeit[0]->setChecked(true);
+
+    Label1 = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Freie Zeiteingabe:"), QRect(30, 296, 140, 26), true);
+    txtMinuten = ui::benannt(new QLineEdit(QStringLiteral("5"), this), QStringLiteral("txtMinuten"),
+                             QStringLiteral("Freie Zeiteingabe in Minuten"));
+    txtMinuten->setGeometry(172, 294, 56, 30);
+    txtMinuten->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
+    txtMinuten->setAlignment(Qt::AlignRight);
+    txtMinuten->installEventFilter(this);
+    Label1->setBuddy(txtMinuten);
+    Label2 = beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Minuten (max. 60)"), QRect(238, 296, 200, 26), true);
+
+    const int knopfzeile = 362;
+    cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"), QStringLiteral("Anzahl Aufgaben wählen"),
+                              QRect(65, knopfzeile, 130, 36));
+    cmdAbbrechen = befehlsknopf(this, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"), QStringLiteral("Zurück zum Anfang"),
+                                QRect(215, knopfzeile, 130, 36));
+    cmdWeiter = befehlsknopf(this, QStringLiteral("cmdWeiter"), QStringLiteral("Weiter"), QStringLiteral("Zur Übung"),
+                             QRect(365, knopfzeile, 130, 36));
+
+    // A click on an already selected option changes nothing but is a click
+    // all the same; toggled covers keyboard and screen reader.
+    for (int i = 0; i < optZeit.size(); ++i) {
+        connect(optZeit[i], &QRadioButton::clicked, this, [this, i] { optZeit_Click(i); });
+        connect(optZeit[i], &QRadioButton::toggled, this, [this, i](bool an) { if (an) optZeit_Click(i); });
+    }
+    connect(txtMinuten, &QLineEdit::textChanged, this, &FrmZeit::txtMinuten_Change);
     connect(cmdWeiter, &QPushButton::clicked, this, &FrmZeit::cmdWeiter_Click);
     connect(cmdZurueck, &QPushButton::clicked, this, &FrmZeit::cmdZurueck_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &FrmZeit::cmdAbbrechen_Click);
+    ui::zentrieren(this);
 }
 
+void FrmZeit::laden()
+{
+    for (QPushButton* k : {cmdAbbrechen, cmdWeiter, cmdZurueck})
+        ui::setzeHintergrund(k, ui::kKnopfgruen);
+    for (QRadioButton* option : std::as_const(optZeit))
+        setzeKaestchenfarbe(option);
+    ui::setzeHintergrundbild(this, QStringLiteral("hintergrund_auswahl"));
+}
+
+void FrmZeit::abwaehlen(int index)
+{
+    QRadioButton* option = optZeit[index];
+    if (!option->isChecked())
+        return;
+    m_gruppe->setExclusive(false);
+    option->setChecked(false);
+    m_gruppe->setExclusive(true);
+}
+
+void FrmZeit::optZeit_Click(int index)
+{
+    const int minuten = zeitwahl::kMinuten[static_cast<std::size_t>(index)];
+    p.zustand.Zeitvorgabe = minuten;
+    txtMinuten->setText(minuten < 1 ? QString() : QString::number(minuten));
+    weiterPruefen();
+}
+
+// The minutes rule, in this order.
+void FrmZeit::txtMinuten_Change()
+{
+    int v = zeitwahl::minutenWert(txtMinuten->text());
+    if (v > 0)
+        abwaehlen(zeitwahl::kOhneZeitbegrenzung);
+    if (v > zeitwahl::kHoechstens) {
+        txtMinuten->clear(); // runs this rule for the empty box at once
+        v = 0;
+    }
+    for (int i = 0; i < zeitwahl::kOhneZeitbegrenzung; ++i) {
+        // An option selected here counts as clicked: the box gets its plain number.
+        if (v == zeitwahl::kMinuten[static_cast<std::size_t>(i)])
+            optZeit[i]->setChecked(true);
+        else
+            abwaehlen(i);
+    }
+    p.zustand.Zeitvorgabe = v;
+    weiterPruefen();
+}
+
+void FrmZeit::weiterPruefen()
+{
+    cmdWeiter->setEnabled(p.zustand.Zeitvorgabe != 0 || optZeit[zeitwahl::kOhneZeitbegrenzung]->isChecked());
+}
+
+// Only digits and Backspace reach the minutes box; every other character is
+// swallowed. Keys that enter no character (cursor keys, Tab) pass.
+bool FrmZeit::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == txtMinuten && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const Qt::KeyboardModifiers strgAlt = taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (!zeitwahl::tasteErlaubt(taste->text(), strgAlt == Qt::ControlModifier))
+            return true;
+    }
+    return Bildschirm::eventFilter(objekt, ereignis);
+}
+
+// The hand-over to the exercise, in this order.
 void FrmZeit::cmdWeiter_Click()
 {
     p.bildschirme.verbergen(kId);
-    p.zustand.Zeitvorgabe = txtMinuten->text().toInt();
+    p.zustand.Zeitvorgabe = zeitwahl::minutenWert(txtMinuten->text());
     p.zustand.Aufgabennummer = 0;
     const Rechenart art = p.rechenart();
-    const bool gross = art == Rechenart::Multiplikation || art == Rechenart::MultDiv || art == Rechenart::Alle;
-    FrmUebungen& uebung = gross ? static_cast<FrmUebungen&>(p.bildschirme.hole<FrmUebungen2>())
-                                : static_cast<FrmUebungen&>(p.bildschirme.hole<FrmUebungen1>());
+    const zeitwahl::Uebergabe ziel = zeitwahl::uebergabe(art);
+    // Loading the exercise screen runs its load step first (which unloads
+    // this screen; it stays alive until the handler has returned).
+    auto& uebung = static_cast<FrmUebungen&>(p.bildschirme.laden(ziel.uebung));
     uebung.lblName->setText(p.zustand.Schuelername);
     uebung.lblKlasse->setText(p.zustand.Klasse);
     uebung.lblAufgabenanzahl->setText(QString::number(p.zustand.Aufgabenanzahl) + QStringLiteral(" Aufgaben"));
-    if (art != Rechenart::Addition)
+    uebung.lblAuswahl->setText(ziel.auswahl);
+    uebung.lblZeitvorgabe->setText(zeitwahl::zeitvorgabeText(p.zustand.Zeitvorgabe));
+    if (ziel.auswahlEntladen)
         p.bildschirme.schliessen(auswahlBildschirm(art));
-    p.bildschirme.zeigen(uebung.id());
+    p.bildschirme.zeigen(ziel.uebung);
     p.bildschirme.verbergen(BildschirmId::frmStart);
     p.bildschirme.schliessen(kId);
 }

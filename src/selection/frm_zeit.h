@@ -2,27 +2,57 @@
 
 #include "shell/bildschirm.h"
 
-class QPushButton;
+#include <QList>
+
+class QButtonGroup;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace rk {
 
-// The practice time screen.
+namespace ui {
+class Form;
+}
+
+// The practice time screen: one of nine fixed times, a free number of
+// minutes up to 60, or no time limit; Weiter hands over to the exercise.
 class FrmZeit : public Bildschirm {
     Q_OBJECT
 public:
     static constexpr BildschirmId kId = BildschirmId::frmZeit;
     explicit FrmZeit(Programm& programm);
 
+    void laden() override;
+
+    QLabel* Label35;
+    QLabel* Label34;
+    ui::Form* Line1;                 // the four sides of the rectangle around the options
+    ui::Form* Line2;
+    ui::Form* Line3;
+    ui::Form* Line4;
+    QList<QRadioButton*> optZeit;    // index 0 to 9: "5 min" … "45 min", "ohne Zeitbegrenzung"
+    QLabel* Label1;
     QLineEdit* txtMinuten;
+    QLabel* Label2;
     QPushButton* cmdZurueck;
     QPushButton* cmdAbbrechen;
     QPushButton* cmdWeiter;
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
+    void optZeit_Click(int index);
+    void txtMinuten_Change();
+    void abwaehlen(int index);
+    void weiterPruefen();
     void cmdWeiter_Click();
     void cmdZurueck_Click();
     void cmdAbbrechen_Click();
+
+    QButtonGroup* m_gruppe;
 };
 
 } // namespace rk

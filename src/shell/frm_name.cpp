@@ -169,13 +169,8 @@ void FrmName::laden()
     if (!p.zustand.Klasse.isEmpty())
         txtKlasse->setText(p.zustand.Klasse);
     // 2. Colours.
-    for (QPushButton* knopf : {cmdZurueck, cmdAbbrechen, cmdWeiter}) {
+    for (QPushButton* knopf : {cmdZurueck, cmdAbbrechen, cmdWeiter})
         ui::setzeHintergrund(knopf, ui::kKnopfgruen);
-        // A disabled Weiter stays legible on the green face.
-        QPalette palette = knopf->palette();
-        palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(88, 110, 94));
-        knopf->setPalette(palette);
-    }
     for (QFrame* rahmen : {fraKlasse1, fraKlasse2})
         ui::setzeHintergrund(rahmen, ui::kHellgruen);
     for (std::size_t i = 0; i < 10; ++i) {

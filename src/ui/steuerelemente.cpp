@@ -14,6 +14,10 @@ void setzeHintergrund(QWidget* steuerelement, const QColor& farbe)
     palette.setColor(QPalette::Button, farbe);
     palette.setColor(QPalette::Window, farbe);
     palette.setColor(QPalette::Base, farbe);
+    // A disabled caption stays legible on the coloured face.
+    const QColor gedaempft = farbe.darker(175);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, gedaempft);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, gedaempft);
     steuerelement->setPalette(palette);
     steuerelement->setAutoFillBackground(true);
 }

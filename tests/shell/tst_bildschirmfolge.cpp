@@ -9,6 +9,7 @@
 #include "shell/frm_start.h"
 #include "testumgebung.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,9 +45,12 @@ FrmOptionen& zurAuswahl(test::Umgebung& u)
     return static_cast<FrmOptionen&>(u.programm.bildschirme.laden(auswahlBildschirm(u.programm.rechenart())));
 }
 
+// ... with the all-box of its first array ticked, then Weiter.
 FrmZeit& zurZeit(test::Umgebung& u)
 {
-    klick(zurAuswahl(u).cmdWeiter);
+    auto& auswahl = zurAuswahl(u);
+    klick(auswahl.chkFolge.isEmpty() ? auswahl.chkoUe.back() : auswahl.chkFolge.back());
+    klick(auswahl.cmdWeiter);
     return u.hole<FrmZeit>();
 }
 
@@ -166,7 +170,14 @@ private Q_SLOTS:
         QVERIFY(frmUebung);
         QCOMPARE(frmUebung->lblName->text(), QStringLiteral("Anna"));
 
-        // Leave the exercise for the protocol, and the protocol for the start.
+        // Start the practice, answer the first task right and let the
+        // feedback run; then leave the exercise for the protocol, and the
+        // protocol for the start.
+        klick(frmUebung->cmdStart);
+        const auto& z = u.programm.zustand;
+        klick(frmUebung->cmdErgebnis.at(z.Aufgaben(z.Reihenfolge(z.Aufgabenzeiger), 1).toInt()));
+        u.plattform.laufen(3);
+        QCOMPARE(int(z.Aufgabennummer), 2);
         u.plattform.standardAntwort = ui::Antwort::Ja;
         klick(frmUebung->cmdUebungsabbruch);
         QCOMPARE(u.sichtbare(), namen({"frmAuswertung"}));

@@ -1,0 +1,40 @@
+#pragma once
+
+// Small building helpers shared by the exercise screens and the notice.
+
+#include "ui/steuerelemente.h"
+
+#include <QBrush>
+#include <QLabel>
+#include <QPalette>
+#include <QSize>
+#include <QWidget>
+
+namespace rk {
+
+// A window background from a picture of the resources drawn at its own size
+// from the top left corner; what does not fit the window is cut off.
+inline void setzeHintergrundbildInEigenerGroesse(QWidget* fenster, const QString& name, const QSize& groesse)
+{
+    QPalette palette = fenster->palette();
+    palette.setBrush(QPalette::Window, QBrush(ui::bild(name, groesse, fenster->devicePixelRatioF())));
+    fenster->setPalette(palette);
+    fenster->setAutoFillBackground(true);
+}
+
+// A transparent label in Arial bold, its text at the top left. Its
+// accessible name is `zugriffsname`, else its text, else its object name.
+inline QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, const QRect& ort, double punkte,
+                            const QColor& farbe, const QString& zugriffsname = QString())
+{
+    const QString objektname = QString::fromLatin1(name);
+    auto* label = ui::benannt(new QLabel(text, eltern), objektname,
+                              !zugriffsname.isEmpty() ? zugriffsname : text.isEmpty() ? objektname : text);
+    label->setGeometry(ort);
+    label->setFont(ui::schrift(QStringLiteral("Arial"), punkte, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::setzeTextfarbe(label, farbe);
+    return label;
+}
+
+} // namespace rk

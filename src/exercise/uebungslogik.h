@@ -1,0 +1,69 @@
+#pragma once
+
+#include "state/tabelle.h"
+#include "state/zaehler.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace rk::uebung {
+
+// The two exercise screens: frmUebungen1 with the pad 0 to 19, frmUebungen2
+// with the pad 0 to 100.
+enum class Bildschirmart { Klein, Gross };
+
+// --- moving parts, positions in twips ----------------------------------------
+inline constexpr int kSchwammschritt = 800;       // per wipe or return tick
+inline constexpr int kVollwischenEnde = 3500;     // the full wipe ends left of this
+inline constexpr int kRueckkehrEnde = 8000;       // the return ends right of this
+inline constexpr int kAbdeckungLinks = 8600;      // the cover at rest
+inline constexpr int kAbdeckungErstesLinks = 8595; // the cover before the first wipe
+inline constexpr int kAbdeckungBreite = 255;
+
+// The sponge's left edge at rest.
+constexpr int schwammRuhe(Bildschirmart art)
+{
+    return art == Bildschirmart::Klein ? 8400 : 8600;
+}
+
+// --- texts -------------------------------------------------------------------
+inline const QString kNichtGeloest = QStringLiteral(" nicht gelöst ");
+
+// Protocol annotation of a right answer after `sekunden`: " (4s)".
+QString anmerkungRichtig(int sekunden);
+// Protocol annotation of the wrong answer `antwort`: " (F:13 - 3s)".
+QString anmerkungFalsch(const QString& antwort, int sekunden);
+
+// The task as it stands on the board before an answer: "7 + 5 = ".
+QString tafeltext(const QString& aufgabe);
+// "7. Aufgabe".
+QString aufgabennummerText(int aufgabennummer);
+
+// Whether the time limit ends the practice after `minuten` elapsed minutes
+// (a limit of 0 means none).
+bool zeitAbgelaufen(int zeitvorgabe, int minuten);
+// The remaining time shown with a time limit: "noch 14 Minuten", and
+// "noch eine Minute" in the last minute.
+QString restzeitText(int zeitvorgabe, int minuten);
+
+// The run label: one text on frmUebungen1, two on frmUebungen2.
+QStringList durchlaufTexte(Bildschirmart art, int durchlauf);
+
+// --- partial wipe after a wrong answer ------------------------------------------
+// One tick: the sponge has just moved to `schwamm`; trailing characters that
+// it passes are removed from the board. frmUebungen1 removes them at the
+// exact positions 7600, 6800, 6000, frmUebungen2 while the sponge is left of
+// 8000, 7200, 6400.
+QString teilwischen(QString tafel, Bildschirmart art, int schwamm);
+// The wrong number is gone: the board ends in the blank of " = ".
+bool teilwischenFertig(const QString& tafel);
+
+// --- new order for the next run -----------------------------------------------
+// Fills positions 1..anzahl of `reihenfolge` with a random permutation of
+// 1..anzahl: each position draws Int(u * anzahl) + 1 until it draws a number
+// that positions 0..b do not hold yet. `zufall` gives 0 <= u < 1.
+void neueReihenfolge(Tabelle<Zaehler>& reihenfolge, int anzahl, const std::function<double()>& zufall);
+
+} // namespace rk::uebung

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "selection/katalog.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace rk {
+
+struct Programmzustand;
+class Zufall;
+
+// Fewer tasks than this are not enough to go on to the practice time.
+inline constexpr int kMindestaufgaben = 10;
+
+// Caption of the count label for n selected tasks.
+QString aufgabenzahlText(int n);
+bool genugAufgaben(int n);
+
+// Builds the task list from the ticked task sets, given in build order:
+// clears every row of Aufgaben and Protokoll, stores the rows of the sets from
+// row 1 on, sets Aufgabenanzahl, writes the initial protocol line of every
+// row and draws a random order, seeded from the clock reading `uhrzeit`.
+// Returns the number of rows stored. A selection beyond the last table row
+// raises Programmfehler.
+int aufgabenlisteErstellen(Programmzustand& zustand, Zufall& zufall, double uhrzeit,
+                           const std::vector<const katalog::Satz*>& saetze);
+
+// Reihenfolge(1..n) := a random permutation of 1..n; positions 0 and above n
+// stay as they are.
+void reihenfolgeZiehen(Programmzustand& zustand, Zufall& zufall, int n);
+
+} // namespace rk
