@@ -1,33 +1,154 @@
 #include "evaluation/frm_auswertung.h"
 
+#include "evaluation/druckbild.h"
+#include "evaluation/protokoll.h"
+#include "evaluation/protokolldatei.h"
 #include "shell/hilfe.h"
 #include "shell/programm.h"
 #include "shell/texte.h"
 #include "ui/steuerelemente.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace rk {
+
+namespace {
+
+const QString kTitelSpeichern = QStringLiteral("Protokoll speichern");
+const QString kTitelDrucken = QStringLiteral("Protokoll drucken");
+// One filter entry: the description "*.txt (Text)" with the pattern *.txt.
+const QString kFilter = QStringLiteral("*.txt (Text) (*.txt)");
+
+} // namespace
 
 FrmAuswertung::FrmAuswertung(Programm& programm)
     : Bildschirm(programm, kId, Schliessen::MitFrage, hilfethemen::kAuswertung)
 {
     setFixedSize(700, 480);
-    txtProtokoll = ui::benannt(new QPlainTextEdit(QStringLiteral("Text1"), this), QStringLiteral("txtProtokoll"));
-    txtProtokoll->setGeometry(16, 16, 480, 448);
+    setWindowTitle(QStringLiteral("Auswertung"));
+
+    txtProtokoll = ui::benannt(new QPlainTextEdit(QStringLiteral("Text1"), this), QStringLiteral("txtProtokoll"),
+                               QStringLiteral("Protokoll"));
+    txtProtokoll->setGeometry(16, 16, 500, 448);
+    txtProtokoll->setFont(ui::schrift(QStringLiteral("Arial"), 10, false));
     txtProtokoll->setReadOnly(true);
+    txtProtokoll->setTabChangesFocus(true);
+    txtProtokoll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtProtokoll->setContextMenuPolicy(Qt::NoContextMenu);
+    // Clicks and typed characters never reach the text (eventFilter).
+    txtProtokoll->installEventFilter(this);
+    txtProtokoll->viewport()->installEventFilter(this);
+
     int y = 16;
     for (auto [feld, name, text] : {std::tuple{&cmdDrucken, "cmdDrucken", "Drucken"},
                                     {&cmdSpeichern, "cmdSpeichern", "Speichern"},
                                     {&cmdAuswahl, "cmdAuswahl", "Zurück zur Auswahl"},
                                     {&cmdEnde, "cmdEnde", "Beenden"}}) {
-        *feld = ui::benannt(new QPushButton(QString::fromUtf8(text), this), QString::fromLatin1(name));
-        (*feld)->setGeometry(512, y, 170, 36);
+        const QString beschriftung = QString::fromUtf8(text);
+        *feld = ui::benannt(new QPushButton(beschriftung, this), QString::fromLatin1(name), beschriftung);
+        (*feld)->setGeometry(532, y, 152, 36);
         y += 48;
     }
+    connect(cmdDrucken, &QPushButton::clicked, this, &FrmAuswertung::cmdDrucken_Click);
+    connect(cmdSpeichern, &QPushButton::clicked, this, &FrmAuswertung::cmdSpeichern_Click);
     connect(cmdAuswahl, &QPushButton::clicked, this, &FrmAuswertung::cmdAuswahl_Click);
     connect(cmdEnde, &QPushButton::clicked, this, &FrmAuswertung::cmdEnde_Click);
+}
+
+void FrmAuswertung::laden()
+{
+    for (QPushButton* knopf : {cmdDrucken, cmdSpeichern, cmdAuswahl, cmdEnde})
+        ui::setzeHintergrund(knopf, ui::kKnopfgruen);
+    cmdDrucken->setEnabled(true);
+    cmdSpeichern->setEnabled(true);
+
+    p.zustand.Fehlerzahl = fehlerzahlZaehlen(p.zustand);
+    m_protokoll = protokollErstellen(p.zustand, p.plattform.kurzesDatum(p.plattform.heute()));
+    txtProtokoll->setPlainText(m_protokoll);
+}
+
+bool FrmAuswertung::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == txtProtokoll->viewport()) {
+        switch (ereignis->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            cmdDrucken->setFocus(Qt::MouseFocusReason);
+            return true;
+        case QEvent::MouseButtonRelease:
+            return true;
+        default:
+            break;
+        }
+    } else if (objekt == txtProtokoll && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const bool fokuswechsel = taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab;
+        if (!fokuswechsel && !taste->text().isEmpty()) {
+            cmdDrucken->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return Bildschirm::eventFilter(objekt, ereignis);
+}
+
+void FrmAuswertung::cmdSpeichern_Click()
+{
+    const QString pfad = p.plattform.speichernDialog(this, kTitelSpeichern, kFilter);
+    if (pfad.isEmpty() || p.beendet())
+        return;
+    const QString grund = protokollSpeichern(pfad, m_protokoll);
+    if (!grund.isEmpty())
+        p.plattform.meldung(this,
+                            QStringLiteral("Das Protokoll konnte nicht gespeichert werden.\n\nDatei: %1\nGrund: %2")
+                                .arg(QDir::toNativeSeparators(pfad), grund),
+                            kTitelSpeichern);
+}
+
+void FrmAuswertung::cmdDrucken_Click()
+{
+    // One print at a time: a click while printing is ignored.
+    if (m_druckLaeuft)
+        return;
+    m_druckLaeuft = true;
+    // Events are processed after every character: meanwhile the screen may
+    // be closed and destroyed, or the program ended. The print does not
+    // depend on the screen: it runs to its end on locals only, so that the
+    // document goes out whole, never in part. The screen is reached only
+    // through the guard.
+    QPointer<FrmAuswertung> selbst(this);
+    Programm& programm = p;
+    const QString text = m_protokoll;
+
+    std::unique_ptr<ui::Druckauftrag> auftrag = programm.plattform.druckerDialog(this);
+    if (!auftrag) {
+        if (selbst)
+            selbst->m_druckLaeuft = false;
+        return;
+    }
+    const QFont schrift = ui::schrift(QStringLiteral("Arial"), 11, false);
+    const QList<Druckzeichen> zeichen =
+        druckbild(text, [&](const QString& z) { return auftrag->zeichenbreiteMm(z, schrift); },
+                  auftrag->zeilenhoeheMm(schrift));
+    for (const Druckzeichen& z : zeichen) {
+        if (z.drucken)
+            auftrag->zeichne(z.x, z.y, z.zeichen, schrift);
+        QCoreApplication::processEvents();
+        if (z.neueSeiteDanach)
+            auftrag->neueSeite();
+    }
+    if (!auftrag->beenden() && !programm.beendet()) {
+        const QString grund =
+            auftrag->fehler().isEmpty() ? QStringLiteral("Der Drucker hat einen Fehler gemeldet.") : auftrag->fehler();
+        programm.plattform.meldung(selbst, QStringLiteral("Das Protokoll konnte nicht gedruckt werden.\n\nGrund: %1").arg(grund),
+                                   kTitelDrucken);
+    }
+    if (selbst)
+        selbst->m_druckLaeuft = false;
 }
 
 void FrmAuswertung::cmdAuswahl_Click()

@@ -7,12 +7,21 @@ class QPushButton;
 
 namespace rk {
 
-// The result protocol of a practice.
+// The result protocol of a practice: shown on screen, saved as a text file,
+// printed; the way back to a new practice or out of the program.
 class FrmAuswertung : public Bildschirm {
     Q_OBJECT
 public:
     static constexpr BildschirmId kId = BildschirmId::frmAuswertung;
     explicit FrmAuswertung(Programm& programm);
+
+    // Builds the protocol of the practice that just ended.
+    void laden() override;
+
+    // The protocol exactly as saved and printed (lines end with CR LF).
+    const QString& protokoll() const { return m_protokoll; }
+    // Whether a print is running (events are processed while it runs).
+    bool druckLaeuft() const { return m_druckLaeuft; }
 
     QPlainTextEdit* txtProtokoll;
     QPushButton* cmdDrucken;
@@ -20,9 +29,17 @@ public:
     QPushButton* cmdAuswahl;
     QPushButton* cmdEnde;
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
+    void cmdDrucken_Click();
+    void cmdSpeichern_Click();
     void cmdAuswahl_Click();
     void cmdEnde_Click();
+
+    QString m_protokoll;
+    bool m_druckLaeuft = false;
 };
 
 } // namespace rk

@@ -1,10 +1,95 @@
 #include "ui/qt_drucker.h"
 
+#include <QFontMetricsF>
+#include <QPrintDialog>
+#include <QPrinter>
+
 namespace rk::ui {
 
-std::unique_ptr<Druckauftrag> qtDruckerDialog(QWidget*)
+namespace {
+constexpr int kSeiteBreiteMm = 210;
+constexpr int kSeiteHoeheMm = 297;
+} // namespace
+
+std::unique_ptr<Druckauftrag> qtDruckerDialog(QWidget* besitzer)
 {
-    return nullptr;
+    auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(drucker.get(), besitzer);
+    dialog.setOptions(dialog.options() & ~(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile));
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<QtDruckauftrag>(std::move(drucker));
+}
+
+std::unique_ptr<Druckauftrag> pdfDruckauftrag(const QString& datei)
+{
+    auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    drucker->setOutputFormat(QPrinter::PdfFormat);
+    drucker->setOutputFileName(datei);
+    return std::make_unique<QtDruckauftrag>(std::move(drucker));
+}
+
+QtDruckauftrag::QtDruckauftrag(std::unique_ptr<QPrinter> drucker) : m_drucker(std::move(drucker))
+{
+    if (!m_maler.begin(m_drucker.get())) {
+        m_fehler = QStringLiteral("Der Drucker konnte nicht angesprochen werden.");
+        return;
+    }
+    // The printable area as a window of 210 × 297 millimetres.
+    m_maler.setWindow(0, 0, kSeiteBreiteMm, kSeiteHoeheMm);
+    m_mmZuGeraet = m_maler.combinedTransform();
+    m_geraetProMmX = m_mmZuGeraet.m11();
+    m_geraetProMmY = m_mmZuGeraet.m22();
+    // Text is drawn in device coordinates, so that a font keeps its point
+    // size whatever the scale of the window.
+    m_maler.setViewTransformEnabled(false);
+}
+
+QtDruckauftrag::~QtDruckauftrag()
+{
+    // A job left unfinished is dropped where the printer allows it.
+    if (m_maler.isActive()) {
+        m_drucker->abort();
+        m_maler.end();
+    }
+}
+
+double QtDruckauftrag::zeichenbreiteMm(const QString& zeichen, const QFont& schrift)
+{
+    return QFontMetricsF(schrift, m_drucker.get()).horizontalAdvance(zeichen) / m_geraetProMmX;
+}
+
+double QtDruckauftrag::zeilenhoeheMm(const QFont& schrift)
+{
+    return QFontMetricsF(schrift, m_drucker.get()).height() / m_geraetProMmY;
+}
+
+void QtDruckauftrag::zeichne(double xMm, double yMm, const QString& text, const QFont& schrift)
+{
+    if (!m_maler.isActive())
+        return;
+    if (m_maler.font() != schrift)
+        m_maler.setFont(schrift);
+    const QPointF oben = m_mmZuGeraet.map(QPointF(xMm, yMm));
+    m_maler.drawText(oben + QPointF(0, QFontMetricsF(schrift, m_drucker.get()).ascent()), text);
+}
+
+void QtDruckauftrag::neueSeite()
+{
+    if (m_maler.isActive() && !m_drucker->newPage() && m_fehler.isEmpty())
+        m_fehler = QStringLiteral("Der Drucker konnte keine neue Seite beginnen.");
+}
+
+bool QtDruckauftrag::beenden()
+{
+    if (!m_maler.isActive())
+        return false;
+    if (!m_maler.end() || m_drucker->printerState() == QPrinter::Error) {
+        if (m_fehler.isEmpty())
+            m_fehler = QStringLiteral("Der Drucker hat den Auftrag nicht angenommen.");
+        return false;
+    }
+    return m_fehler.isEmpty();
 }
 
 } // namespace rk::ui

@@ -115,6 +115,9 @@ QString QtPlattform::speichernDialog(QWidget* besitzer, const QString& titel, co
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // Before an existing file is replaced the dialog asks (in German through
+    // the qtbase_de translation); no extension is ever added to the name.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace rk {
+
+// The printed page, in millimetres of the printable area.
+namespace druckseite {
+inline constexpr double kBreite = 210.0;
+inline constexpr double kLinkerRand = 25.0;   // where a line feed puts the position
+inline constexpr double kErsteZeile = 20.0;   // top of the first line of the first page
+inline constexpr double kUmbruch = 270.0;     // a new page begins below this
+} // namespace druckseite
+
+// One character of the text on its way to the printer.
+struct Druckzeichen {
+    QString zeichen;              // one character; a surrogate pair stays one
+    double x = 0;                 // position of its left edge, mm
+    double y = 0;                 // position of the top of its line, mm
+    bool drucken = false;         // false for CR, LF and characters past the right edge
+    bool neueSeiteDanach = false; // a new page begins after this character
+};
+
+// Lays the text out character by character, as a line printer would: a line
+// feed goes back to the left margin, a carriage return goes one line down to
+// the very left; every other character is placed at the current position,
+// which moves right by its width. Lines are never wrapped; what lies beyond
+// the right edge is not printed. When a carriage return takes the position
+// below the break line, a new page begins at its top-left corner (no trailing
+// empty page at the end of the text).
+QList<Druckzeichen> druckbild(const QString& text, const std::function<double(const QString&)>& breiteMm,
+                              double zeilenhoeheMm);
+
+} // namespace rk

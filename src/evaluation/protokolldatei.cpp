@@ -1,0 +1,121 @@
+#include "evaluation/protokolldatei.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace rk {
+
+namespace {
+
+// The code points of the bytes 0x80 to 0x9F. The five bytes the code page
+// leaves unassigned stand for the control character of the same number.
+constexpr std::array<char16_t, 32> kBereich80{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char byteFuer(char16_t zeichen)
+{
+    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF))
+        return static_cast<char>(zeichen);
+    for (std::size_t i = 0; i < kBereich80.size(); ++i)
+        if (kBereich80[i] == zeichen)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+// The reason in German, with the system's own words behind it.
+QString grund(QFileDevice::FileError fehler, const QString& systemtext)
+{
+    QString text;
+    switch (fehler) {
+    case QFileDevice::OpenError:
+        text = QStringLiteral("Die Datei konnte nicht angelegt werden.");
+        break;
+    case QFileDevice::ResourceError:
+        text = QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+        break;
+    case QFileDevice::PermissionsError:
+        text = QStringLiteral("Es fehlt die Berechtigung, hier zu schreiben.");
+        break;
+    case QFileDevice::RenameError:
+        text = QStringLiteral("Die Datei konnte nicht unter ihrem Namen abgelegt werden.");
+        break;
+    default:
+        text = QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden.");
+        break;
+    }
+    if (!systemtext.isEmpty())
+        text += QStringLiteral(" (%1)").arg(systemtext);
+    return text;
+}
+
+QString grund(const QSaveFile& datei, QFileDevice::FileError sonst)
+{
+    if (datei.error() == QFileDevice::NoError)
+        return grund(sonst, QString());
+    return grund(datei.error(), datei.errorString());
+}
+
+} // namespace
+
+QByteArray alsWindows1252(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar zeichen = text.at(i);
+        if (zeichen.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            bytes.append('?');
+            ++i;
+        } else if (zeichen.isSurrogate()) {
+            bytes.append('?');
+        } else {
+            bytes.append(byteFuer(zeichen.unicode()));
+        }
+    }
+    return bytes;
+}
+
+QString protokollSpeichern(const QString& pfad, const QString& text)
+{
+    const QFileInfo ziel(pfad);
+    if (ziel.isDir())
+        return QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner.");
+    // A device, pipe or socket would be replaced by a plain file.
+    if (ziel.exists() && !ziel.isFile())
+        return QStringLiteral("Unter diesem Namen gibt es bereits etwas, das keine gewöhnliche Datei ist.");
+    if (ziel.exists() && !ziel.isWritable())
+        return QStringLiteral("Die vorhandene Datei ist schreibgeschützt.");
+
+    const QByteArray inhalt = alsWindows1252(text + QStringLiteral("\r\n"));
+    QSaveFile datei(pfad);
+    // Unbuffered: every write reaches the file at once, so an error shows at
+    // the write and not only when the file is closed.
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return grund(datei, QFileDevice::OpenError);
+    qint64 geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const qint64 n = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
+        if (n <= 0) // the new file is discarded, an old one stays as it was
+            return grund(datei, QFileDevice::WriteError);
+        geschrieben += n;
+    }
+    // A full disk may show only when the data is forced onto it.
+    if (::fsync(datei.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        const int fehler = errno;
+        return grund(fehler == ENOSPC ? QFileDevice::ResourceError : QFileDevice::WriteError, qt_error_string(fehler));
+    }
+    if (!datei.commit())
+        return grund(datei, QFileDevice::RenameError);
+    return {};
+}
+
+} // namespace rk

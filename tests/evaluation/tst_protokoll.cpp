@@ -1,0 +1,155 @@
+// The protocol text of a practice, its practice time and its encoding for
+// the text file.
+
+#include "evaluation/protokoll.h"
+#include "evaluation/protokolldatei.h"
+#include "state/programmzustand.h"
+
+#include <QStringDecoder>
+#include <QTest>
+
+using namespace rk;
+
+namespace {
+
+// Lines joined with CR LF, none after the last.
+QString crlf(const QStringList& zeilen)
+{
+    return zeilen.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class TstProtokoll : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void uebungszeit_data()
+    {
+        QTest::addColumn<float>("start");
+        QTest::addColumn<float>("stempel");
+        QTest::addColumn<int>("minuten");
+        QTest::newRow("8 min 59 s") << 36000.f << 36539.f << 8;
+        QTest::newRow("gleich") << 36000.f << 36000.f << 0;
+        QTest::newRow("59 s") << 36000.f << 36059.f << 0;
+        QTest::newRow("genau 1 min") << 36000.f << 36060.f << 1;
+        QTest::newRow("bis kurz vor Mitternacht") << 0.f << 86399.f << 1439;
+        QTest::newRow("über Mitternacht") << 86100.f << 300.f << 10;
+        QTest::newRow("1 s über Mitternacht") << 86399.f << 0.f << 0;
+        QTest::newRow("um Mitternacht gestartet") << 0.f << 600.f << 10;
+    }
+    void uebungszeit()
+    {
+        QFETCH(float, start);
+        QFETCH(float, stempel);
+        QFETCH(int, minuten);
+        QCOMPARE(uebungsminuten(start, stempel), minuten);
+    }
+
+    void protokolltext_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<int>("aufgabennummer");
+        QTest::addColumn<float>("start");
+        QTest::addColumn<float>("stempel");
+        QTest::addColumn<QStringList>("zeilen");   // Protokoll(1) …, Aufgabenanzahl = their count
+        QTest::addColumn<QString>("erwartet");
+
+        QTest::newRow("Anna, nie gestellte Aufgaben fehlen")
+            << "Anna" << "3 a" << 12 << 36000.f << 36539.f
+            << QStringList{"7 + 5 = 12 (4s)", "3 + 4 = 7", "12 - 5 = 7 (F:6 - 3s) (2s)", "9 + 9 = 18"}
+            << crlf({"Anna, 3 a - 12.12.26", "", "Aufgabenanzahl: 12", "Übungszeit: 8 Minuten", "",
+                     "7 + 5 = 12 (4s)", "12 - 5 = 7 (F:6 - 3s) (2s)", "", "Fehlerzahl: 1"});
+        QTest::newRow("leere Klasse, alles richtig")
+            << "Ben" << "" << 2 << 36000.f << 36125.f << QStringList{"7 · 8 = 56 (3s)", "56 : 8 = 7 (0s) (1s)"}
+            << crlf({"Ben - 12.12.26", "", "Aufgabenanzahl: 2", "Übungszeit: 2 Minuten", "", "7 · 8 = 56 (3s)",
+                     "56 : 8 = 7 (0s) (1s)", "", "Fehlerzahl: 0"});
+        QTest::newRow("dreimal falsch, dann richtig")
+            << "Cem" << "2b" << 1 << 100.f << 130.f << QStringList{"7 + 5 = 12 (F:13 - 3s) (F:11 - 1s) (F:14 - 2s) (2s)"}
+            << crlf({"Cem, 2b - 12.12.26", "", "Aufgabenanzahl: 1", "Übungszeit: 0 Minuten", "",
+                     "7 + 5 = 12 (F:13 - 3s) (F:11 - 1s) (F:14 - 2s) (2s)", "", "Fehlerzahl: 3"});
+        QTest::newRow("nicht gelöst, zwei Durchgänge")
+            << "Dana" << "4" << 3 << 500.f << 1000.f
+            << QStringList{"6 + 6 = 12 (F:1 - 1s) (F:2 - 1s) (F:3 - 1s) (F:4 - 1s) (F:5 - 1s) nicht gelöst ",
+                           "2 + 2 = 4 (1s) (F:5 - 2s) (1s)"}
+            << crlf({"Dana, 4 - 12.12.26", "", "Aufgabenanzahl: 3", "Übungszeit: 8 Minuten", "",
+                     "6 + 6 = 12 (F:1 - 1s) (F:2 - 1s) (F:3 - 1s) (F:4 - 1s) (F:5 - 1s) nicht gelöst ",
+                     "2 + 2 = 4 (1s) (F:5 - 2s) (1s)", "", "Fehlerzahl: 6"});
+        QTest::newRow("keine Aufgabe beantwortet")
+            << "Eva" << "1 c" << 0 << 0.f << 0.f << QStringList{"1 + 1 = 2", "2 + 1 = 3"}
+            << crlf({"Eva, 1 c - 12.12.26", "", "Aufgabenanzahl: 0", "Übungszeit: 0 Minuten", "", "",
+                     "Fehlerzahl: 0"});
+        QTest::newRow("über Mitternacht")
+            << "Finn" << "" << 30 << 86000.f << 700.f << QStringList{"4 + 4 = 8 (2s)"}
+            << crlf({"Finn - 12.12.26", "", "Aufgabenanzahl: 30", "Übungszeit: 18 Minuten", "", "4 + 4 = 8 (2s)", "",
+                     "Fehlerzahl: 0"});
+    }
+    void protokolltext()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, klasse);
+        QFETCH(int, aufgabennummer);
+        QFETCH(float, start);
+        QFETCH(float, stempel);
+        QFETCH(QStringList, zeilen);
+        QFETCH(QString, erwartet);
+        Programmzustand z;
+        z.Schuelername = name;
+        z.Klasse = klasse;
+        z.Aufgabennummer = aufgabennummer;
+        z.Startzeit = start;
+        z.Zeitstempel = stempel;
+        z.Aufgabenanzahl = zeilen.size();
+        for (int i = 0; i < zeilen.size(); ++i)
+            z.Protokoll(i + 1) = zeilen.at(i);
+        // A row behind the task list, left from a longer list of an earlier
+        // practice: neither listed nor counted.
+        z.Protokoll(zeilen.size() + 1) = QStringLiteral("9 + 8 = 17 (F:16 - 1s) (2s)");
+        QCOMPARE(protokollErstellen(z, QStringLiteral("12.12.26")), erwartet);
+    }
+
+    void fehlerzahlUeberAlleZeilen()
+    {
+        Programmzustand z;
+        z.Aufgabenanzahl = 340;
+        for (int i = 1; i <= 340; ++i)
+            z.Protokoll(i) = QStringLiteral("7 + 5 = 12 (F:13 - 3s) (F:11 - 1s) (2s)");
+        QCOMPARE(fehlerzahlZaehlen(z), 680);
+        QVERIFY(protokollErstellen(z, QString()).endsWith(QStringLiteral("\r\n\r\nFehlerzahl: 680")));
+    }
+
+    void windows1252_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ASCII und Zeilenende") << "Fehlerzahl: 3\r\n" << QByteArray("Fehlerzahl: 3\r\n");
+        QTest::newRow("Umlaute, Punkt, ß") << "Übungszeit Jörg 7 · 8 Straße" << QByteArray("\xDC" "bungszeit J\xF6" "rg 7 \xB7 8 Stra\xDF" "e");
+        QTest::newRow("Zeichen aus 0x80 bis 0x9F") << "€ „“ – Œ" << QByteArray("\x80 \x84\x93 \x96 \x8C");
+        QTest::newRow("außerhalb der Codepage") << "Ā Ω 你" << QByteArray("? ? ?");
+        QTest::newRow("Emoji ist ein Zeichen") << QString::fromUtf8("a\xF0\x9F\x98\x80" "b") << QByteArray("a?b");
+        QTest::newRow("einzelnes Ersatzzeichen") << QString(QChar(0xD800)) + QLatin1Char('x') << QByteArray("?x");
+    }
+    void windows1252()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(alsWindows1252(text), bytes);
+    }
+
+    // Every byte that the system's converter decodes to one character comes
+    // back as the same byte.
+    void windows1252WieSystemkonverter()
+    {
+        QStringDecoder decoder("windows-1252");
+        QVERIFY(decoder.isValid());
+        for (int b = 0; b < 256; ++b) {
+            const QString zeichen = decoder.decode(QByteArray(1, static_cast<char>(b)));
+            if (zeichen.size() != 1 || zeichen.at(0) == QChar::ReplacementCharacter)
+                continue;
+            QCOMPARE(alsWindows1252(zeichen), QByteArray(1, static_cast<char>(b)));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TstProtokoll)
+#include "tst_protokoll.moc"

@@ -1,0 +1,218 @@
+// Saving the protocol: the bytes of the file, its name, replacing, and what
+// the user sees when the file cannot be written.
+
+#include "evaluation/frm_auswertung.h"
+#include "shell/anwendung.h"
+#include "uebungsende.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace rk;
+using test::klick;
+
+namespace {
+
+const QString kTitel = QStringLiteral("Protokoll speichern");
+
+QByteArray lesen(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return "(nicht lesbar)";
+    return datei.readAll();
+}
+
+void schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(inhalt), inhalt.size());
+}
+
+QStringList eintraege(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// While it lives, no file of the process can grow beyond `bytes`: a write
+// past it fails as on a full disk.
+class Dateigroessenlimit {
+public:
+    explicit Dateigroessenlimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_alt);
+        rlimit neu = m_alt;
+        neu.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Dateigroessenlimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_alt);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_alt{};
+    void (*m_signal)(int) = nullptr;
+};
+
+} // namespace
+
+class TstSpeichern : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void dateiInhalt()
+    {
+        QTemporaryDir ordner;
+        test::Umgebung u;
+        test::Uebung uebung;
+        uebung.name = QStringLiteral("Jörg");
+        uebung.zeilen = QStringList{QStringLiteral("7 · 8 = 56 (3s)"), QStringLiteral("8 · 8 = 64")};
+        auto& frm = test::protokollZeigen(u, uebung);
+        const QString pfad = ordner.filePath(QStringLiteral("protokoll.txt"));
+        u.plattform.speicherpfade.push_back(pfad);
+        klick(frm.cmdSpeichern);
+        QCOMPARE(lesen(pfad), QByteArray("J\xF6rg, 3 a - 12.12.26\r\n\r\nAufgabenanzahl: 12\r\n"
+                                         "\xDC" "bungszeit: 8 Minuten\r\n\r\n7 \xB7 8 = 56 (3s)\r\n\r\n"
+                                         "Fehlerzahl: 0\r\n"));
+        const auto dialoge = u.plattform.aufrufeDerArt(QStringLiteral("speichern"));
+        QCOMPARE(dialoge.size(), 1);
+        QCOMPARE(dialoge.first().text, kTitel);
+        QCOMPARE(dialoge.first().titel, QStringLiteral("*.txt (Text) (*.txt)"));
+        QVERIFY(u.plattform.meldungen().isEmpty());
+    }
+
+    // The name exactly as chosen; saving again replaces the file completely.
+    void nameUndErsetzen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("vorhanden"); // content of a file already there
+        QTest::newRow("ohne Endung") << "protokoll_anna" << QByteArray();
+        QTest::newRow("andere Endung") << "anna.prot" << QByteArray();
+        QTest::newRow("längere Datei ersetzt") << "anna.txt" << QByteArray(5000, 'x');
+    }
+    void nameUndErsetzen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, vorhanden);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(name);
+        if (!vorhanden.isEmpty())
+            schreiben(pfad, vorhanden);
+        test::Umgebung u;
+        auto& frm = test::protokollZeigen(u);
+        const QByteArray erwartet = frm.protokoll().toLatin1() + "\r\n";
+        for (int mal = 0; mal < 2; ++mal) {
+            u.plattform.speicherpfade.push_back(pfad);
+            klick(frm.cmdSpeichern);
+            QCOMPARE(eintraege(ordner.path()), QStringList{name});
+            QCOMPARE(lesen(pfad), erwartet);
+        }
+        QVERIFY(u.plattform.meldungen().isEmpty());
+    }
+
+    void abbrechenSpeichertNichts()
+    {
+        QTemporaryDir ordner;
+        test::Umgebung u;
+        auto& frm = test::protokollZeigen(u);
+        u.plattform.speicherpfade.push_back(QString());
+        klick(frm.cmdSpeichern);
+        QCOMPARE(u.plattform.aufrufeDerArt(QStringLiteral("speichern")).size(), 1);
+        QVERIFY(u.plattform.meldungen().isEmpty());
+        QVERIFY(eintraege(ordner.path()).isEmpty());
+    }
+
+    // A file that cannot be written: a message that says so and why; an
+    // existing file stays as it was; nothing else changes.
+    void fehlschlag_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("Ordner fehlt") << "Ordner fehlt";
+        QTest::newRow("Name eines Ordners") << "Ordner";
+        QTest::newRow("Name einer Pipe") << "Pipe";
+        QTest::newRow("Datenträger voll") << "voll";
+        QTest::newRow("Ordner schreibgeschützt") << "schreibgeschützt";
+    }
+    void fehlschlag()
+    {
+        QFETCH(QString, fall);
+        QTemporaryDir ordner;
+        QString pfad = ordner.filePath(QStringLiteral("anna.txt"));
+        const QByteArray alt("altes Protokoll\r\n");
+        if (fall == QLatin1String("Ordner fehlt")) {
+            pfad = ordner.filePath(QStringLiteral("gibt es nicht/anna.txt"));
+        } else if (fall == QLatin1String("Ordner")) {
+            QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("anna.txt")));
+        } else if (fall == QLatin1String("Pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        } else if (fall == QLatin1String("voll")) {
+            schreiben(pfad, alt);
+        } else {
+            if (::geteuid() == 0)
+                QSKIP("the superuser writes into a write-protected folder");
+            schreiben(pfad, alt);
+            QVERIFY(QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QStringList vorher = eintraege(ordner.path());
+
+        test::Umgebung u;
+        auto& frm = test::protokollZeigen(u);
+        const QString text = frm.txtProtokoll->toPlainText();
+        u.plattform.speicherpfade.push_back(pfad);
+        if (fall == QLatin1String("voll")) {
+            Dateigroessenlimit limit(40);
+            klick(frm.cmdSpeichern);
+        } else {
+            klick(frm.cmdSpeichern);
+        }
+        QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        const auto meldungen = u.plattform.aufrufeDerArt(QStringLiteral("meldung"));
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen.first().titel, kTitel);
+        const QString meldung = meldungen.first().text;
+        QVERIFY2(meldung.startsWith(QStringLiteral("Das Protokoll konnte nicht gespeichert werden.")), qPrintable(meldung));
+        QVERIFY2(meldung.contains(QDir::toNativeSeparators(pfad)), qPrintable(meldung));
+        const QString grund = meldung.section(QStringLiteral("Grund: "), 1);
+        QVERIFY2(grund.size() > 5, qPrintable(meldung));
+
+        QCOMPARE(eintraege(ordner.path()), vorher);
+        if (fall == QLatin1String("voll") || fall == QLatin1String("schreibgeschützt"))
+            QCOMPARE(lesen(pfad), alt);
+        if (fall == QLatin1String("Pipe")) {
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(pfad).constData(), &info), 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+        }
+        QCOMPARE(frm.txtProtokoll->toPlainText(), text);
+        QVERIFY(u.sichtbar(BildschirmId::frmAuswertung));
+        QVERIFY(!u.programm.beendet());
+    }
+
+    // The save dialog asks before it replaces a file: in German once the
+    // program's translations are loaded.
+    void ersetzenFrageAufDeutsch()
+    {
+        deutschEinrichten(*QCoreApplication::instance());
+        const QString frage =
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+        QVERIFY2(frage.contains(QStringLiteral("existiert bereits")), qPrintable(frage));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nein"));
+    }
+};
+
+QTEST_MAIN(TstSpeichern)
+#include "tst_speichern.moc"
