@@ -16,7 +16,7 @@ deb="$(ls "$tmp"/paket/rechenkerne_*.deb)"
 echo "Paket: $(basename "$deb")"
 
 abh="$(dpkg-deb -f "$deb" Depends)"
-for p in libqt6widgets6 libqt6help6 libqt6svg6 fonts-liberation2 qt6-translations-l10n libqt6sql6-sqlite qt6-qpa-plugins; do
+for p in libqt6widgets6 libqt6help6 libqt6svg6 libqt6printsupport6 fonts-liberation2 qt6-translations-l10n libqt6sql6-sqlite qt6-qpa-plugins; do
   grep -q "$p" <<<"$abh" || fehler "Abhängigkeit $p fehlt: $abh"
 done
 
