@@ -26,12 +26,15 @@ inline QRect twipsRect(int links, int oben, int breite, int hoehe)
     return QRect(twips(links), twips(oben), twips(breite), twips(hoehe));
 }
 
-// Gives a control its object name and accessible name.
+// Gives a control its object name and, where its caption does not say it
+// (pictures, text boxes), an accessible name. A control with a caption is
+// announced by its caption.
 template <class W>
 W* benannt(W* steuerelement, const QString& objektname, const QString& zugriffsname = QString())
 {
     steuerelement->setObjectName(objektname);
-    steuerelement->setAccessibleName(zugriffsname.isEmpty() ? objektname : zugriffsname);
+    if (!zugriffsname.isEmpty())
+        steuerelement->setAccessibleName(zugriffsname);
     return steuerelement;
 }
 
