@@ -1,23 +1,15 @@
 #include "evaluation/protokoll.h"
 
 #include "state/programmzustand.h"
+#include "state/zeitrechnung.h"
 
 #include <cmath>
 
 namespace rk {
 
 namespace {
-constexpr double kSekundenProTag = 86400.0;
 const QString kZeilenende = QStringLiteral("\r\n");
 } // namespace
-
-int uebungsminuten(float startzeit, float zeitstempel)
-{
-    double sekunden = static_cast<double>(zeitstempel) - static_cast<double>(startzeit);
-    if (sekunden < 0)
-        sekunden += kSekundenProTag;
-    return static_cast<int>(std::floor(sekunden / 60.0));
-}
 
 int fehlerzahlZaehlen(const Programmzustand& zustand)
 {
@@ -34,7 +26,7 @@ QString protokollErstellen(const Programmzustand& zustand, const QString& datum)
         text += QStringLiteral(", ") + zustand.Klasse;
     text += QStringLiteral(" - ") + datum + kZeilenende + kZeilenende;
     text += QStringLiteral("Aufgabenanzahl: ") + QString::number(zustand.Aufgabennummer) + kZeilenende;
-    text += QStringLiteral("Übungszeit: ") + QString::number(uebungsminuten(zustand.Startzeit, zustand.Zeitstempel))
+    text += QStringLiteral("Übungszeit: ") + QString::number(verstricheneMinuten(zustand.Startzeit, zustand.Zeitstempel))
             + QStringLiteral(" Minuten") + kZeilenende + kZeilenende;
     // A line holds an opening parenthesis exactly when its task was answered.
     for (int i = 1; i <= zustand.Aufgabenanzahl; ++i) {

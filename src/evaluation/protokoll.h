@@ -6,11 +6,6 @@ namespace rk {
 
 struct Programmzustand;
 
-// Whole minutes of practice between two clock readings (seconds since
-// midnight), rounded down. A later reading below the earlier one means that
-// midnight passed in between: a day is added to it.
-int uebungsminuten(float startzeit, float zeitstempel);
-
 // The failed attempts of the practice: the capital letters F in the protocol
 // lines of the task list (rows 1 to Aufgabenanzahl), listed or not.
 int fehlerzahlZaehlen(const Programmzustand& zustand);

@@ -3,7 +3,7 @@
 #include "exercise/abschluss.h"
 #include "exercise/frm_ergebnisinfo.h"
 #include "exercise/gestaltung.h"
-#include "exercise/zeitrechnung.h"
+#include "state/zeitrechnung.h"
 #include "shell/fehlerfalle.h"
 #include "shell/frm_start.h"
 #include "shell/programm.h"

@@ -23,28 +23,6 @@ QString crlf(const QStringList& zeilen)
 class TstProtokoll : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void uebungszeit_data()
-    {
-        QTest::addColumn<float>("start");
-        QTest::addColumn<float>("stempel");
-        QTest::addColumn<int>("minuten");
-        QTest::newRow("8 min 59 s") << 36000.f << 36539.f << 8;
-        QTest::newRow("gleich") << 36000.f << 36000.f << 0;
-        QTest::newRow("59 s") << 36000.f << 36059.f << 0;
-        QTest::newRow("genau 1 min") << 36000.f << 36060.f << 1;
-        QTest::newRow("bis kurz vor Mitternacht") << 0.f << 86399.f << 1439;
-        QTest::newRow("über Mitternacht") << 86100.f << 300.f << 10;
-        QTest::newRow("1 s über Mitternacht") << 86399.f << 0.f << 0;
-        QTest::newRow("um Mitternacht gestartet") << 0.f << 600.f << 10;
-    }
-    void uebungszeit()
-    {
-        QFETCH(float, start);
-        QFETCH(float, stempel);
-        QFETCH(int, minuten);
-        QCOMPARE(uebungsminuten(start, stempel), minuten);
-    }
-
     void protokolltext_data()
     {
         QTest::addColumn<QString>("name");

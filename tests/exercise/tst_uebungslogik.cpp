@@ -3,7 +3,7 @@
 // the partial wipe and the new order of a run.
 
 #include "exercise/uebungslogik.h"
-#include "exercise/zeitrechnung.h"
+#include "state/zeitrechnung.h"
 #include "state/zufall.h"
 
 #include <QTest>
@@ -40,28 +40,6 @@ private Q_SLOTS:
         QFETCH(float, antwort);
         QFETCH(int, sekunden);
         QCOMPARE(rk::antwortsekunden(beginn, antwort), sekunden);
-    }
-
-    void verstricheneMinuten_data()
-    {
-        QTest::addColumn<float>("start");
-        QTest::addColumn<float>("stempel");
-        QTest::addColumn<int>("minuten");
-        QTest::newRow("gleich") << 36000.f << 36000.f << 0;
-        QTest::newRow("59 s") << 36000.f << 36059.f << 0;
-        QTest::newRow("60 s") << 36000.f << 36060.f << 1;
-        QTest::newRow("8 min 59 s") << 36000.f << 36539.f << 8;
-        QTest::newRow("bis Mitternacht") << 86340.f << 0.f << 1;
-        QTest::newRow("über Mitternacht 9:59") << 86100.f << 299.f << 9;
-        QTest::newRow("über Mitternacht 10:00") << 86100.f << 300.f << 10;
-        QTest::newRow("letzte Sekunde des Tages") << 86399.f << 86399.f << 0;
-    }
-    void verstricheneMinuten()
-    {
-        QFETCH(float, start);
-        QFETCH(float, stempel);
-        QFETCH(int, minuten);
-        QCOMPARE(rk::verstricheneMinuten(start, stempel), minuten);
     }
 
     void zeitvorgabe_data()

@@ -1,4 +1,4 @@
-#include "exercise/zeitrechnung.h"
+#include "state/zeitrechnung.h"
 
 #include <cmath>
 
