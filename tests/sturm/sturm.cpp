@@ -163,6 +163,23 @@ private:
             return;
         }
         QAbstractButton* knopf = eines(knoepfe);
+        // Now and then the pupil goes on (or knows the answer), so that the
+        // storm gets through the preparation into practices and protocols.
+        if (chance(0.35)) {
+            QList<QAbstractButton*> weiter;
+            auto& zs = m_u->programm.zustand;
+            for (QAbstractButton* k : knoepfe) {
+                const QString n = k->objectName();
+                const bool richtig = n.startsWith(QLatin1String("cmdErgebnis")) && zs.Aufgabenzeiger >= 1
+                                     && zs.Aufgabenzeiger <= 340
+                                     && k->text() == zs.Aufgaben(zs.Reihenfolge(zs.Aufgabenzeiger), 1);
+                if (richtig || n == QLatin1String("cmdWeiter") || n == QLatin1String("cmdStart")
+                    || n.startsWith(QLatin1String("chk")) || n.startsWith(QLatin1String("klassenstufe")))
+                    weiter << k;
+            }
+            if (!weiter.isEmpty())
+                knopf = eines(weiter);
+        }
         QWidget* fenster = knopf->window();
         const QString fenstername = fenster->objectName();
         const QString name = knopf->objectName();
