@@ -293,8 +293,21 @@ private:
             return;
         QWidget* ziel = eines(fenster);
         spur(QStringLiteral("F1 auf %1").arg(ziel->objectName()));
+        // The key goes to the active window, as at a real keyboard.
+        ziel->activateWindow();
+        QApplication::setActiveWindow(ziel);
         QWidget* fokus = ziel->focusWidget() ? ziel->focusWidget() : ziel;
+        const qsizetype vorher = m_u->plattform.aufrufeDerArt(QStringLiteral("hilfe")).size();
         QTest::keyClick(fokus, Qt::Key_F1);
+        if (m_u->plattform.beendet)
+            return;
+        const auto hilfe = m_u->plattform.aufrufeDerArt(QStringLiteral("hilfe"));
+        const auto* bildschirm = qobject_cast<Bildschirm*>(ziel);
+        const QString thema = bildschirm ? bildschirm->hilfethema() : QString();
+        if (thema.isEmpty() && hilfe.size() != vorher)
+            verletzt(QStringLiteral("F1 öffnet die Hilfe auf %1, das keine Hilfe hat").arg(ziel->objectName()));
+        if (!thema.isEmpty() && (hilfe.size() != vorher + 1 || hilfe.constLast().titel != thema))
+            verletzt(QStringLiteral("F1 auf %1 öffnet nicht das Thema %2").arg(ziel->objectName(), thema));
     }
 
     void schliessen()
