@@ -27,6 +27,18 @@ private Q_SLOTS:
         QVERIFY2(ergebnis.ok, qPrintable(ergebnis.verletzung));
         QVERIFY(ergebnis.protokolle > 0); // the storm reaches the end of a practice
     }
+
+    // A seed replays its run action for action.
+    void gleicheSaatGleicherLauf()
+    {
+        QTemporaryDir a;
+        QTemporaryDir b;
+        const auto erster = rk::sturm::laufen(7, 3000, a.path());
+        const auto zweiter = rk::sturm::laufen(7, 3000, b.path());
+        QVERIFY(erster.ok && zweiter.ok);
+        QCOMPARE(zweiter.spur, erster.spur);
+        QCOMPARE(zweiter.protokolle, erster.protokolle);
+    }
 };
 
 QTEST_MAIN(TstSturm)
