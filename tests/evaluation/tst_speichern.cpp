@@ -142,6 +142,7 @@ private Q_SLOTS:
         QTest::newRow("Ordner fehlt") << "Ordner fehlt";
         QTest::newRow("Name eines Ordners") << "Ordner";
         QTest::newRow("Name einer Pipe") << "Pipe";
+        QTest::newRow("Gerät /dev/full") << "Geraet";
         QTest::newRow("Datenträger voll") << "voll";
         QTest::newRow("Ordner schreibgeschützt") << "schreibgeschützt";
     }
@@ -157,6 +158,10 @@ private Q_SLOTS:
             QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("anna.txt")));
         } else if (fall == QLatin1String("Pipe")) {
             QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        } else if (fall == QLatin1String("Geraet")) {
+            if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+                QSKIP("no /dev/full here");
+            pfad = QStringLiteral("/dev/full");
         } else if (fall == QLatin1String("voll")) {
             schreiben(pfad, alt);
         } else {
@@ -195,6 +200,12 @@ private Q_SLOTS:
             struct stat info {};
             QCOMPARE(::stat(QFile::encodeName(pfad).constData(), &info), 0);
             QVERIFY(S_ISFIFO(info.st_mode));
+        }
+        if (fall == QLatin1String("Geraet")) {
+            // The device is still the device: saving never replaces it.
+            struct stat info {};
+            QCOMPARE(::stat("/dev/full", &info), 0);
+            QVERIFY(S_ISCHR(info.st_mode));
         }
         QCOMPARE(frm.txtProtokoll->toPlainText(), text);
         QVERIFY(u.sichtbar(BildschirmId::frmAuswertung));
