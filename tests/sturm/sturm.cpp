@@ -1,13 +1,12 @@
 #include "sturm.h"
 
 #include "testumgebung.h"
-#include "ui/drucker.h"
+#include "ui/test_drucker.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFont>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -22,21 +21,6 @@ namespace rk::sturm {
 namespace {
 
 constexpr int kSpurlaenge = 400;
-
-// A print job that only counts what it is asked to print.
-class ZaehlDrucker final : public ui::Druckauftrag {
-public:
-    explicit ZaehlDrucker(bool fehlschlag) : m_fehlschlag(fehlschlag) {}
-    double zeichenbreiteMm(const QString&, const QFont&) override { return 2.0; }
-    double zeilenhoeheMm(const QFont&) override { return 5.0; }
-    void zeichne(double, double, const QString&, const QFont&) override {}
-    void neueSeite() override {}
-    bool beenden() override { return !m_fehlschlag; }
-    QString fehler() const override { return m_fehlschlag ? QStringLiteral("Der Drucker ist nicht bereit.") : QString(); }
-
-private:
-    bool m_fehlschlag;
-};
 
 bool istAuswahl(const QString& name)
 {
@@ -201,12 +185,11 @@ private:
         if (name == QLatin1String("cmdSpeichern"))
             m_u->plattform.speicherpfade.push_back(speicherziel());
         if (name == QLatin1String("cmdDrucken")) {
+            // Cancelled, printed, or a printer that fails.
             const int art = zahl(3);
-            m_u->plattform.drucker = [art]() -> std::unique_ptr<ui::Druckauftrag> {
-                if (art == 0)
-                    return nullptr; // cancelled
-                return std::make_unique<ZaehlDrucker>(art == 2);
-            };
+            m_u->plattform.drucker = art == 0 ? nullptr
+                : ui::testDrucker(std::make_shared<ui::Druckaufzeichnung>(),
+                                  art == 2 ? QStringLiteral("Der Drucker ist nicht bereit.") : QString());
         }
         const bool auswahlWeiter = istAuswahl(fenstername) && name == QLatin1String("cmdWeiter");
 
