@@ -6,6 +6,7 @@
 //   feedback_dauer [repetitions]      (default 10; runs offscreen unless
 //                                      QT_QPA_PLATFORM is set)
 
+#include "app/bildschirmfabrik.h"
 #include "exercise/frm_uebungen.h"
 #include "exercise/uebungslogik.h"
 #include "shell/anwendung.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv)
 
     ui::QtPlattform plattform;
     Programm p(plattform);
+    app::bildschirmeAnmelden(p.bildschirme);
 
     struct Fall {
         BildschirmId id;
