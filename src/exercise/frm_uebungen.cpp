@@ -5,7 +5,6 @@
 #include "exercise/gestaltung.h"
 #include "state/zeitrechnung.h"
 #include "shell/fehlerfalle.h"
-#include "shell/frm_start.h"
 #include "shell/programm.h"
 #include "shell/texte.h"
 #include "ui/steuerelemente.h"
@@ -237,8 +236,7 @@ void FrmUebungen::laden()
     // 1. The practice time screen has done its job.
     p.bildschirme.schliessen(BildschirmId::frmZeit);
     // 2. The footer of the start screen.
-    const auto* start = p.bildschirme.falls<FrmStart>();
-    lblFusszeile->setText(start ? start->lblFusszeile->text() : texte::kFusszeile);
+    lblFusszeile->setText(p.fusszeile());
     // 3. Counters.
     z.Aufgabennummer = 0;
     z.Aufgabenzeiger = 0;
@@ -268,6 +266,15 @@ void FrmUebungen::laden()
     z.Laufindex = m_art == Bildschirmart::Klein ? 0 : 101;
     // 8. The start button begins to blink.
     tmrStart->starten(1000);
+}
+
+void FrmUebungen::kopfSetzen(const Angaben& angaben)
+{
+    lblName->setText(angaben.name);
+    lblKlasse->setText(angaben.klasse);
+    lblAufgabenanzahl->setText(angaben.aufgabenanzahl);
+    lblAuswahl->setText(angaben.auswahl);
+    lblZeitvorgabe->setText(angaben.zeitvorgabe);
 }
 
 void FrmUebungen::cmdStart_Click()

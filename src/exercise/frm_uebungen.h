@@ -2,6 +2,7 @@
 
 #include "exercise/uebungslogik.h"
 #include "shell/bildschirm.h"
+#include "shell/uebungskopf.h"
 #include "state/zaehler.h"
 
 #include <QList>
@@ -24,12 +25,13 @@ class Zeitgeber;
 // cancel buttons, and the five timers of the feedback. The screens differ
 // only in their pad, in how they block it during the feedback, and in the
 // positions of some controls.
-class FrmUebungen : public Bildschirm {
+class FrmUebungen : public Bildschirm, public Uebungskopf {
     Q_OBJECT
 public:
     FrmUebungen(Programm& programm, BildschirmId id);
 
     void laden() override;
+    void kopfSetzen(const Angaben& angaben) override;
 
     // Presents the next task, starts a new run, or ends the practice.
     // Returns true when the practice has ended: the screen is closed then

@@ -1,11 +1,12 @@
 #include "selection/frm_zeit.h"
 
-#include "exercise/frm_uebungen.h"
 #include "selection/auswahlelemente.h"
 #include "selection/zeitwahl.h"
 #include "shell/hilfe.h"
 #include "shell/programm.h"
 #include "shell/rechenart.h"
+#include "shell/uebungskopf.h"
+#include "state/programmfehler.h"
 #include "ui/steuerelemente.h"
 
 #include <QButtonGroup>
@@ -194,12 +195,12 @@ void FrmZeit::cmdWeiter_Click()
     const zeitwahl::Uebergabe ziel = zeitwahl::uebergabe(art);
     // Loading the exercise screen runs its load step first (which unloads
     // this screen; it stays alive until the handler has returned).
-    auto& uebung = static_cast<FrmUebungen&>(p.bildschirme.laden(ziel.uebung));
-    uebung.lblName->setText(p.zustand.Schuelername);
-    uebung.lblKlasse->setText(p.zustand.Klasse);
-    uebung.lblAufgabenanzahl->setText(QString::number(p.zustand.Aufgabenanzahl) + QStringLiteral(" Aufgaben"));
-    uebung.lblAuswahl->setText(ziel.auswahl);
-    uebung.lblZeitvorgabe->setText(zeitwahl::zeitvorgabeText(p.zustand.Zeitvorgabe));
+    auto* kopf = dynamic_cast<Uebungskopf*>(&p.bildschirme.laden(ziel.uebung));
+    if (!kopf)
+        throw Programmfehler("Kein Übungsbildschirm: " + bildschirmName(ziel.uebung).toStdString());
+    kopf->kopfSetzen({p.zustand.Schuelername, p.zustand.Klasse,
+                      QString::number(p.zustand.Aufgabenanzahl) + QStringLiteral(" Aufgaben"), ziel.auswahl,
+                      zeitwahl::zeitvorgabeText(p.zustand.Zeitvorgabe)});
     if (ziel.auswahlEntladen)
         p.bildschirme.schliessen(auswahlBildschirm(art));
     p.bildschirme.zeigen(ziel.uebung);
