@@ -38,7 +38,7 @@ public:
     PadBeobachter(FrmUebungen& bildschirm, QEventLoop& schleife) : m_bildschirm(bildschirm), m_schleife(schleife)
     {
         if (auto* gross = qobject_cast<FrmUebungen2*>(&bildschirm))
-            gross->pctAbdeckung->installEventFilter(this);
+            gross->padAbdeckung->installEventFilter(this);
         else
             bildschirm.cmdErgebnis.constFirst()->installEventFilter(this);
     }
