@@ -134,7 +134,8 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     for (int k = 0; k < Uebungsablauf::kVersuche; ++k) {
         QLabel*& balken = fehlermeterBalken[static_cast<std::size_t>(k)];
         balken = bildfeld(this, QStringLiteral("Image1_%1").arg(k), QStringLiteral("Fehlversuch %1").arg(k + 1),
-                          QStringLiteral("balken_%1").arg(k), Ort{a.balkenLinks + 840 * k, a.balkenOben, 900, 300}.px());
+                          QStringLiteral("balken_%1").arg(k),
+                          Ort{a.balkenLinks + 840 * k, a.balkenOben, 900, 300}.px());
         balken->hide();
     }
     for (int k = 0; k < 5; ++k) {

@@ -102,12 +102,12 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
                             124 + kReiheHoehe + 8, optKlassengruppe, QStringLiteral("optKlassengruppe_%1"),
                             QStringLiteral("Klassengruppe %1"), gruppen);
 
-    Label1 = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Freie Eingabe:"),
+    lblFreieEingabe = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Freie Eingabe:"),
                           QRect(kRand, 230, kSpalte - kRand, 28));
     txtKlasse = textfeld(this, QStringLiteral("txtKlasse"), QStringLiteral("Klasse"),
                          QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"),
                          QRect(kSpalte, 230, kBreite, 28));
-    Label1->setBuddy(txtKlasse);
+    lblFreieEingabe->setBuddy(txtKlasse);
 
     cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"),
                               QStringLiteral("Zurück zur Startseite"), kRand);

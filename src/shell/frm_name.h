@@ -29,7 +29,7 @@ public:
     std::array<QPushButton*, 10> klassenstufe{};
     QFrame* fraKlasse2;
     std::array<QPushButton*, 10> optKlassengruppe{};
-    QLabel* Label1;
+    QLabel* lblFreieEingabe;
     QLineEdit* txtKlasse;
     QPushButton* cmdZurueck;
     QPushButton* cmdAbbrechen;

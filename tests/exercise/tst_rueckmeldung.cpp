@@ -31,7 +31,8 @@ int sichtbareFuechse(const FrmUebungen& f)
 
 bool rueckmeldungLaeuft(FrmUebungen& f)
 {
-    for (ui::Zeitgeber* z : {f.tafel->pausentakt, f.tafel->teilwischtakt, f.tafel->rueckkehrtakt, f.tafel->ganzwischtakt})
+    const Tafel& t = *f.tafel;
+    for (ui::Zeitgeber* z : {t.pausentakt, t.teilwischtakt, t.rueckkehrtakt, t.ganzwischtakt})
         if (z->laeuft())
             return true;
     return false;
@@ -273,9 +274,10 @@ private Q_SLOTS:
             auto& hinweis = static_cast<FrmErgebnisInfo&>(fenster);
             QCOMPARE(hinweis.windowModality(), Qt::ApplicationModal);
             hinweise << hinweis.lblErgebnis->text();
-            QCOMPARE(hinweis.Label1->text(), QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!"));
-            QCOMPARE(hinweis.Label2->text(), QStringLiteral("Die richtige Lösung ist:"));
-            QCOMPARE(hinweis.Label3->text(), QStringLiteral("Gut merken!"));
+            QCOMPARE(hinweis.lblNichtGeloest->text(),
+                     QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!"));
+            QCOMPARE(hinweis.lblRichtigeLoesung->text(), QStringLiteral("Die richtige Lösung ist:"));
+            QCOMPARE(hinweis.lblGutMerken->text(), QStringLiteral("Gut merken!"));
             tafelBeimHinweis = f.tafel->lblAufgabe->text();
             balkenBeimHinweis = sichtbareBalken(f);
             QVERIFY(!rueckmeldungLaeuft(f));

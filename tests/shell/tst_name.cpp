@@ -127,7 +127,7 @@ private Q_SLOTS:
                                 "unbedingt erforderlich!"));
         QCOMPARE(f.lblName[0]->text(), QStringLiteral("Name:"));
         QCOMPARE(f.lblKlasse->text(), QStringLiteral("Klasse:"));
-        QCOMPARE(f.Label1->text(), QStringLiteral("Freie Eingabe:"));
+        QCOMPARE(f.lblFreieEingabe->text(), QStringLiteral("Freie Eingabe:"));
         QCOMPARE(f.txtName->toolTip(), QStringLiteral("Hier name eingeben"));
         QCOMPARE(f.txtKlasse->toolTip(),
                  QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"));
