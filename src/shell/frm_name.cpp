@@ -71,20 +71,20 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     setFont(ui::schrift(kSchrift, 10, false));
 
     // Controls from top to bottom; their order is the order of the Tab key.
-    lblName[1] = ui::benannt(new QLabel(QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige "
+    lblHinweis = ui::benannt(new QLabel(QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige "
                                                        "Zuordnung des Protokolls unbedingt erforderlich!"), this),
                              QStringLiteral("lblName_1"));
-    lblName[1]->setAccessibleName(lblName[1]->text());
-    lblName[1]->setGeometry(kRand, 16, kRechts - kRand, 44);
-    lblName[1]->setWordWrap(true);
-    lblName[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lblName[1]->setFont(ui::schrift(kSchrift, 10.5, true));
+    lblHinweis->setAccessibleName(lblHinweis->text());
+    lblHinweis->setGeometry(kRand, 16, kRechts - kRand, 44);
+    lblHinweis->setWordWrap(true);
+    lblHinweis->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblHinweis->setFont(ui::schrift(kSchrift, 10.5, true));
 
-    lblName[0] = beschriftung(this, QStringLiteral("lblName_0"), QStringLiteral("Name:"),
-                              QRect(kRand, 76, kSpalte - kRand, 28));
+    lblNameBeschriftung = beschriftung(this, QStringLiteral("lblName_0"), QStringLiteral("Name:"),
+                                       QRect(kRand, 76, kSpalte - kRand, 28));
     txtName = textfeld(this, QStringLiteral("txtName"), QStringLiteral("Name"), QStringLiteral("Hier name eingeben"),
                        QRect(kSpalte, 76, kBreite, 28));
-    lblName[0]->setBuddy(txtName);
+    lblNameBeschriftung->setBuddy(txtName);
 
     lblKlasse = beschriftung(this, QStringLiteral("lblKlasse"), QStringLiteral("Klasse:"),
                              QRect(kRand, 124, kSpalte - kRand, kReiheHoehe));

@@ -22,7 +22,8 @@ public:
 
     void laden() override;
 
-    std::array<QLabel*, 2> lblName{};   // (1) the notice on top, (0) "Name:"
+    QLabel* lblHinweis;                 // why both boxes should be filled in
+    QLabel* lblNameBeschriftung;        // "Name:"
     QLineEdit* txtName;
     QLabel* lblKlasse;
     QFrame* fraKlasse1;
