@@ -23,11 +23,11 @@ FrmErgebnisInfo::FrmErgebnisInfo(Programm& programm) : Bildschirm(programm, kId)
                                    ui::twipsRect(240, 240, 3375, 495), 9.75, Qt::black);
     lblNichtGeloest->setWordWrap(true);
     lblRichtigeLoesung = beschriftung(this, "Label2", QStringLiteral("Die richtige Lösung ist:"),
-                          ui::twipsRect(240, 960, 2295, 255), 9.75, Qt::black);
+                                      ui::twipsRect(240, 960, 2295, 255), 9.75, Qt::black);
     lblErgebnis = beschriftung(this, "lblErgebnis", QString(), ui::twipsRect(840, 1440, 2295, 375), 12,
                                QColor(192, 0, 0));
-    lblGutMerken = beschriftung(this, "Label3", QStringLiteral("Gut merken!"), ui::twipsRect(240, 1920, 2295, 375), 12,
-                          Qt::black);
+    lblGutMerken = beschriftung(this, "Label3", QStringLiteral("Gut merken!"), ui::twipsRect(240, 1920, 2295, 375),
+                                12, Qt::black);
     cmdOK = ui::benannt(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setGeometry(ui::twipsRect(2400, 2040, 855, 375));
     cmdOK->setFont(ui::schrift(QStringLiteral("Arial"), 9.75, true));

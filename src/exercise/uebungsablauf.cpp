@@ -11,7 +11,17 @@
 
 namespace rk {
 
+namespace {
+
 using Art = Uebungsablauf::Darbietung::Art;
+
+// The practice is over: nothing more to show, the result protocol follows.
+Uebungsablauf::Darbietung uebungsende()
+{
+    return {};
+}
+
+} // namespace
 
 Uebungsablauf::Uebungsablauf(Programmzustand& zustand, Zufall& zufall, const ui::Plattform& uhr)
     : z(zustand), m_zufall(zufall), m_uhr(uhr)
@@ -49,7 +59,7 @@ Uebungsablauf::Darbietung Uebungsablauf::aufgabenstellung()
     z.Zeitstempel = uhrzeit();
     const int minuten = verstricheneMinuten(z.Startzeit, z.Zeitstempel);
     if (uebung::zeitAbgelaufen(z.Zeitvorgabe, minuten))
-        return {};
+        return uebungsende();
     Darbietung darbietung;
     ++z.Aufgabennummer;
     darbietung.aufgabennummer = uebung::aufgabennummerText(z.Aufgabennummer);
@@ -74,7 +84,7 @@ Uebungsablauf::Darbietung Uebungsablauf::durchlaufende(bool fortsetzen)
     if (!fortsetzen) {
         // The presentation counted for the question showed no task.
         --z.Aufgabennummer;
-        return {};
+        return uebungsende();
     }
     neueReihenfolge();
     return aufgabeAufDieTafel({});

@@ -44,15 +44,17 @@ FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
 {
     setFixedSize(kBreite, kHoehe);
 
-    lblMitZeitbegrenzung = beschriftung(this, QStringLiteral("Label35"),
-                           QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
-                                          "eingestellte Übungsdauer abgelaufen ist."),
-                           QRect(30, 18, 500, 44), true);
-    lblOhneZeitbegrenzung = beschriftung(this, QStringLiteral("Label34"),
-                           QStringLiteral("Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. "
-                                          "Nach 10 Aufgaben kann entschieden werden, ob  weiterer geübt werden soll "
-                                          "oder nicht."),
-                           QRect(30, 68, 500, 60), false);
+    lblMitZeitbegrenzung = beschriftung(
+        this, QStringLiteral("Label35"),
+        QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
+                       "eingestellte Übungsdauer abgelaufen ist."),
+        QRect(30, 18, 500, 44), true);
+    lblOhneZeitbegrenzung = beschriftung(
+        this, QStringLiteral("Label34"),
+        QStringLiteral("Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. "
+                       "Nach 10 Aufgaben kann entschieden werden, ob  weiterer geübt werden soll "
+                       "oder nicht."),
+        QRect(30, 68, 500, 60), false);
     for (QLabel* l : {lblMitZeitbegrenzung, lblOhneZeitbegrenzung}) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -103,7 +103,7 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
                             QStringLiteral("Klassengruppe %1"), gruppen);
 
     lblFreieEingabe = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Freie Eingabe:"),
-                          QRect(kRand, 230, kSpalte - kRand, 28));
+                                   QRect(kRand, 230, kSpalte - kRand, 28));
     txtKlasse = textfeld(this, QStringLiteral("txtKlasse"), QStringLiteral("Klasse"),
                          QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"),
                          QRect(kSpalte, 230, kBreite, 28));
