@@ -6,6 +6,7 @@
 //   feedback_dauer [repetitions]      (default 10; runs offscreen unless
 //                                      QT_QPA_PLATFORM is set)
 
+#include "app/bildschirmfabrik.h"
 #include "exercise/frm_uebungen.h"
 #include "exercise/uebungslogik.h"
 #include "shell/anwendung.h"
@@ -37,7 +38,7 @@ public:
     PadBeobachter(FrmUebungen& bildschirm, QEventLoop& schleife) : m_bildschirm(bildschirm), m_schleife(schleife)
     {
         if (auto* gross = qobject_cast<FrmUebungen2*>(&bildschirm))
-            gross->pctAbdeckung->installEventFilter(this);
+            gross->padAbdeckung->installEventFilter(this);
         else
             bildschirm.cmdErgebnis.constFirst()->installEventFilter(this);
     }
@@ -120,6 +121,7 @@ int main(int argc, char** argv)
 
     ui::QtPlattform plattform;
     Programm p(plattform);
+    app::bildschirmeAnmelden(p.bildschirme);
 
     struct Fall {
         BildschirmId id;

@@ -3,6 +3,7 @@
 // A whole program on the test platform: fake clock, timers fired by the
 // test, scripted answers to questions, no real dialog.
 
+#include "app/bildschirmfabrik.h"
 #include "shell/anwendung.h"
 #include "shell/bildschirm.h"
 #include "shell/programm.h"
@@ -26,7 +27,11 @@ struct Umgebung {
     ui::TestPlattform plattform;
     Programm programm{plattform};
 
-    Umgebung() { programm.zufall.festlegen(20261212); }
+    Umgebung()
+    {
+        app::bildschirmeAnmelden(programm.bildschirme);
+        programm.zufall.festlegen(20261212);
+    }
     ~Umgebung() { aufraeumen(); }
 
     // Splash screen, then its timer: the start screen is up.

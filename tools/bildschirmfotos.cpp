@@ -1,6 +1,7 @@
 // Saves a picture of every screen of the program as PNG, on the test platform
 // (no real dialog, no waiting): bildschirmfotos <folder>
 
+#include "app/bildschirmfabrik.h"
 #include "evaluation/frm_auswertung.h"
 #include "exercise/frm_uebungen.h"
 #include "selection/frm_optionen.h"
@@ -52,6 +53,7 @@ void ablauf(const QString& ordner)
 {
     ui::TestPlattform plattform;
     Programm p(plattform);
+    app::bildschirmeAnmelden(p.bildschirme);
     p.zufall.festlegen(7);
     p.Programmstart();
     plattform.laufen(3.0);
@@ -107,6 +109,7 @@ int main(int argc, char** argv)
     QDir().mkpath(ordner);
     ui::TestPlattform plattform;
     Programm p(plattform);
+    app::bildschirmeAnmelden(p.bildschirme);
     p.zustand.Schuelername = QStringLiteral("Anna");
     p.zustand.Klasse = QStringLiteral("3 a");
     for (BildschirmId id : kAlleBildschirme)

@@ -18,15 +18,16 @@ FrmErgebnisInfo::FrmErgebnisInfo(Programm& programm) : Bildschirm(programm, kId)
     setWindowTitle(QString());
     setFixedSize(ui::twips(3525), ui::twips(2640));
 
-    Label1 = beschriftung(this, "Label1", QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!"),
-                          ui::twipsRect(240, 240, 3375, 495), 9.75, Qt::black);
-    Label1->setWordWrap(true);
-    Label2 = beschriftung(this, "Label2", QStringLiteral("Die richtige Lösung ist:"),
-                          ui::twipsRect(240, 960, 2295, 255), 9.75, Qt::black);
+    lblNichtGeloest = beschriftung(this, "Label1",
+                                   QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!"),
+                                   ui::twipsRect(240, 240, 3375, 495), 9.75, Qt::black);
+    lblNichtGeloest->setWordWrap(true);
+    lblRichtigeLoesung = beschriftung(this, "Label2", QStringLiteral("Die richtige Lösung ist:"),
+                                      ui::twipsRect(240, 960, 2295, 255), 9.75, Qt::black);
     lblErgebnis = beschriftung(this, "lblErgebnis", QString(), ui::twipsRect(840, 1440, 2295, 375), 12,
                                QColor(192, 0, 0));
-    Label3 = beschriftung(this, "Label3", QStringLiteral("Gut merken!"), ui::twipsRect(240, 1920, 2295, 375), 12,
-                          Qt::black);
+    lblGutMerken = beschriftung(this, "Label3", QStringLiteral("Gut merken!"), ui::twipsRect(240, 1920, 2295, 375),
+                                12, Qt::black);
     cmdOK = ui::benannt(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setGeometry(ui::twipsRect(2400, 2040, 855, 375));
     cmdOK->setFont(ui::schrift(QStringLiteral("Arial"), 9.75, true));

@@ -17,10 +17,10 @@ public:
 
     void laden() override;
 
-    QLabel* Label1;
-    QLabel* Label2;
+    QLabel* lblNichtGeloest;
+    QLabel* lblRichtigeLoesung;
     QLabel* lblErgebnis;
-    QLabel* Label3;
+    QLabel* lblGutMerken;
     QPushButton* cmdOK;
 };
 

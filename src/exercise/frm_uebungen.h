@@ -1,8 +1,9 @@
 #pragma once
 
+#include "exercise/uebungsablauf.h"
 #include "exercise/uebungslogik.h"
 #include "shell/bildschirm.h"
-#include "state/zaehler.h"
+#include "shell/uebungskopf.h"
 
 #include <QList>
 
@@ -14,77 +15,61 @@ class QPushButton;
 
 namespace rk {
 
+class Tafel;
+
 namespace ui {
 class Form;
 class Zeitgeber;
 } // namespace ui
 
-// Common base of the two exercise screens: the header, the board with the
-// sponge, the answer pad, praise pictures and failure meter, the start and
-// cancel buttons, and the five timers of the feedback. The screens differ
-// only in their pad, in how they block it during the feedback, and in the
-// positions of some controls.
-class FrmUebungen : public Bildschirm {
+// Common base of the two exercise screens: the header, the board, the answer
+// pad, praise pictures and failure meter, the start and cancel buttons. The
+// practice flow decides what comes next, the board shows it and wipes it; the
+// screen passes the pupil's clicks to the one and what it decides to the
+// other. The screens differ only in their pad, in how they block it during
+// the feedback, and in the positions of some controls.
+//
+// Where the controls lie: frm_uebungen_aufbau.cpp; what happens on each
+// event: frm_uebungen.cpp.
+class FrmUebungen : public Bildschirm, public Uebungskopf {
     Q_OBJECT
 public:
     FrmUebungen(Programm& programm, BildschirmId id);
 
     void laden() override;
-
-    // Presents the next task, starts a new run, or ends the practice.
-    // Returns true when the practice has ended: the screen is closed then
-    // and the caller must not touch it any more.
-    bool aufgabenstellung();
-    // The new order for the next run, with its first task on the board.
-    void SubNeusortierung();
-    // Lights the first `Fehlversuche` bars of the failure meter.
-    void subKlickometer();
+    void kopfSetzen(const Angaben& angaben) override;
 
     uebung::Bildschirmart art() const { return m_art; }
-    // Positions of the moving parts, in twips.
-    int schwammLinks() const { return m_schwammLinks; }
-    int abdeckungLinks() const { return m_abdeckungLinks; }
-    int abdeckungBreite() const { return m_abdeckungBreite; }
+    const Uebungsablauf& ablauf() const { return m_ablauf; }
     // The pad takes no clicks (during the feedback and before the start).
     virtual bool padGesperrt() const = 0;
 
-    // --- controls ---------------------------------------------------------
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
+    // --- the header ---------------------------------------------------------
+    QLabel* lblSoftware;                   // "FENOR - Unterrichtssoftware"
+    QLabel* lblFuerAlleKlassen;
+    QLabel* lblRechenkerne;
     QLabel* lblName;
+    QLabel* lblKlasseBeschriftung;         // "Klasse:"
     QLabel* lblKlasse;
     QLabel* lblAufgabenanzahl;
-    QLabel* lblAuswahl;
     QLabel* lblZeitvorgabe;
+    QLabel* lblUebungsinhaltBeschriftung;  // "Übungsinhalt:"
+    QLabel* lblAuswahl;
     QLabel* lblAufgabennummer;
     QLabel* lblRestzeit;
-    QLabel* lblAufgabe;                // the board
+    QList<QLabel*> lblDurchlauf;           // one label on frmUebungen1, two on frmUebungen2
+
+    // --- the practice ---------------------------------------------------------
+    Tafel* tafel;
     QPushButton* cmdStart;
-    QLabel* imgSchwamm;                // the sponge
-    ui::Form* shpAbdeckung;            // the cover of the full wipe
-    QList<QPushButton*> cmdErgebnis;   // the answer pad, index = number
-    QList<QLabel*> lblDurchlauf;       // one label on frmUebungen1, two on frmUebungen2
+    ui::Zeitgeber* blinktakt;              // the start button blinks until the start
+    QList<QPushButton*> cmdErgebnis;       // the answer pad, index = number
     QLabel* lblFehlversuche;
-    ui::Form* shpFehlversuche;
-    std::array<QLabel*, 5> Image1{};   // the failure meter, green to red
-    std::array<QLabel*, 5> imgFuchs{}; // the praise pictures
+    ui::Form* fehlermeterRahmen;
+    std::array<QLabel*, Uebungsablauf::kVersuche> fehlermeterBalken{}; // green to red
+    std::array<QLabel*, 5> lobbilder{};    // the fox praises a right answer
     QPushButton* cmdUebungsabbruch;
     QLabel* lblFusszeile;
-    ui::Zeitgeber* tmrStart;
-    ui::Zeitgeber* tmrPause;
-    ui::Zeitgeber* Timer1;             // partial wipe
-    ui::Zeitgeber* Timer2;             // return of the sponge
-    ui::Zeitgeber* Timer3;             // full wipe
-
-    // --- fields of the screen -------------------------------------------------
-    float Aufgabenbeginn = 0;          // clock reading the answer time counts from
-    float Antwortzeit = 0;             // timer reading at the click
-    bool LetzteAntwortRichtig = false;
-    Zaehler Durchlauf;
-    Zaehler Fehlversuche;
 
 protected:
     // Blocks the pad for the feedback, or opens it again.
@@ -95,30 +80,23 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    void cmdStart_Click();
-    void cmdErgebnis_Click(int index);
-    void antwortAuswerten(int index);
-    void cmdUebungsabbruch_Click();
-    void tmrStart_Timer();
-    void tmrPause_Timer();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
+    void uebungStarten();
+    void startknopfBlinken();
+    void antwortGeklickt(int zahl);
+    void antwortAuswerten(int zahl);
+    void nachDemWischen();
+    void abbrechenGeklickt();
 
+    // Shows what the flow presented. Returns true when the practice has
+    // ended: the screen is closed then and the caller must not touch it.
+    bool darbieten(Uebungsablauf::Darbietung darbietung);
     bool uebungBeenden();
-    void fehleranzeigeVerbergen();
-    void durchlaufAnzeigen();
-    QLabel* fuchs(int bildnummer) const;
-    void setzeSchwamm(int links);
-    void setzeAbdeckung(int links, int breite);
+    void fehlermeterZeigen(int fehlversuche);
+    void fehlermeterVerbergen();
+    QLabel* lobbild(int bildnummer) const;
 
     uebung::Bildschirmart m_art;
-    int m_schwammOben = 0;
-    int m_schwammBreite = 0;
-    int m_schwammHoehe = 0;
-    int m_schwammLinks = 0;
-    int m_abdeckungLinks = uebung::kAbdeckungErstesLinks;
-    int m_abdeckungBreite = uebung::kAbdeckungBreite;
+    Uebungsablauf m_ablauf;
 };
 
 // The exercise with the pad 0 to 19: addition, subtraction, division.
@@ -146,7 +124,7 @@ public:
     bool padGesperrt() const override;
 
     QFrame* fraErgebnis;
-    QLabel* pctAbdeckung;
+    QLabel* padAbdeckung;                  // a picture over the pad while it takes no clicks
 
 protected:
     void padSperren(bool gesperrt) override;

@@ -7,10 +7,17 @@
 #include <QBrush>
 #include <QLabel>
 #include <QPalette>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
 namespace rk {
+
+// Left, top, width, height in twips, as the layout tables give them.
+struct Ort {
+    int l, o, b, h;
+    QRect px() const { return ui::twipsRect(l, o, b, h); }
+};
 
 // A window background from a picture of the resources drawn at its own size
 // from the top left corner; what does not fit the window is cut off.
@@ -34,6 +41,16 @@ inline QLabel* beschriftung(QWidget* eltern, const char* name, const QString& te
     label->setFont(ui::schrift(QStringLiteral("Arial"), punkte, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setzeTextfarbe(label, farbe);
+    return label;
+}
+
+// A picture of the resources in a label of its own, at its place.
+inline QLabel* bildfeld(QWidget* eltern, const QString& name, const QString& zugriffsname, const QString& bild,
+                        const QRect& ort)
+{
+    auto* label = ui::benannt(new QLabel(eltern), name, zugriffsname);
+    label->setGeometry(ort);
+    label->setPixmap(ui::bild(bild, ort.size(), eltern->devicePixelRatioF()));
     return label;
 }
 

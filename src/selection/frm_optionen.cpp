@@ -101,7 +101,7 @@ void FrmOptionen::kaestchenAnlegen(Rechenart art)
             rahmen->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
             rahmen->setAlignment(Qt::AlignHCenter);
             rahmen->setGeometry(feld.name == QLatin1String("chkoUe") ? 40 : 330, 64, 270, 306);
-            (feld.name == QLatin1String("chkoUe") ? Frame6 : Frame7) = rahmen;
+            (feld.name == QLatin1String("chkoUe") ? fraOhneUeberschreitung : fraMitUeberschreitung) = rahmen;
             eltern = rahmen;
         }
         const int anzahl = feld.alleIndex() + 1;
@@ -132,7 +132,7 @@ void FrmOptionen::laden()
 {
     for (QPushButton* k : {cmdAbbrechen, cmdWeiter, cmdZurueck})
         ui::setzeHintergrund(k, ui::kKnopfgruen);
-    for (QGroupBox* rahmen : {Frame6, Frame7})
+    for (QGroupBox* rahmen : {fraOhneUeberschreitung, fraMitUeberschreitung})
         if (rahmen)
             ui::setzeHintergrund(rahmen, ui::kKaestchengruen);
     for (const Kaestchenfeld& f : m_felder)

@@ -30,8 +30,8 @@ public:
     const katalog::Katalog& katalog() const { return m_katalog; }
 
     QLabel* lblProgrammbezeichnung;
-    QGroupBox* Frame6 = nullptr;   // addition and subtraction screens only
-    QGroupBox* Frame7 = nullptr;
+    QGroupBox* fraOhneUeberschreitung = nullptr;  // addition and subtraction screens only
+    QGroupBox* fraMitUeberschreitung = nullptr;
     // Check-box arrays by index, the all-box last; empty where a screen has none.
     QList<QCheckBox*> chkoUe;
     QList<QCheckBox*> chkmUe;

@@ -1,11 +1,12 @@
 #include "selection/frm_zeit.h"
 
-#include "exercise/frm_uebungen.h"
 #include "selection/auswahlelemente.h"
 #include "selection/zeitwahl.h"
 #include "shell/hilfe.h"
 #include "shell/programm.h"
 #include "shell/rechenart.h"
+#include "shell/uebungskopf.h"
+#include "state/programmfehler.h"
 #include "ui/steuerelemente.h"
 
 #include <QButtonGroup>
@@ -43,16 +44,18 @@ FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
 {
     setFixedSize(kBreite, kHoehe);
 
-    Label35 = beschriftung(this, QStringLiteral("Label35"),
-                           QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
-                                          "eingestellte Übungsdauer abgelaufen ist."),
-                           QRect(30, 18, 500, 44), true);
-    Label34 = beschriftung(this, QStringLiteral("Label34"),
-                           QStringLiteral("Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. "
-                                          "Nach 10 Aufgaben kann entschieden werden, ob  weiterer geübt werden soll "
-                                          "oder nicht."),
-                           QRect(30, 68, 500, 60), false);
-    for (QLabel* l : {Label35, Label34}) {
+    lblMitZeitbegrenzung = beschriftung(
+        this, QStringLiteral("Label35"),
+        QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
+                       "eingestellte Übungsdauer abgelaufen ist."),
+        QRect(30, 18, 500, 44), true);
+    lblOhneZeitbegrenzung = beschriftung(
+        this, QStringLiteral("Label34"),
+        QStringLiteral("Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. "
+                       "Nach 10 Aufgaben kann entschieden werden, ob  weiterer geübt werden soll "
+                       "oder nicht."),
+        QRect(30, 68, 500, 60), false);
+    for (QLabel* l : {lblMitZeitbegrenzung, lblOhneZeitbegrenzung}) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -65,10 +68,10 @@ FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
         l->setGeometry(ort);
         return l;
     };
-    Line1 = linie(QStringLiteral("Line1"), QRect(rechteck.left(), rechteck.top(), rechteck.width(), 2));
-    Line2 = linie(QStringLiteral("Line2"), QRect(rechteck.right() - 1, rechteck.top(), 2, rechteck.height()));
-    Line3 = linie(QStringLiteral("Line3"), QRect(rechteck.left(), rechteck.bottom() - 1, rechteck.width(), 2));
-    Line4 = linie(QStringLiteral("Line4"), QRect(rechteck.left(), rechteck.top(), 2, rechteck.height()));
+    linieOben = linie(QStringLiteral("Line1"), QRect(rechteck.left(), rechteck.top(), rechteck.width(), 2));
+    linieRechts = linie(QStringLiteral("Line2"), QRect(rechteck.right() - 1, rechteck.top(), 2, rechteck.height()));
+    linieUnten = linie(QStringLiteral("Line3"), QRect(rechteck.left(), rechteck.bottom() - 1, rechteck.width(), 2));
+    linieLinks = linie(QStringLiteral("Line4"), QRect(rechteck.left(), rechteck.top(), 2, rechteck.height()));
 
     // One group, at most one option selected: exclusive, except that the
     // program itself may unselect the selected option (abwaehlen).
@@ -87,15 +90,17 @@ FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     }
     optZeit[0]->setChecked(true);
 
-    Label1 = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Freie Zeiteingabe:"), QRect(30, 296, 140, 26), true);
+    lblFreieZeiteingabe = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Freie Zeiteingabe:"),
+                                       QRect(30, 296, 140, 26), true);
     txtMinuten = ui::benannt(new QLineEdit(QStringLiteral("5"), this), QStringLiteral("txtMinuten"),
                              QStringLiteral("Freie Zeiteingabe in Minuten"));
     txtMinuten->setGeometry(172, 294, 56, 30);
     txtMinuten->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     txtMinuten->setAlignment(Qt::AlignRight);
     txtMinuten->installEventFilter(this);
-    Label1->setBuddy(txtMinuten);
-    Label2 = beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Minuten (max. 60)"), QRect(238, 296, 200, 26), true);
+    lblFreieZeiteingabe->setBuddy(txtMinuten);
+    lblMinutenHoechstens = beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Minuten (max. 60)"),
+                                        QRect(238, 296, 200, 26), true);
 
     const int knopfzeile = 362;
     cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"), QStringLiteral("Anzahl Aufgaben wählen"),
@@ -194,12 +199,12 @@ void FrmZeit::cmdWeiter_Click()
     const zeitwahl::Uebergabe ziel = zeitwahl::uebergabe(art);
     // Loading the exercise screen runs its load step first (which unloads
     // this screen; it stays alive until the handler has returned).
-    auto& uebung = static_cast<FrmUebungen&>(p.bildschirme.laden(ziel.uebung));
-    uebung.lblName->setText(p.zustand.Schuelername);
-    uebung.lblKlasse->setText(p.zustand.Klasse);
-    uebung.lblAufgabenanzahl->setText(QString::number(p.zustand.Aufgabenanzahl) + QStringLiteral(" Aufgaben"));
-    uebung.lblAuswahl->setText(ziel.auswahl);
-    uebung.lblZeitvorgabe->setText(zeitwahl::zeitvorgabeText(p.zustand.Zeitvorgabe));
+    auto* kopf = dynamic_cast<Uebungskopf*>(&p.bildschirme.laden(ziel.uebung));
+    if (!kopf)
+        throw Programmfehler("Kein Übungsbildschirm: " + bildschirmName(ziel.uebung).toStdString());
+    kopf->kopfSetzen({p.zustand.Schuelername, p.zustand.Klasse,
+                      QString::number(p.zustand.Aufgabenanzahl) + QStringLiteral(" Aufgaben"), ziel.auswahl,
+                      zeitwahl::zeitvorgabeText(p.zustand.Zeitvorgabe)});
     if (ziel.auswahlEntladen)
         p.bildschirme.schliessen(auswahlBildschirm(art));
     p.bildschirme.zeigen(ziel.uebung);

@@ -26,16 +26,16 @@ public:
 
     void laden() override;
 
-    QLabel* Label35;
-    QLabel* Label34;
-    ui::Form* Line1;                 // the four sides of the rectangle around the options
-    ui::Form* Line2;
-    ui::Form* Line3;
-    ui::Form* Line4;
+    QLabel* lblMitZeitbegrenzung;
+    QLabel* lblOhneZeitbegrenzung;
+    ui::Form* linieOben;             // the rectangle around the options
+    ui::Form* linieRechts;
+    ui::Form* linieUnten;
+    ui::Form* linieLinks;
     QList<QRadioButton*> optZeit;    // index 0 to 9: "5 min" … "45 min", "ohne Zeitbegrenzung"
-    QLabel* Label1;
+    QLabel* lblFreieZeiteingabe;
     QLineEdit* txtMinuten;
-    QLabel* Label2;
+    QLabel* lblMinutenHoechstens;
     QPushButton* cmdZurueck;
     QPushButton* cmdAbbrechen;
     QPushButton* cmdWeiter;

@@ -1,14 +1,7 @@
 #include "shell/bildschirme.h"
 
-#include "evaluation/frm_auswertung.h"
-#include "exercise/frm_ergebnisinfo.h"
-#include "exercise/frm_uebungen.h"
-#include "selection/frm_optionen.h"
-#include "selection/frm_zeit.h"
 #include "shell/bildschirm.h"
-#include "shell/frm_begruessung.h"
-#include "shell/frm_name.h"
-#include "shell/frm_start.h"
+#include "state/programmfehler.h"
 
 #include <QGuiApplication>
 
@@ -47,27 +40,17 @@ Bildschirme::~Bildschirme()
         delete bildschirm.data();
 }
 
+void Bildschirme::anmelden(BildschirmId id, Fabrik fabrik)
+{
+    m_fabriken[id] = std::move(fabrik);
+}
+
 Bildschirm* Bildschirme::erzeugen(BildschirmId id)
 {
-    Programm& p = m_programm;
-    switch (id) {
-    case BildschirmId::frmBegruessung: return new FrmBegruessung(p);
-    case BildschirmId::frmStart: return new FrmStart(p);
-    case BildschirmId::frmName: return new FrmName(p);
-    case BildschirmId::frmOptionenAdd: return new FrmOptionenAdd(p);
-    case BildschirmId::frmOptionenSubtr: return new FrmOptionenSubtr(p);
-    case BildschirmId::frmOptionenAddSubtr: return new FrmOptionenAddSubtr(p);
-    case BildschirmId::frmOptionenMult: return new FrmOptionenMult(p);
-    case BildschirmId::frmOptionenDiv: return new FrmOptionenDiv(p);
-    case BildschirmId::frmOptionenMultDiv: return new FrmOptionenMultDiv(p);
-    case BildschirmId::frmOptionenAlle: return new FrmOptionenAlle(p);
-    case BildschirmId::frmZeit: return new FrmZeit(p);
-    case BildschirmId::frmUebungen1: return new FrmUebungen1(p);
-    case BildschirmId::frmUebungen2: return new FrmUebungen2(p);
-    case BildschirmId::frmErgebnisInfo: return new FrmErgebnisInfo(p);
-    case BildschirmId::frmAuswertung: return new FrmAuswertung(p);
-    }
-    return nullptr;
+    auto it = m_fabriken.find(id);
+    if (it == m_fabriken.end() || !it->second)
+        throw Programmfehler("Kein Bildschirm angemeldet: " + bildschirmName(id).toStdString());
+    return it->second(m_programm);
 }
 
 Bildschirm& Bildschirme::laden(BildschirmId id)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 
 namespace rk {
@@ -15,12 +16,19 @@ class Programm;
 // The registry of screens. A screen is closed (not loaded), hidden (loaded,
 // keeping its contents) or visible. Loading creates it and runs its load
 // handler; closing destroys it, so it starts afresh next time.
+//
+// The registry knows screens only by their id and their base class: the
+// program's composition root registers how each one is made.
 class Bildschirme {
 public:
+    using Fabrik = std::function<Bildschirm*(Programm&)>;
+
     explicit Bildschirme(Programm& programm);
     ~Bildschirme();
     Bildschirme(const Bildschirme&) = delete;
     Bildschirme& operator=(const Bildschirme&) = delete;
+
+    void anmelden(BildschirmId id, Fabrik fabrik);
 
     // The screen, loaded first if it is closed.
     Bildschirm& laden(BildschirmId id);
@@ -44,6 +52,7 @@ private:
     Bildschirm* erzeugen(BildschirmId id);
 
     Programm& m_programm;
+    std::map<BildschirmId, Fabrik> m_fabriken;
     std::map<BildschirmId, Bildschirm*> m_geladen;
     QList<QPointer<Bildschirm>> m_zuLoeschen;
 };

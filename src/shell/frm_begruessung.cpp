@@ -14,9 +14,9 @@ FrmBegruessung::FrmBegruessung(Programm& programm) : Bildschirm(programm, kId)
     setFixedSize(480, 340);
     ui::setzeHintergrund(this, QColor(255, 252, 240));
 
-    Picture1 = ui::benannt(new QLabel(this), QStringLiteral("Picture1"), QStringLiteral("Rechenkerne"));
-    Picture1->setGeometry(0, 0, 480, 300);
-    Picture1->setPixmap(ui::bild(QStringLiteral("splash"), QSize(480, 300), devicePixelRatioF()));
+    begruessungsbild = ui::benannt(new QLabel(this), QStringLiteral("Picture1"), QStringLiteral("Rechenkerne"));
+    begruessungsbild->setGeometry(0, 0, 480, 300);
+    begruessungsbild->setPixmap(ui::bild(QStringLiteral("splash"), QSize(480, 300), devicePixelRatioF()));
 
     lblVersion = ui::benannt(new QLabel(this), QStringLiteral("lblVersion"));
     lblVersion->setGeometry(0, 300, 468, 40);
@@ -24,18 +24,18 @@ FrmBegruessung::FrmBegruessung(Programm& programm) : Bildschirm(programm, kId)
     lblVersion->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
     ui::setzeTextfarbe(lblVersion, ui::kGrau);
 
-    Timer1 = p.plattform.neuerZeitgeber(this, QStringLiteral("Timer1"));
-    connect(Timer1, &ui::Zeitgeber::tick, this, &FrmBegruessung::Timer1_Timer);
+    anzeigedauer = p.plattform.neuerZeitgeber(this, QStringLiteral("Timer1"));
+    connect(anzeigedauer, &ui::Zeitgeber::tick, this, &FrmBegruessung::startbildschirmZeigen);
 }
 
 void FrmBegruessung::laden()
 {
     lblVersion->setText(QStringLiteral("Version ") + QStringLiteral("3.0"));
     lblVersion->setAccessibleName(lblVersion->text());
-    Timer1->starten(3000);
+    anzeigedauer->starten(3000);
 }
 
-void FrmBegruessung::Timer1_Timer()
+void FrmBegruessung::startbildschirmZeigen()
 {
     p.bildschirme.zeigen(BildschirmId::frmStart);
 }

@@ -18,16 +18,16 @@ public:
 
     void laden() override;
 
-    QLabel* Picture1;
+    QLabel* begruessungsbild;
     QLabel* lblVersion;
-    ui::Zeitgeber* Timer1;
+    ui::Zeitgeber* anzeigedauer;
 
 protected:
     // Closing the splash screen early goes straight on to the start screen.
-    void beimSchliessenDurchBenutzer() override { Timer1_Timer(); }
+    void beimSchliessenDurchBenutzer() override { startbildschirmZeigen(); }
 
 private:
-    void Timer1_Timer();
+    void startbildschirmZeigen();
 };
 
 } // namespace rk

@@ -71,20 +71,20 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     setFont(ui::schrift(kSchrift, 10, false));
 
     // Controls from top to bottom; their order is the order of the Tab key.
-    lblName[1] = ui::benannt(new QLabel(QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige "
+    lblHinweis = ui::benannt(new QLabel(QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige "
                                                        "Zuordnung des Protokolls unbedingt erforderlich!"), this),
                              QStringLiteral("lblName_1"));
-    lblName[1]->setAccessibleName(lblName[1]->text());
-    lblName[1]->setGeometry(kRand, 16, kRechts - kRand, 44);
-    lblName[1]->setWordWrap(true);
-    lblName[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lblName[1]->setFont(ui::schrift(kSchrift, 10.5, true));
+    lblHinweis->setAccessibleName(lblHinweis->text());
+    lblHinweis->setGeometry(kRand, 16, kRechts - kRand, 44);
+    lblHinweis->setWordWrap(true);
+    lblHinweis->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblHinweis->setFont(ui::schrift(kSchrift, 10.5, true));
 
-    lblName[0] = beschriftung(this, QStringLiteral("lblName_0"), QStringLiteral("Name:"),
-                              QRect(kRand, 76, kSpalte - kRand, 28));
+    lblNameBeschriftung = beschriftung(this, QStringLiteral("lblName_0"), QStringLiteral("Name:"),
+                                       QRect(kRand, 76, kSpalte - kRand, 28));
     txtName = textfeld(this, QStringLiteral("txtName"), QStringLiteral("Name"), QStringLiteral("Hier name eingeben"),
                        QRect(kSpalte, 76, kBreite, 28));
-    lblName[0]->setBuddy(txtName);
+    lblNameBeschriftung->setBuddy(txtName);
 
     lblKlasse = beschriftung(this, QStringLiteral("lblKlasse"), QStringLiteral("Klasse:"),
                              QRect(kRand, 124, kSpalte - kRand, kReiheHoehe));
@@ -102,12 +102,12 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
                             124 + kReiheHoehe + 8, optKlassengruppe, QStringLiteral("optKlassengruppe_%1"),
                             QStringLiteral("Klassengruppe %1"), gruppen);
 
-    Label1 = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Freie Eingabe:"),
-                          QRect(kRand, 230, kSpalte - kRand, 28));
+    lblFreieEingabe = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Freie Eingabe:"),
+                                   QRect(kRand, 230, kSpalte - kRand, 28));
     txtKlasse = textfeld(this, QStringLiteral("txtKlasse"), QStringLiteral("Klasse"),
                          QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"),
                          QRect(kSpalte, 230, kBreite, 28));
-    Label1->setBuddy(txtKlasse);
+    lblFreieEingabe->setBuddy(txtKlasse);
 
     cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"),
                               QStringLiteral("Zurück zur Startseite"), kRand);

@@ -22,14 +22,15 @@ public:
 
     void laden() override;
 
-    std::array<QLabel*, 2> lblName{};   // (1) the notice on top, (0) "Name:"
+    QLabel* lblHinweis;                 // why both boxes should be filled in
+    QLabel* lblNameBeschriftung;        // "Name:"
     QLineEdit* txtName;
     QLabel* lblKlasse;
     QFrame* fraKlasse1;
     std::array<QPushButton*, 10> klassenstufe{};
     QFrame* fraKlasse2;
     std::array<QPushButton*, 10> optKlassengruppe{};
-    QLabel* Label1;
+    QLabel* lblFreieEingabe;
     QLineEdit* txtKlasse;
     QPushButton* cmdZurueck;
     QPushButton* cmdAbbrechen;

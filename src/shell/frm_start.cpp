@@ -64,20 +64,20 @@ FrmStart::FrmStart(Programm& programm)
     setMouseTracking(true);
     const QColor grau = ui::kGrau;
 
-    Label1 = ui::benannt(new QLabel(QStringLiteral("FENOR-Unterrichtssoftware"), this), QStringLiteral("Label1"));
-    Label1->setGeometry(24, 16, 420, 28);
-    Label1->setFont(ui::schrift(QStringLiteral("Arial"), 14, true));
-    ui::setzeTextfarbe(Label1, grau);
+    lblSoftware = ui::benannt(new QLabel(QStringLiteral("FENOR-Unterrichtssoftware"), this), QStringLiteral("Label1"));
+    lblSoftware->setGeometry(24, 16, 420, 28);
+    lblSoftware->setFont(ui::schrift(QStringLiteral("Arial"), 14, true));
+    ui::setzeTextfarbe(lblSoftware, grau);
 
     lblSlogan = ui::benannt(new QLabel(QStringLiteral("Training Rechenkerne"), this), QStringLiteral("lblSlogan"));
     lblSlogan->setGeometry(24, 46, 420, 40);
     lblSlogan->setFont(ui::schrift(QStringLiteral("Arial"), 22, true));
     ui::setzeTextfarbe(lblSlogan, ui::kTafelgruen);
 
-    Label3 = ui::benannt(new QLabel(QStringLiteral("Für alle Klassen"), this), QStringLiteral("Label3"));
-    Label3->setGeometry(24, 90, 300, 26);
-    Label3->setFont(ui::schrift(QStringLiteral("Arial"), 12, true));
-    ui::setzeTextfarbe(Label3, grau);
+    lblFuerAlleKlassen = ui::benannt(new QLabel(QStringLiteral("Für alle Klassen"), this), QStringLiteral("Label3"));
+    lblFuerAlleKlassen->setGeometry(24, 90, 300, 26);
+    lblFuerAlleKlassen->setFont(ui::schrift(QStringLiteral("Arial"), 12, true));
+    ui::setzeTextfarbe(lblFuerAlleKlassen, grau);
 
     lblText = ui::benannt(new QLabel(this), QStringLiteral("lblText"));
     lblText->setGeometry(24, 132, 340, 250);
@@ -85,19 +85,19 @@ FrmStart::FrmStart(Programm& programm)
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblText->setFont(ui::schrift(QStringLiteral("Arial"), 10.5, false));
 
-    imgMafu = ui::benannt(new QLabel(this), QStringLiteral("imgMafu"), QStringLiteral("Mafu, der Rechenfuchs"));
-    imgMafu->setGeometry(36, 410, 120, 150);
-    imgMafu->setPixmap(ui::bild(QStringLiteral("maskottchen"), QSize(120, 150), devicePixelRatioF()));
-    imgMafu->setMouseTracking(true);
-    imgMafu->installEventFilter(this);
+    imgMaskottchen = ui::benannt(new QLabel(this), QStringLiteral("imgMafu"), QStringLiteral("Mafu, der Rechenfuchs"));
+    imgMaskottchen->setGeometry(36, 410, 120, 150);
+    imgMaskottchen->setPixmap(ui::bild(QStringLiteral("maskottchen"), QSize(120, 150), devicePixelRatioF()));
+    imgMaskottchen->setMouseTracking(true);
+    imgMaskottchen->installEventFilter(this);
 
-    shpSprechbl1 = ui::benannt(new ui::Form(ui::Form::Art::Oval, this), QStringLiteral("shpSprechbl1"));
-    shpSprechbl1->setGeometry(156, 420, 22, 16);
-    shpSprechbl2 = ui::benannt(new ui::Form(ui::Form::Art::Oval, this), QStringLiteral("shpSprechbl2"));
-    shpSprechbl2->setGeometry(172, 356, 210, 72);
-    shpSprechbl2->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
-    shpSprechbl2->setzeText(QStringLiteral("Klick auf ein Bild und dann auf den Pfeil!"));
-    for (ui::Form* form : {shpSprechbl1, shpSprechbl2}) {
+    sprechblasenPunkt = ui::benannt(new ui::Form(ui::Form::Art::Oval, this), QStringLiteral("shpSprechbl1"));
+    sprechblasenPunkt->setGeometry(156, 420, 22, 16);
+    sprechblase = ui::benannt(new ui::Form(ui::Form::Art::Oval, this), QStringLiteral("shpSprechbl2"));
+    sprechblase->setGeometry(172, 356, 210, 72);
+    sprechblase->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
+    sprechblase->setzeText(QStringLiteral("Klick auf ein Bild und dann auf den Pfeil!"));
+    for (ui::Form* form : {sprechblasenPunkt, sprechblase}) {
         form->setzeRandfarbe(QColor(90, 130, 100));
         form->setAttribute(Qt::WA_TransparentForMouseEvents);
         form->setVisible(false);
@@ -199,7 +199,7 @@ void FrmStart::laden()
 {
     // 1. The splash screen has done its job.
     if (auto* begruessung = p.bildschirme.falls<FrmBegruessung>()) {
-        begruessung->Timer1->stoppen();
+        begruessung->anzeigedauer->stoppen();
         p.bildschirme.schliessen(BildschirmId::frmBegruessung);
     }
     // 2. Colours.
@@ -213,8 +213,8 @@ void FrmStart::laden()
             "QToolButton:focus { border-style: dashed; }"
             "QToolButton:checked { border: 5px solid rgb(199, 97, 80); }"));
     }
-    shpSprechbl1->setzeFuellfarbe(kStartknopf);
-    shpSprechbl2->setzeFuellfarbe(kStartknopf);
+    sprechblasenPunkt->setzeFuellfarbe(kStartknopf);
+    sprechblase->setzeFuellfarbe(kStartknopf);
     ui::setzeTextfarbe(lblAuswahl, ui::kRotbraun);
     // 3. Title.
     setWindowTitle(QStringLiteral("FENOR-Unterrichtssoftware Mathematik: Training Rechenkerne"));
@@ -264,8 +264,8 @@ void FrmStart::cmdWeiter_Click()
 
 void FrmStart::sprechblaseZeigen(bool sichtbar)
 {
-    shpSprechbl1->setVisible(sichtbar);
-    shpSprechbl2->setVisible(sichtbar);
+    sprechblasenPunkt->setVisible(sichtbar);
+    sprechblase->setVisible(sichtbar);
 }
 
 void FrmStart::mouseMoveEvent(QMouseEvent* ereignis)
@@ -276,7 +276,7 @@ void FrmStart::mouseMoveEvent(QMouseEvent* ereignis)
 
 bool FrmStart::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == imgMafu && ereignis->type() == QEvent::MouseMove) {
+    if (objekt == imgMaskottchen && ereignis->type() == QEvent::MouseMove) {
         sprechblaseZeigen(false);
         return true;
     }

@@ -42,13 +42,13 @@ public:
     QLabel* lblAuswahl;
     QLabel* lblAufgabenzahl;
     QLabel* lblText;
-    QLabel* Label1;
-    QLabel* Label3;
+    QLabel* lblSoftware;
+    QLabel* lblFuerAlleKlassen;
     QLabel* lblSlogan;
     QLabel* lblFusszeile;
-    QLabel* imgMafu;
-    ui::Form* shpSprechbl1;
-    ui::Form* shpSprechbl2;
+    QLabel* imgMaskottchen;
+    ui::Form* sprechblasenPunkt;
+    ui::Form* sprechblase;
 
 protected:
     void mouseMoveEvent(QMouseEvent* ereignis) override;

@@ -1,6 +1,9 @@
 #include "shell/programm.h"
 
 #include "shell/frm_start.h"
+#include "shell/texte.h"
+
+#include <QLabel>
 
 namespace rk {
 
@@ -25,6 +28,12 @@ void Programm::beenden()
 Rechenart Programm::rechenart()
 {
     return bildschirme.hole<FrmStart>().gewaehlteRechenart();
+}
+
+QString Programm::fusszeile() const
+{
+    const auto* start = bildschirme.falls<FrmStart>();
+    return start ? start->lblFusszeile->text() : texte::kFusszeile;
 }
 
 } // namespace rk

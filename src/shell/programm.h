@@ -26,6 +26,8 @@ public:
 
     // The practice content selected on the start screen.
     Rechenart rechenart();
+    // The caption of the start screen's footer, which later screens repeat.
+    QString fusszeile() const;
 
     ui::Plattform& plattform;
     Programmzustand zustand;

@@ -16,7 +16,7 @@ const test::Aufgabe kSiebenPlusFuenf{QStringLiteral("7 + 5"), QStringLiteral("12
 int sichtbareBalken(const FrmUebungen& f)
 {
     int n = 0;
-    for (const QLabel* balken : f.Image1)
+    for (const QLabel* balken : f.fehlermeterBalken)
         n += balken->isHidden() ? 0 : 1;
     return n;
 }
@@ -24,14 +24,15 @@ int sichtbareBalken(const FrmUebungen& f)
 int sichtbareFuechse(const FrmUebungen& f)
 {
     int n = 0;
-    for (const QLabel* fuchs : f.imgFuchs)
+    for (const QLabel* fuchs : f.lobbilder)
         n += fuchs->isHidden() ? 0 : 1;
     return n;
 }
 
 bool rueckmeldungLaeuft(FrmUebungen& f)
 {
-    for (ui::Zeitgeber* z : {f.tmrPause, f.Timer1, f.Timer2, f.Timer3})
+    const Tafel& t = *f.tafel;
+    for (ui::Zeitgeber* z : {t.pausentakt, t.teilwischtakt, t.rueckkehrtakt, t.ganzwischtakt})
         if (z->laeuft())
             return true;
     return false;
@@ -104,18 +105,18 @@ private Q_SLOTS:
         const int ruhe = uebung::schwammRuhe(f.art());
         klick(f.cmdStart);
         klick(f.cmdErgebnis[2]);
-        QCOMPARE(f.lblAufgabe->text(), QStringLiteral("0 + 2 = 2"));
-        QVERIFY(f.LetzteAntwortRichtig);
+        QCOMPARE(f.tafel->lblAufgabe->text(), QStringLiteral("0 + 2 = 2"));
+        QVERIFY(f.ablauf().letzteAntwortRichtig());
         QVERIFY(f.padGesperrt());
         QVERIFY(!f.cmdUebungsabbruch->isEnabled());
         QCOMPARE(sichtbareFuechse(f), 1);
-        QVERIFY(!f.imgFuchs[static_cast<std::size_t>(int(z.Bildnummer))]->isHidden());
+        QVERIFY(!f.lobbilder[static_cast<std::size_t>(int(z.Bildnummer))]->isHidden());
         if (gross)
-            QVERIFY(!static_cast<FrmUebungen2&>(f).pctAbdeckung->isHidden());
+            QVERIFY(!static_cast<FrmUebungen2&>(f).padAbdeckung->isHidden());
         // A click that reaches the blocked pad (through the cover by keyboard
         // or screen reader) is no answer.
         f.cmdErgebnis[7]->click();
-        QCOMPARE(f.lblAufgabe->text(), QStringLiteral("0 + 2 = 2"));
+        QCOMPARE(f.tafel->lblAufgabe->text(), QStringLiteral("0 + 2 = 2"));
         QCOMPARE(z.Protokoll(1), QStringLiteral("0 + 2 = 2 (0s)"));
 
         auto* pause = test::zeitgeber(f, "tmrPause");
@@ -127,47 +128,47 @@ private Q_SLOTS:
         QVERIFY(!pause->laeuft());
         auto* timer3 = test::zeitgeber(f, "Timer3");
         QCOMPARE(timer3->intervall(), 50);
-        QVERIFY(f.shpAbdeckung->isHidden());
+        QVERIFY(f.tafel->abdeckung->isHidden());
         int abdeckung = uebung::kAbdeckungErstesLinks;
         for (int k = 0; k < wischen.size(); ++k) {
             QVERIFY(timer3->ausloesen());
-            QCOMPARE(f.schwammLinks(), wischen[k]);
+            QCOMPARE(f.tafel->schwammLinks(), wischen[k]);
             const bool letzter = k == wischen.size() - 1;
             abdeckung -= 800;
             if (!letzter) {
-                QVERIFY(!f.shpAbdeckung->isHidden());
-                QCOMPARE(f.abdeckungLinks(), abdeckung);
-                QCOMPARE(f.abdeckungLinks() + f.abdeckungBreite(), uebung::kAbdeckungErstesLinks + 255);
-                QCOMPARE(f.shpAbdeckung->x(), ui::twips(abdeckung));
-                QCOMPARE(f.lblAufgabe->text(), QStringLiteral("0 + 2 = 2"));
+                QVERIFY(!f.tafel->abdeckung->isHidden());
+                QCOMPARE(f.tafel->abdeckungLinks(), abdeckung);
+                QCOMPARE(f.tafel->abdeckungLinks() + f.tafel->abdeckungBreite(), uebung::kAbdeckungErstesLinks + 255);
+                QCOMPARE(f.tafel->abdeckung->mapTo(&f, QPoint()).x(), ui::twips(abdeckung));
+                QCOMPARE(f.tafel->lblAufgabe->text(), QStringLiteral("0 + 2 = 2"));
             }
         }
         QVERIFY(!timer3->laeuft());
-        QVERIFY(f.lblAufgabe->text().isEmpty());
-        QVERIFY(f.shpAbdeckung->isHidden());
-        QCOMPARE(f.abdeckungLinks(), uebung::kAbdeckungLinks);
-        QCOMPARE(f.abdeckungBreite(), uebung::kAbdeckungBreite);
+        QVERIFY(f.tafel->lblAufgabe->text().isEmpty());
+        QVERIFY(f.tafel->abdeckung->isHidden());
+        QCOMPARE(f.tafel->abdeckungLinks(), uebung::kAbdeckungLinks);
+        QCOMPARE(f.tafel->abdeckungBreite(), uebung::kAbdeckungBreite);
         auto* timer2 = test::zeitgeber(f, "Timer2");
         u.plattform.zeit = 36010.6;
         for (int k = wischen.size() - 2; k >= -1; --k) {
             QVERIFY(f.padGesperrt());
             QVERIFY(timer2->ausloesen());
-            QCOMPARE(f.schwammLinks(), k >= 0 ? wischen[k] : ruhe);
+            QCOMPARE(f.tafel->schwammLinks(), k >= 0 ? wischen[k] : ruhe);
         }
         QVERIFY(!timer2->laeuft());
         QVERIFY(!rueckmeldungLaeuft(f));
-        QCOMPARE(f.lblAufgabe->text(), QStringLiteral("1 + 2 = "));
+        QCOMPARE(f.tafel->lblAufgabe->text(), QStringLiteral("1 + 2 = "));
         QCOMPARE(f.lblAufgabennummer->text(), QStringLiteral("2. Aufgabe"));
         QCOMPARE(sichtbareFuechse(f), 0);
         QVERIFY(!f.padGesperrt());
         QVERIFY(f.cmdUebungsabbruch->isEnabled());
-        QCOMPARE(f.Aufgabenbeginn, 36010.f);
+        QCOMPARE(f.ablauf().aufgabenbeginn(), 36010.f);
         // The cover widens from its rest place from the second wipe on.
         klick(f.cmdErgebnis[3]);
         u.plattform.laufen(1.0);
         QVERIFY(timer3->ausloesen());
-        QCOMPARE(f.abdeckungLinks(), uebung::kAbdeckungLinks - 800);
-        QCOMPARE(f.abdeckungBreite(), uebung::kAbdeckungBreite + 800);
+        QCOMPARE(f.tafel->abdeckungLinks(), uebung::kAbdeckungLinks - 800);
+        QCOMPARE(f.tafel->abdeckungBreite(), uebung::kAbdeckungBreite + 800);
     }
 
     // A wrong answer: the meter lights one more bar, the sponge wipes the
@@ -213,12 +214,12 @@ private Q_SLOTS:
         klick(f.cmdStart);
         for (int versuch = 1; versuch <= 2; ++versuch) {
             klick(f.cmdErgebnis[antwort]);
-            QCOMPARE(f.lblAufgabe->text(), aufgabe + QStringLiteral(" = ") + QString::number(antwort));
-            QVERIFY(!f.LetzteAntwortRichtig);
-            QCOMPARE(int(f.Fehlversuche), versuch);
+            QCOMPARE(f.tafel->lblAufgabe->text(), aufgabe + QStringLiteral(" = ") + QString::number(antwort));
+            QVERIFY(!f.ablauf().letzteAntwortRichtig());
+            QCOMPARE(int(f.ablauf().fehlversuche()), versuch);
             QCOMPARE(sichtbareBalken(f), versuch);
             QVERIFY(!f.lblFehlversuche->isHidden());
-            QVERIFY(!f.shpFehlversuche->isHidden());
+            QVERIFY(!f.fehlermeterRahmen->isHidden());
             QCOMPARE(sichtbareFuechse(f), 0);
             QVERIFY(test::zeitgeber(f, "tmrPause")->ausloesen());
             QVERIFY(test::zeitgeber(f, "tmrPause")->ausloesen());
@@ -226,19 +227,19 @@ private Q_SLOTS:
             QVERIFY(timer1->laeuft());
             for (int k = 0; k < nachTick.size(); ++k) {
                 QVERIFY(timer1->ausloesen());
-                QCOMPARE(f.schwammLinks(), ruhe - 800 * (k + 1));
-                QCOMPARE(f.lblAufgabe->text(), nachTick[k]);
+                QCOMPARE(f.tafel->schwammLinks(), ruhe - 800 * (k + 1));
+                QCOMPARE(f.tafel->lblAufgabe->text(), nachTick[k]);
                 QCOMPARE(timer1->laeuft(), k < nachTick.size() - 1);
             }
-            QVERIFY(f.shpAbdeckung->isHidden());
+            QVERIFY(f.tafel->abdeckung->isHidden());
             auto* timer2 = test::zeitgeber(f, "Timer2");
             for (int k = nachTick.size() - 1; k >= 0; --k) {
                 QVERIFY(f.padGesperrt());
                 QVERIFY(timer2->ausloesen());
-                QCOMPARE(f.schwammLinks(), ruhe - 800 * k);
+                QCOMPARE(f.tafel->schwammLinks(), ruhe - 800 * k);
             }
             QVERIFY(!rueckmeldungLaeuft(f));
-            QCOMPARE(f.lblAufgabe->text(), aufgabe + QStringLiteral(" = "));
+            QCOMPARE(f.tafel->lblAufgabe->text(), aufgabe + QStringLiteral(" = "));
             QVERIFY(!f.padGesperrt());
             QVERIFY(f.cmdUebungsabbruch->isEnabled());
             QCOMPARE(f.lblAufgabennummer->text(), QStringLiteral("1. Aufgabe"));
@@ -247,8 +248,8 @@ private Q_SLOTS:
         QVERIFY(test::antworten(u, f, ergebnis.toInt()));
         QCOMPARE(sichtbareBalken(f), 0);
         QVERIFY(f.lblFehlversuche->isHidden());
-        QVERIFY(f.shpFehlversuche->isHidden());
-        QCOMPARE(int(f.Fehlversuche), 0);
+        QVERIFY(f.fehlermeterRahmen->isHidden());
+        QCOMPARE(int(f.ablauf().fehlversuche()), 0);
     }
 
     // The fifth failure: the notice shows the failed task while the board
@@ -273,10 +274,11 @@ private Q_SLOTS:
             auto& hinweis = static_cast<FrmErgebnisInfo&>(fenster);
             QCOMPARE(hinweis.windowModality(), Qt::ApplicationModal);
             hinweise << hinweis.lblErgebnis->text();
-            QCOMPARE(hinweis.Label1->text(), QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!"));
-            QCOMPARE(hinweis.Label2->text(), QStringLiteral("Die richtige Lösung ist:"));
-            QCOMPARE(hinweis.Label3->text(), QStringLiteral("Gut merken!"));
-            tafelBeimHinweis = f.lblAufgabe->text();
+            QCOMPARE(hinweis.lblNichtGeloest->text(),
+                     QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!"));
+            QCOMPARE(hinweis.lblRichtigeLoesung->text(), QStringLiteral("Die richtige Lösung ist:"));
+            QCOMPARE(hinweis.lblGutMerken->text(), QStringLiteral("Gut merken!"));
+            tafelBeimHinweis = f.tafel->lblAufgabe->text();
             balkenBeimHinweis = sichtbareBalken(f);
             QVERIFY(!rueckmeldungLaeuft(f));
             klick(hinweis.cmdOK);
@@ -296,7 +298,7 @@ private Q_SLOTS:
         for (int aufgabe = 2; aufgabe <= 3; ++aufgabe) {
             for (int n = 0; n < 4; ++n)
                 QVERIFY(test::antworten(u, f, 9));
-            u.plattform.zeit = f.Aufgabenbeginn + 3.2;
+            u.plattform.zeit = f.ablauf().aufgabenbeginn() + 3.2;
             klick(f.cmdErgebnis[9]);
             QCOMPARE(hinweise.size(), aufgabe - 1);
             QCOMPARE(hinweise.constLast(), QStringLiteral("%1 + 2 = %2").arg(aufgabe - 1).arg(aufgabe + 1));
@@ -307,15 +309,15 @@ private Q_SLOTS:
             QCOMPARE(z.Protokoll(aufgabe).count(QLatin1Char('F')), 5);
             // The next task at once: no feedback runs, the meter is gone.
             QVERIFY(!rueckmeldungLaeuft(f));
-            QCOMPARE(f.lblAufgabe->text(), QStringLiteral("%1 + 2 = ").arg(aufgabe));
+            QCOMPARE(f.tafel->lblAufgabe->text(), QStringLiteral("%1 + 2 = ").arg(aufgabe));
             QCOMPARE(f.lblAufgabennummer->text(), QStringLiteral("%1. Aufgabe").arg(aufgabe + 1));
             QCOMPARE(sichtbareBalken(f), 0);
             QVERIFY(f.lblFehlversuche->isHidden());
-            QVERIFY(f.shpFehlversuche->isHidden());
-            QCOMPARE(int(f.Fehlversuche), 0);
+            QVERIFY(f.fehlermeterRahmen->isHidden());
+            QCOMPARE(int(f.ablauf().fehlversuche()), 0);
             QVERIFY(!f.padGesperrt());
             QVERIFY(f.cmdUebungsabbruch->isEnabled());
-            QCOMPARE(f.Aufgabenbeginn, std::floor(float(u.plattform.zeit)));
+            QCOMPARE(f.ablauf().aufgabenbeginn(), std::floor(float(u.plattform.zeit)));
         }
         QCOMPARE(u.plattform.aufrufeDerArt(QStringLiteral("modal")).size(), 2);
     }

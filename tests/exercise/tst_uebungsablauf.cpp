@@ -30,8 +30,8 @@ private Q_SLOTS:
             QVERIFY(!k->isEnabled());
             QCOMPARE(ui::hintergrund(k), ui::kKnopfgruen);
         }
-        QCOMPARE(f1.lblAufgabe->font().family(), QStringLiteral("Courier New"));
-        QVERIFY(QFontInfo(f1.lblAufgabe->font()).fixedPitch());
+        QCOMPARE(f1.tafel->lblAufgabe->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(QFontInfo(f1.tafel->lblAufgabe->font()).fixedPitch());
 
         test::Umgebung v;
         auto& f2 = static_cast<FrmUebungen2&>(
@@ -60,8 +60,8 @@ private Q_SLOTS:
         QCOMPARE(f2.cmdErgebnis[51]->y(), f2.cmdErgebnis[1]->y());
         QCOMPARE(f2.cmdErgebnis[50]->y(), f2.cmdErgebnis[100]->y());
         // The cover picture lies over the pad.
-        QVERIFY(f2.pctAbdeckung->isHidden());
-        QCOMPARE(f2.pctAbdeckung->geometry(), ui::twipsRect(920, 5700, 10380, 2430));
+        QVERIFY(f2.padAbdeckung->isHidden());
+        QCOMPARE(f2.padAbdeckung->geometry(), ui::twipsRect(920, 5700, 10380, 2430));
     }
 
     // Load step and blink: green "Übung starten!" first on frmUebungen1,
@@ -81,7 +81,7 @@ private Q_SLOTS:
         auto& f = test::uebungVorbereiten(u, test::uebungsbildschirm(gross), test::zehnAdditionen());
         QCOMPARE(f.cmdStart->text(), QStringLiteral("Übung starten"));
         QCOMPARE(ui::hintergrund(f.cmdStart), ui::kKnopfgruen);
-        QCOMPARE(f.tmrStart->intervall(), 1000);
+        QCOMPARE(f.blinktakt->intervall(), 1000);
         QCOMPARE(f.lblFusszeile->text(), texte::kFusszeile);
         QVERIFY(f.lblAufgabennummer->text().isEmpty());
         QCOMPARE(ui::textfarbe(f.lblAufgabennummer), ui::kRotbraun);
@@ -95,11 +95,11 @@ private Q_SLOTS:
         u.plattform.zeit = 40000.7;
         klick(f.cmdStart);
         QVERIFY(f.cmdStart->isHidden());
-        QVERIFY(!f.tmrStart->laeuft());
+        QVERIFY(!f.blinktakt->laeuft());
         QVERIFY(!f.padGesperrt());
         QCOMPARE(u.programm.zustand.Startzeit, 40000.f);
-        QCOMPARE(f.Aufgabenbeginn, 40000.f);
-        QCOMPARE(f.lblAufgabe->text(), QStringLiteral("0 + 2 = "));
+        QCOMPARE(f.ablauf().aufgabenbeginn(), 40000.f);
+        QCOMPARE(f.tafel->lblAufgabe->text(), QStringLiteral("0 + 2 = "));
         QCOMPARE(f.lblAufgabennummer->text(), QStringLiteral("1. Aufgabe"));
         QCOMPARE(int(u.programm.zustand.Aufgabennummer), 1);
         QCOMPARE(int(u.programm.zustand.Aufgabenzeiger), 1);
@@ -143,7 +143,7 @@ private Q_SLOTS:
             QCOMPARE(f.lblAufgabennummer->text(), QStringLiteral("11. Aufgabe"));
             QCOMPARE(int(z.Aufgabennummer), 11);
             QCOMPARE(int(z.Aufgabenzeiger), 1);
-            QCOMPARE(f.lblAufgabe->text(), z.Aufgaben(z.Reihenfolge(1), 0) + QStringLiteral(" = "));
+            QCOMPARE(f.tafel->lblAufgabe->text(), z.Aufgaben(z.Reihenfolge(1), 0) + QStringLiteral(" = "));
             if (gross) {
                 QCOMPARE(f.lblDurchlauf[0]->text(), QStringLiteral("2. Aufgaben-"));
                 QCOMPARE(f.lblDurchlauf[1]->text(), QStringLiteral("    durchlauf"));
@@ -309,8 +309,8 @@ private Q_SLOTS:
         klick(f.cmdStart);
         klick(f.cmdErgebnis[2]); // right: 0 + 2
         u.plattform.laufen(1.1);
-        QVERIFY(f.Timer3->laeuft());
-        const int schwamm = f.schwammLinks();
+        QVERIFY(f.tafel->ganzwischtakt->laeuft());
+        const int schwamm = f.tafel->schwammLinks();
         u.plattform.antworten = {ja ? ui::Antwort::Ja : ui::Antwort::Nein};
         f.close();
         QCOMPARE(u.plattform.fragen(), QStringList{texte::kSchliessfrage});
@@ -320,11 +320,11 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(f.isVisible());
-        QVERIFY(f.Timer3->laeuft());
-        QCOMPARE(f.schwammLinks(), schwamm);
+        QVERIFY(f.tafel->ganzwischtakt->laeuft());
+        QCOMPARE(f.tafel->schwammLinks(), schwamm);
         QVERIFY(test::rueckmeldungAbwarten(u, f));
-        QCOMPARE(f.lblAufgabe->text(), QStringLiteral("1 + 2 = "));
-        QCOMPARE(f.schwammLinks(), uebung::schwammRuhe(f.art()));
+        QCOMPARE(f.tafel->lblAufgabe->text(), QStringLiteral("1 + 2 = "));
+        QCOMPARE(f.tafel->schwammLinks(), uebung::schwammRuhe(f.art()));
     }
 };
 

@@ -5,6 +5,7 @@
 // leaves it, helpers to answer and to let the feedback run.
 
 #include "exercise/frm_uebungen.h"
+#include "exercise/tafel.h"
 #include "shell/texte.h"
 #include "testumgebung.h"
 #include "ui/steuerelemente.h"
@@ -87,7 +88,7 @@ inline QString ergebnisAufDerTafel(Umgebung& u)
 // The clock `sekunden` after the reading the next answer time counts from.
 inline void uhrNachAufgabenbeginn(Umgebung& u, const FrmUebungen& f, double sekunden)
 {
-    u.plattform.zeit = std::fmod(f.Aufgabenbeginn + sekunden, 86400.0);
+    u.plattform.zeit = std::fmod(f.ablauf().aufgabenbeginn() + sekunden, 86400.0);
 }
 
 // Lets the feedback run until the pad takes clicks again or the practice

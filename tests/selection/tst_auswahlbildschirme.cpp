@@ -135,14 +135,14 @@ private Q_SLOTS:
         }
         QCOMPARE(ist, felder);
         const bool rahmen = s.chkoUe.size() > 0;
-        QCOMPARE(s.Frame6 != nullptr, rahmen);
-        QCOMPARE(s.Frame7 != nullptr, rahmen);
+        QCOMPARE(s.fraOhneUeberschreitung != nullptr, rahmen);
+        QCOMPARE(s.fraMitUeberschreitung != nullptr, rahmen);
         if (rahmen) {
-            QCOMPARE(s.Frame6->title(), QStringLiteral("ohne 10er Überschreitung"));
-            QCOMPARE(s.Frame7->title(), QStringLiteral("mit 10er Überschreitung"));
-            QCOMPARE(ui::hintergrund(s.Frame6), QColor(176, 209, 182));
-            QCOMPARE(s.chkoUe[0]->parentWidget(), s.Frame6);
-            QCOMPARE(s.chkmUe[0]->parentWidget(), s.Frame7);
+            QCOMPARE(s.fraOhneUeberschreitung->title(), QStringLiteral("ohne 10er Überschreitung"));
+            QCOMPARE(s.fraMitUeberschreitung->title(), QStringLiteral("mit 10er Überschreitung"));
+            QCOMPARE(ui::hintergrund(s.fraOhneUeberschreitung), QColor(176, 209, 182));
+            QCOMPARE(s.chkoUe[0]->parentWidget(), s.fraOhneUeberschreitung);
+            QCOMPARE(s.chkmUe[0]->parentWidget(), s.fraMitUeberschreitung);
         }
 
         // F1 opens the topic of the selection screens.
@@ -172,7 +172,7 @@ private Q_SLOTS:
             QVERIFY(s.rect().contains(ort(s.cmdWeiter)));
             if (!s.chkoUe.isEmpty()) {
                 // Two frames side by side, nine boxes one below the other.
-                QVERIFY(ort(s.Frame6).right() < ort(s.Frame7).left());
+                QVERIFY(ort(s.fraOhneUeberschreitung).right() < ort(s.fraMitUeberschreitung).left());
                 for (const auto* liste : {&s.chkoUe, &s.chkmUe})
                     for (int i = 1; i < liste->size(); ++i)
                         QVERIFY(ort(liste->at(i - 1)).bottom() < ort(liste->at(i)).top());

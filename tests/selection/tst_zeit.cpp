@@ -155,13 +155,13 @@ private Q_SLOTS:
         QCOMPARE(u.sichtbare(), (QStringList{QStringLiteral("frmStart"), QStringLiteral("frmZeit")}));
         QVERIFY(z.windowTitle().isEmpty());
         QCOMPARE(z.hilfethema(), hilfethemen::kZeit);
-        QCOMPARE(z.Label35->text(), QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis "
+        QCOMPARE(z.lblMitZeitbegrenzung->text(), QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis "
                                                    "die eingestellte Übungsdauer abgelaufen ist."));
-        QCOMPARE(z.Label34->text(), QStringLiteral("Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip "
+        QCOMPARE(z.lblOhneZeitbegrenzung->text(), QStringLiteral("Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip "
                                                    "gestellt. Nach 10 Aufgaben kann entschieden werden, ob  weiterer "
                                                    "geübt werden soll oder nicht."));
-        QCOMPARE(z.Label1->text(), QStringLiteral("Freie Zeiteingabe:"));
-        QCOMPARE(z.Label2->text(), QStringLiteral("Minuten (max. 60)"));
+        QCOMPARE(z.lblFreieZeiteingabe->text(), QStringLiteral("Freie Zeiteingabe:"));
+        QCOMPARE(z.lblMinutenHoechstens->text(), QStringLiteral("Minuten (max. 60)"));
         const QStringList optionen{"5 min", "10 min", "15 min", "20 min", "25 min", "30 min", "35 min", "40 min",
                                    "45 min", "ohne Zeitbegrenzung"};
         QCOMPARE(z.optZeit.size(), 10);
@@ -190,9 +190,9 @@ private Q_SLOTS:
         // (two rows of times, "ohne Zeitbegrenzung" below), the entry row,
         // the buttons from left to right.
         auto g = [](QWidget* w) { return w->geometry(); };
-        QVERIFY(g(z.Label35).bottom() < g(z.Label34).top());
-        const QRect rechteck = g(z.Line1) | g(z.Line2) | g(z.Line3) | g(z.Line4);
-        QVERIFY(g(z.Label34).bottom() < rechteck.top());
+        QVERIFY(g(z.lblMitZeitbegrenzung).bottom() < g(z.lblOhneZeitbegrenzung).top());
+        const QRect rechteck = g(z.linieOben) | g(z.linieRechts) | g(z.linieUnten) | g(z.linieLinks);
+        QVERIFY(g(z.lblOhneZeitbegrenzung).bottom() < rechteck.top());
         for (int i = 0; i < 10; ++i)
             QVERIFY(rechteck.adjusted(2, 2, -2, -2).contains(g(z.optZeit[i])));
         for (int i = 1; i < 5; ++i) {
@@ -204,12 +204,12 @@ private Q_SLOTS:
         QVERIFY(g(z.optZeit[0]).bottom() < g(z.optZeit[5]).top());
         QVERIFY(g(z.optZeit[5]).bottom() < g(z.optZeit[9]).top());
         QVERIFY(rechteck.bottom() < g(z.txtMinuten).top());
-        QVERIFY(g(z.Label1).right() < g(z.txtMinuten).left());
-        QVERIFY(g(z.txtMinuten).right() < g(z.Label2).left());
+        QVERIFY(g(z.lblFreieZeiteingabe).right() < g(z.txtMinuten).left());
+        QVERIFY(g(z.txtMinuten).right() < g(z.lblMinutenHoechstens).left());
         QVERIFY(g(z.txtMinuten).bottom() < g(z.cmdZurueck).top());
         QVERIFY(g(z.cmdZurueck).right() < g(z.cmdAbbrechen).left());
         QVERIFY(g(z.cmdAbbrechen).right() < g(z.cmdWeiter).left());
-        QVERIFY(z.rect().contains(g(z.cmdWeiter)) && z.rect().contains(g(z.Label2)));
+        QVERIFY(z.rect().contains(g(z.cmdWeiter)) && z.rect().contains(g(z.lblMinutenHoechstens)));
 
         Q_EMIT z.findChild<QShortcut*>(QStringLiteral("F1"))->activated();
         QCOMPARE(u.plattform.aufrufeDerArt(QStringLiteral("hilfe")).size(), 1);

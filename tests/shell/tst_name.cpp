@@ -122,12 +122,12 @@ private Q_SLOTS:
         test::Umgebung u;
         u.starten();
         auto& f = oeffnen(u);
-        QCOMPARE(f.lblName[1]->text(),
+        QCOMPARE(f.lblHinweis->text(),
                  QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige Zuordnung des Protokolls "
                                 "unbedingt erforderlich!"));
-        QCOMPARE(f.lblName[0]->text(), QStringLiteral("Name:"));
+        QCOMPARE(f.lblNameBeschriftung->text(), QStringLiteral("Name:"));
         QCOMPARE(f.lblKlasse->text(), QStringLiteral("Klasse:"));
-        QCOMPARE(f.Label1->text(), QStringLiteral("Freie Eingabe:"));
+        QCOMPARE(f.lblFreieEingabe->text(), QStringLiteral("Freie Eingabe:"));
         QCOMPARE(f.txtName->toolTip(), QStringLiteral("Hier name eingeben"));
         QCOMPARE(f.txtKlasse->toolTip(),
                  QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"));
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(f.cmdAbbrechen->geometry().right() < f.cmdWeiter->x());
         QVERIFY(!f.cmdWeiter->isEnabled());
         // Top to bottom as listed: notice, name, the two rows, free entry.
-        QVERIFY(f.lblName[1]->geometry().bottom() < f.txtName->y());
+        QVERIFY(f.lblHinweis->geometry().bottom() < f.txtName->y());
         QVERIFY(f.txtName->geometry().bottom() < f.fraKlasse1->y());
         QVERIFY(f.fraKlasse1->geometry().bottom() < f.fraKlasse2->y());
         QVERIFY(f.fraKlasse2->geometry().bottom() < f.txtKlasse->y());

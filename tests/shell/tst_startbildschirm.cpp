@@ -51,14 +51,14 @@ private Q_SLOTS:
         QCOMPARE(start.lblAuswahl->text(), QStringLiteral("Addition"));
         QCOMPARE(start.lblAufgabenzahl->text(), QStringLiteral("10 bis 80 Aufgaben"));
         QCOMPARE(start.lblHinweis->text(), QStringLiteral("Ausgewählter Übungsinhalt:"));
-        QCOMPARE(start.Label1->text(), QStringLiteral("FENOR-Unterrichtssoftware"));
-        QCOMPARE(start.Label3->text(), QStringLiteral("Für alle Klassen"));
+        QCOMPARE(start.lblSoftware->text(), QStringLiteral("FENOR-Unterrichtssoftware"));
+        QCOMPARE(start.lblFuerAlleKlassen->text(), QStringLiteral("Für alle Klassen"));
         QCOMPARE(start.cmdWeiter->toolTip(), QStringLiteral("Name und Klasse eingeben"));
         QCOMPARE(start.cmdWeiter->accessibleName(), QStringLiteral("Name und Klasse eingeben"));
         QCOMPARE(ui::hintergrund(start.cmdWeiter), QColor(176, 208, 181));
         QCOMPARE(ui::textfarbe(start.lblAuswahl), QColor(199, 97, 80));
-        QVERIFY(!start.shpSprechbl1->isVisible());
-        QVERIFY(!start.shpSprechbl2->isVisible());
+        QVERIFY(!start.sprechblasenPunkt->isVisible());
+        QVERIFY(!start.sprechblase->isVisible());
         QCOMPARE(FrmStart::beschreibung(),
                  QStringLiteral("Dieses Programm wurde speziell für den Unterricht entwickelt. Es hilft dem Schüler bei "
                                 "der Wissensaneignung und unterstützt den Lehrer bei der Festigung des vermittelten "
@@ -123,13 +123,13 @@ private Q_SLOTS:
         QMouseEvent hintergrund(QEvent::MouseMove, QPointF(600, 20), start.mapToGlobal(QPointF(600, 20)),
                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&start, &hintergrund);
-        QVERIFY(start.shpSprechbl1->isVisibleTo(&start));
-        QVERIFY(start.shpSprechbl2->isVisibleTo(&start));
-        QMouseEvent maskottchen(QEvent::MouseMove, QPointF(10, 10), start.imgMafu->mapToGlobal(QPointF(10, 10)),
+        QVERIFY(start.sprechblasenPunkt->isVisibleTo(&start));
+        QVERIFY(start.sprechblase->isVisibleTo(&start));
+        QMouseEvent maskottchen(QEvent::MouseMove, QPointF(10, 10), start.imgMaskottchen->mapToGlobal(QPointF(10, 10)),
                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(start.imgMafu, &maskottchen);
-        QVERIFY(!start.shpSprechbl1->isVisibleTo(&start));
-        QVERIFY(!start.shpSprechbl2->isVisibleTo(&start));
+        QCoreApplication::sendEvent(start.imgMaskottchen, &maskottchen);
+        QVERIFY(!start.sprechblasenPunkt->isVisibleTo(&start));
+        QVERIFY(!start.sprechblase->isVisibleTo(&start));
     }
 
     void schliessfrage_data()

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/bildschirmfabrik.h"
 #include "shell/anwendung.h"
 #include "shell/programm.h"
 #include "shell/texte.h"
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
     rk::Anwendung anwendung(argc, argv);
     rk::ui::QtPlattform plattform;
     rk::Programm programm(plattform);
+    rk::app::bildschirmeAnmelden(programm.bildschirme);
     anwendung.beiUnerwartetemFehler = [&programm] {
         if (programm.beendet())
             return;

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the controls of the two exercise screens lie and how they look.
+
+#include "exercise/frm_uebungen.h"
+
+#include "exercise/gestaltung.h"
+#include "exercise/tafel.h"
+#include "shell/programm.h"
+#include "ui/steuerelemente.h"
+#include "ui/zeitgeber.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace rk {
+
+namespace {
+
+using uebung::Bildschirmart;
+
+const QString kArial = QStringLiteral("Arial");
+
+// Where the controls of each screen lie, in twips.
+struct Anordnung {
+    Ort software, fuerAlleKlassen, rechenkerne, name, klasseBeschriftung, klasse;
+    double klassePunkte;
+    Ort aufgabenanzahl, zeitvorgabe, uebungsinhaltBeschriftung, auswahl, aufgabennummer, restzeit;
+    Ort tafel, start, schwamm;
+    QList<Ort> durchlauf;
+    Ort fehlversuche, fehlermeterRahmen;
+    int balkenLinks, balkenOben;
+    std::array<Ort, 5> lobbild;
+    std::array<const char*, 5> lobbildDatei;
+    Ort abbruch, fusszeile;
+};
+
+const Anordnung& anordnung(Bildschirmart art)
+{
+    static const Anordnung klein{
+        {600, 360, 4455, 375}, {600, 1680, 4335, 495}, {7080, 1680, 3015, 375},
+        {600, 2640, 3975, 375}, {600, 3120, 1095, 375}, {1800, 3120, 2295, 375}, 15.75,
+        {5160, 2950, 2655, 375}, {5760, 3240, 2055, 375}, {6240, 2640, 1695, 375},
+        {8520, 2640, 3735, 375}, {8520, 2950, 2055, 495}, {8520, 3240, 2895, 495},
+        {3120, 4560, 4815, 615}, {3120, 4480, 4815, 735}, {8400, 4410, 750, 945},
+        {{1800, 7320, 3975, 495}},
+        {960, 7940, 1455, 255}, {840, 7920, 5815, 295},
+        2400, 7920,
+        {{{9960, 3120, 1545, 2400}, {9960, 3120, 1425, 2400}, {9600, 3720, 2175, 1770},
+          {4080, 1440, 1845, 2400}, {3120, 3280, 2235, 945}}},
+        {"fuchs_a", "fuchs_b", "fuchs_c", "fuchs_d", "fuchs_e"},
+        {8160, 7680, 2775, 615}, {360, 9000, 10455, 255},
+    };
+    // Two labels are a little wider than their twips: Liberation Sans sets
+    // "    durchlauf" and "Multiplikation und Division" a few pixels wider
+    // than the hinted fonts the sizes were made for.
+    static const Anordnung gross{
+        {600, 240, 4935, 375}, {600, 1680, 3015, 495}, {6840, 1680, 3135, 495},
+        {720, 2640, 4575, 375}, {720, 3120, 1095, 375}, {1920, 3120, 1935, 375}, 14.25,
+        {5400, 2950, 2535, 375}, {5880, 3240, 2055, 375}, {6360, 2640, 1695, 375},
+        {8520, 2640, 3375, 375}, {8520, 2955, 2055, 495}, {8520, 3240, 2775, 495},
+        {3240, 4560, 4815, 615}, {3120, 4480, 4935, 735}, {8600, 4415, 630, 840},
+        {{960, 4200, 1455, 495}, {960, 4680, 1455, 495}},
+        {1080, 8415, 1455, 255}, {960, 8400, 5820, 300},
+        2520, 8400,
+        {{{9960, 3000, 1545, 2400}, {4320, 1440, 1845, 2400}, {9840, 2880, 1425, 2400},
+          {9480, 3600, 2175, 1770}, {3240, 3280, 2235, 945}}},
+        {"fuchs_a", "fuchs_d", "fuchs_b", "fuchs_c", "fuchs_e"},
+        {8760, 8225, 2535, 495}, {360, 9000, 10815, 255},
+    };
+    return art == Bildschirmart::Klein ? klein : gross;
+}
+
+} // namespace
+
+FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
+    : Bildschirm(programm, id, Schliessen::MitFrage),
+      m_art(id == BildschirmId::frmUebungen1 ? Bildschirmart::Klein : Bildschirmart::Gross),
+      m_ablauf(programm.zustand, programm.zufall, programm.plattform)
+{
+    const Anordnung& a = anordnung(m_art);
+    setFixedSize(ui::twips(12015), ui::twips(9510));
+    setWindowTitle(QStringLiteral("FENOR-Unterrichtssoftware Mathematik-Rechenkerne"));
+    const QColor grau = ui::kGrau;
+
+    lblSoftware = beschriftung(this, "Label1", QStringLiteral("FENOR - Unterrichtssoftware"), a.software.px(), 14.25,
+                               grau);
+    lblFuerAlleKlassen = beschriftung(this, "Label2", QStringLiteral("Für alle Klassen"), a.fuerAlleKlassen.px(),
+                                      14.25, grau);
+    lblRechenkerne = beschriftung(this, "Label3", QStringLiteral("Rechenkerne"), a.rechenkerne.px(), 14.25, grau);
+    lblName = beschriftung(this, "lblName", QString(), a.name.px(), 15.75, grau, QStringLiteral("Name"));
+    lblKlasseBeschriftung = beschriftung(this, "Label4", QStringLiteral("Klasse:"), a.klasseBeschriftung.px(), 14.25,
+                                         grau);
+    lblKlasse = beschriftung(this, "lblKlasse", QString(), a.klasse.px(), a.klassePunkte, grau,
+                             QStringLiteral("Klasse"));
+    lblAufgabenanzahl = beschriftung(this, "lblAufgabenanzahl", QString(), a.aufgabenanzahl.px(), 12, grau,
+                                     QStringLiteral("Aufgabenanzahl"));
+    lblAufgabenanzahl->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblZeitvorgabe = beschriftung(this, "lblZeitvorgabe", QString(), a.zeitvorgabe.px(), 12, grau,
+                                  QStringLiteral("Zeitvorgabe"));
+    lblZeitvorgabe->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblUebungsinhaltBeschriftung = beschriftung(this, "Label5", QStringLiteral("Übungsinhalt:"),
+                                                a.uebungsinhaltBeschriftung.px(), 12, grau);
+    lblAuswahl = beschriftung(this, "lblAuswahl", QString(), a.auswahl.px(), 12, grau, QStringLiteral("Übungsinhalt"));
+    lblAufgabennummer = beschriftung(this, "lblAufgabennummer", QString(), a.aufgabennummer.px(), 12, grau,
+                                     QStringLiteral("Aufgabennummer"));
+    lblRestzeit = beschriftung(this, "lblRestzeit", QString(), a.restzeit.px(), 12, grau, QStringLiteral("Restzeit"));
+
+    tafel = new Tafel(this, p.plattform, p.zustand.Hilfsindex, m_art, a.tafel, a.schwamm);
+    connect(tafel, &Tafel::fertig, this, &FrmUebungen::nachDemWischen);
+
+    cmdStart = ui::benannt(new QPushButton(QStringLiteral("Übung starten"), this), QStringLiteral("cmdStart"),
+                           QStringLiteral("Übung starten"));
+    cmdStart->setGeometry(a.start.px());
+    cmdStart->setFont(ui::schrift(kArial, 18, true));
+    cmdStart->setToolTip(QStringLiteral("Zum Übungsstart hier klicken!"));
+    connect(cmdStart, &QPushButton::clicked, this, &FrmUebungen::uebungStarten);
+
+    for (int k = 0; k < a.durchlauf.size(); ++k) {
+        const QByteArray name = a.durchlauf.size() == 1 ? QByteArray("lblDurchlauf")
+                                                        : QByteArray("lblDurchlauf_") + QByteArray::number(k);
+        lblDurchlauf << beschriftung(this, name.constData(), QString(), a.durchlauf[k].px(), 12, grau,
+                                     QStringLiteral("Aufgabendurchlauf"));
+    }
+
+    fehlermeterRahmen = ui::benannt(new ui::Form(ui::Form::Art::Rahmen, this), QStringLiteral("shpFehlversuche"),
+                                    QStringLiteral("Fehlversuche"));
+    fehlermeterRahmen->setGeometry(a.fehlermeterRahmen.px());
+    fehlermeterRahmen->setzeRandfarbe(grau);
+    fehlermeterRahmen->hide();
+    lblFehlversuche = beschriftung(this, "lblFehlversuche", QStringLiteral("Fehlversuche:"), a.fehlversuche.px(),
+                                   9.75, grau);
+    lblFehlversuche->hide();
+    for (int k = 0; k < Uebungsablauf::kVersuche; ++k) {
+        QLabel*& balken = fehlermeterBalken[static_cast<std::size_t>(k)];
+        balken = bildfeld(this, QStringLiteral("Image1_%1").arg(k), QStringLiteral("Fehlversuch %1").arg(k + 1),
+                          QStringLiteral("balken_%1").arg(k),
+                          Ort{a.balkenLinks + 840 * k, a.balkenOben, 900, 300}.px());
+        balken->hide();
+    }
+    for (int k = 0; k < 5; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        lobbilder[i] = bildfeld(this, QStringLiteral("imgFuchs_%1").arg(k), QStringLiteral("Der Fuchs lobt dich"),
+                                QString::fromLatin1(a.lobbildDatei[i]), a.lobbild[i].px());
+        lobbilder[i]->hide();
+        lobbilder[i]->lower(); // the labels stay readable over a praise picture
+    }
+
+    cmdUebungsabbruch = ui::benannt(new QPushButton(QStringLiteral("Übung abbrechen"), this),
+                                    QStringLiteral("cmdUebungsabbruch"), QStringLiteral("Übung abbrechen"));
+    cmdUebungsabbruch->setGeometry(a.abbruch.px());
+    cmdUebungsabbruch->setFont(ui::schrift(kArial, 9.75, false));
+    cmdUebungsabbruch->setToolTip(QStringLiteral("Ergebnisprotokoll wird angezeigt"));
+    connect(cmdUebungsabbruch, &QPushButton::clicked, this, &FrmUebungen::abbrechenGeklickt);
+
+    lblFusszeile = beschriftung(this, "lblFusszeile", QString(), a.fusszeile.px(), 8, grau,
+                                QStringLiteral("Fußzeile"));
+
+    blinktakt = p.plattform.neuerZeitgeber(this, QStringLiteral("tmrStart"));
+    connect(blinktakt, &ui::Zeitgeber::tick, this, &FrmUebungen::startknopfBlinken);
+
+    // The start button lies over the board until the start.
+    tafel->raise();
+    cmdStart->raise();
+}
+
+QPushButton* FrmUebungen::padKnopf(int zahl, QWidget* eltern, const QRect& ort, double punkte)
+{
+    const QString text = QString::number(zahl);
+    auto* knopf = ui::benannt(new QPushButton(text, eltern), QStringLiteral("cmdErgebnis_%1").arg(zahl), text);
+    knopf->setGeometry(ort);
+    knopf->setFont(ui::schrift(kArial, punkte, true));
+    connect(knopf, &QPushButton::clicked, this, [this, zahl] { antwortGeklickt(zahl); });
+    cmdErgebnis << knopf;
+    return knopf;
+}
+
+FrmUebungen1::FrmUebungen1(Programm& programm) : FrmUebungen(programm, kId)
+{
+    // Two rows of ten directly on the window, 0 to 9 above; no tab stop.
+    for (int i = 0; i < 20; ++i) {
+        QPushButton* knopf = padKnopf(i, this, ui::twipsRect(1800 + 840 * (i % 10), 5640 + 840 * (i / 10), 735, 735),
+                                      21.75);
+        knopf->setFocusPolicy(Qt::ClickFocus);
+    }
+}
+
+FrmUebungen2::FrmUebungen2(Programm& programm) : FrmUebungen(programm, kId)
+{
+    fraErgebnis = ui::benannt(new QFrame(this), QStringLiteral("fraErgebnis"), QStringLiteral("Ergebnisse"));
+    fraErgebnis->setGeometry(ui::twipsRect(840, 5520, 10575, 2655));
+    fraErgebnis->setFrameShape(QFrame::NoFrame);
+    // 0 alone at the top left; 1 to 50 in five rows of ten on the left half,
+    // 51 to 100 on the right half, 100 at the bottom right.
+    padKnopf(0, fraErgebnis, ui::twipsRect(120, 240, 495, 465), 12);
+    for (int n = 1; n <= 100; ++n) {
+        const int k = n - 1;
+        padKnopf(n, fraErgebnis,
+                 ui::twipsRect(600 + 480 * (k % 10) + 5040 * (k / 50), 240 + 480 * ((k % 50) / 10), 495, 465), 12);
+    }
+    padAbdeckung = bildfeld(this, QStringLiteral("pctAbdeckung"), QStringLiteral("Bitte warten"),
+                            QStringLiteral("abdeckung"), ui::twipsRect(920, 5700, 10380, 2430));
+    padAbdeckung->hide();
+    padAbdeckung->raise();
+}
+
+} // namespace rk

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercise/tafel.h"
+
+#include "state/zaehler.h"
+#include "ui/plattform.h"
+#include "ui/steuerelemente.h"
+#include "ui/zeitgeber.h"
+
+#include <QLabel>
+
+namespace rk {
+
+namespace {
+
+constexpr int kPauseMs = 500;
+constexpr int kPausentakte = 2;
+constexpr int kSchrittMs = 50;
+
+// The cover lies level with the board; only its left edge and width change.
+constexpr int kAbdeckungOben = 4440;
+constexpr int kAbdeckungHoehe = 735;
+
+// No wipe takes the sponge further left than one step past the end of the
+// full wipe.
+constexpr int kSchwammGanzLinks = uebung::kVollwischenEnde - uebung::kSchwammschritt;
+
+} // namespace
+
+Tafel::Tafel(QWidget* bildschirm, ui::Plattform& plattform, Zaehler& pausentakte, uebung::Bildschirmart art,
+             const Ort& flaeche, const Ort& schwamm)
+    : QWidget(bildschirm), m_art(art), m_pausentakte(pausentakte), m_schwammOrt(schwamm)
+{
+    setObjectName(QStringLiteral("tafel"));
+    // The widget spans every place its parts reach; it draws nothing itself.
+    setGeometry(flaeche.px() | schwamm.px() | Ort{kSchwammGanzLinks, schwamm.o, schwamm.b, schwamm.h}.px()
+                | Ort{uebung::kAbdeckungErstesLinks, kAbdeckungOben, uebung::kAbdeckungBreite, kAbdeckungHoehe}.px()
+                | Ort{uebung::kAbdeckungLinks, kAbdeckungOben, uebung::kAbdeckungBreite, kAbdeckungHoehe}.px());
+
+    // A monospaced font, so that the sponge meets each character at a fixed
+    // position.
+    lblAufgabe = ui::benannt(new QLabel(this), QStringLiteral("lblAufgabe"), QStringLiteral("Tafel"));
+    lblAufgabe->setGeometry(hier(flaeche));
+    QFont tafelschrift = ui::schrift(QStringLiteral("Courier New"), 30, true);
+    tafelschrift.setStyleHint(QFont::Monospace);
+    tafelschrift.setFixedPitch(true);
+    lblAufgabe->setFont(tafelschrift);
+    lblAufgabe->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::setzeTextfarbe(lblAufgabe, Qt::white);
+    ui::setzeHintergrund(lblAufgabe, ui::kTafelgruen);
+
+    // The cover and the sponge lie above the board, the sponge on top.
+    abdeckung = ui::benannt(new ui::Form(ui::Form::Art::Rechteck, this), QStringLiteral("shpAbdeckung"),
+                            QStringLiteral("Abdeckung"));
+    abdeckung->setAttribute(Qt::WA_TransparentForMouseEvents);
+    abdeckung->setzeFuellfarbe(ui::kTafelgruen);
+    abdeckung->hide();
+    setzeAbdeckung(uebung::kAbdeckungErstesLinks, uebung::kAbdeckungBreite);
+
+    imgSchwamm = bildfeld(this, QStringLiteral("imgSchwamm"), QStringLiteral("Schwamm"), QStringLiteral("schwamm"),
+                          hier(schwamm));
+    imgSchwamm->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setzeSchwamm(uebung::schwammRuhe(m_art));
+
+    pausentakt = plattform.neuerZeitgeber(this, QStringLiteral("tmrPause"));
+    teilwischtakt = plattform.neuerZeitgeber(this, QStringLiteral("Timer1"));
+    rueckkehrtakt = plattform.neuerZeitgeber(this, QStringLiteral("Timer2"));
+    ganzwischtakt = plattform.neuerZeitgeber(this, QStringLiteral("Timer3"));
+    connect(pausentakt, &ui::Zeitgeber::tick, this, &Tafel::pauseZaehlen);
+    connect(teilwischtakt, &ui::Zeitgeber::tick, this, &Tafel::teilwischenSchritt);
+    connect(rueckkehrtakt, &ui::Zeitgeber::tick, this, &Tafel::rueckkehrSchritt);
+    connect(ganzwischtakt, &ui::Zeitgeber::tick, this, &Tafel::ganzWischenSchritt);
+}
+
+QRect Tafel::hier(const Ort& ort) const
+{
+    // Converted on the screen first: twips round to pixels there.
+    return ort.px().translated(-pos());
+}
+
+void Tafel::aufgabeZeigen(const QString& aufgabe)
+{
+    lblAufgabe->setText(aufgabe);
+}
+
+void Tafel::antwortZeigen(const QString& antwort)
+{
+    lblAufgabe->setText(lblAufgabe->text() + antwort);
+}
+
+void Tafel::ganzWischen()
+{
+    m_ganz = true;
+    m_pausentakte = 0;
+    pausentakt->starten(kPauseMs);
+}
+
+void Tafel::teilwischen()
+{
+    m_ganz = false;
+    m_pausentakte = 0;
+    pausentakt->starten(kPauseMs);
+}
+
+Tafel::Halt Tafel::anhalten()
+{
+    Halt halt;
+    for (ui::Zeitgeber* takt : {pausentakt, teilwischtakt, rueckkehrtakt, ganzwischtakt}) {
+        if (takt->laeuft()) {
+            halt = {takt, takt->intervall()};
+            takt->stoppen();
+        }
+    }
+    return halt;
+}
+
+void Tafel::fortsetzen(const Halt& halt)
+{
+    if (halt.takt)
+        halt.takt->starten(halt.intervall);
+}
+
+void Tafel::pauseZaehlen()
+{
+    ++m_pausentakte;
+    if (m_pausentakte == kPausentakte) {
+        m_pausentakte = 0;
+        pausentakt->stoppen();
+        (m_ganz ? ganzwischtakt : teilwischtakt)->starten(kSchrittMs);
+    }
+}
+
+void Tafel::ganzWischenSchritt()
+{
+    abdeckung->show();
+    setzeSchwamm(m_schwammLinks - uebung::kSchwammschritt);
+    // The right edge of the cover stays put: it covers the board from the
+    // sponge to the right end.
+    setzeAbdeckung(m_abdeckungLinks - uebung::kSchwammschritt, m_abdeckungBreite + uebung::kSchwammschritt);
+    if (m_schwammLinks < uebung::kVollwischenEnde) {
+        ganzwischtakt->stoppen();
+        lblAufgabe->setText(QString());
+        abdeckung->hide();
+        setzeAbdeckung(uebung::kAbdeckungLinks, uebung::kAbdeckungBreite);
+        rueckkehrtakt->starten(kSchrittMs);
+    }
+}
+
+void Tafel::teilwischenSchritt()
+{
+    setzeSchwamm(m_schwammLinks - uebung::kSchwammschritt);
+    lblAufgabe->setText(uebung::teilwischen(lblAufgabe->text(), m_art, m_schwammLinks));
+    if (uebung::teilwischenFertig(lblAufgabe->text())) {
+        teilwischtakt->stoppen();
+        rueckkehrtakt->starten(kSchrittMs);
+    }
+}
+
+void Tafel::rueckkehrSchritt()
+{
+    setzeSchwamm(m_schwammLinks + uebung::kSchwammschritt);
+    if (m_schwammLinks <= uebung::kRueckkehrEnde)
+        return;
+    // Stopped first, so that no tick comes again while the question at the
+    // end of a run is open.
+    rueckkehrtakt->stoppen();
+    Q_EMIT fertig();
+}
+
+void Tafel::setzeSchwamm(int links)
+{
+    m_schwammLinks = links;
+    imgSchwamm->move(hier(Ort{links, m_schwammOrt.o, m_schwammOrt.b, m_schwammOrt.h}).topLeft());
+}
+
+void Tafel::setzeAbdeckung(int links, int breite)
+{
+    m_abdeckungLinks = links;
+    m_abdeckungBreite = breite;
+    abdeckung->setGeometry(hier(Ort{links, kAbdeckungOben, breite, kAbdeckungHoehe}));
+}
+
+} // namespace rk

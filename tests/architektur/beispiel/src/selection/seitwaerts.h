@@ -1,0 +1,3 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An include sideways inside one band.
+#include "exercise/unten.h"
