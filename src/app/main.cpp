@@ -1,3 +1,4 @@
+#include "app/vorstart.h"
 #include "shell/anwendung.h"
 #include "shell/programm.h"
 #include "shell/texte.h"
@@ -5,6 +6,8 @@
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> ende = rk::befehlszeileAnwenden(argc, argv))
+        return *ende;
     rk::Anwendung anwendung(argc, argv);
     rk::ui::QtPlattform plattform;
     rk::Programm programm(plattform);

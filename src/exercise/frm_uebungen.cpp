@@ -98,12 +98,17 @@ QLabel* bildfeld(QWidget* eltern, const QString& name, const QString& zugriffsna
 
 // --- building the screen --------------------------------------------------------
 
+QSize FrmUebungen::groesse()
+{
+    return QSize(ui::twips(12015), ui::twips(9510));
+}
+
 FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     : Bildschirm(programm, id, Schliessen::MitFrage),
       m_art(id == BildschirmId::frmUebungen1 ? Bildschirmart::Klein : Bildschirmart::Gross)
 {
     const Anordnung& a = anordnung(m_art);
-    setFixedSize(ui::twips(12015), ui::twips(9510));
+    setFixedSize(groesse());
     setWindowTitle(QStringLiteral("FENOR-Unterrichtssoftware Mathematik-Rechenkerne"));
     const QColor grau = ui::kGrau;
 

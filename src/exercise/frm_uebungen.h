@@ -5,6 +5,7 @@
 #include "state/zaehler.h"
 
 #include <QList>
+#include <QSize>
 
 #include <array>
 
@@ -28,6 +29,9 @@ class FrmUebungen : public Bildschirm {
     Q_OBJECT
 public:
     FrmUebungen(Programm& programm, BildschirmId id);
+
+    // The size of both exercise screens, the largest of the program.
+    static QSize groesse();
 
     void laden() override;
 
