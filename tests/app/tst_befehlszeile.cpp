@@ -4,6 +4,7 @@
 
 #include "app/befehlszeile.h"
 
+#include <QProcess>
 #include <QTest>
 
 using namespace rk;
@@ -100,6 +101,42 @@ private Q_SLOTS:
             QVERIFY(antwort->fehlerausgabe.endsWith(QStringLiteral("\n\n") + gebrauchstext()));
             break;
         }
+    }
+
+    // The program itself answers before it touches the window system: it
+    // runs here with a platform that cannot start.
+    void programm_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("ausgabe");
+        QTest::addColumn<QString>("fehlerausgabe");
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Rechenkerne 3.0\n" << QString();
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << gebrauchstext() << QString();
+        QTest::newRow("unbekannt") << QStringList{"--farbe"} << 2 << QString()
+                                   << QStringLiteral("rechenkerne: Unbekannte Option \u201e--farbe\u201c.\n\n") + gebrauchstext();
+        QTest::newRow("Faktor 4,1") << QStringList{"--skalierung", "4,1"} << 2 << QString()
+                                    << QStringLiteral("rechenkerne: Der Faktor \u201e4,1\u201c ist ungültig: erlaubt ist "
+                                                      "eine Zahl von 1 bis 4, z. B. 1,5.\n\n") + gebrauchstext();
+    }
+    void programm()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, code);
+        QFETCH(QString, ausgabe);
+        QFETCH(QString, fehlerausgabe);
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("keine"));
+        umgebung.remove(QStringLiteral("DISPLAY"));
+        umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        prozess.setProcessEnvironment(umgebung);
+        prozess.start(QStringLiteral(RK_PROGRAMMORDNER "/rechenkerne"), argumente);
+        QVERIFY(prozess.waitForFinished(60000));
+        QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(prozess.exitCode(), code);
+        QCOMPARE(QString::fromUtf8(prozess.readAllStandardOutput()), ausgabe);
+        QCOMPARE(QString::fromUtf8(prozess.readAllStandardError()), fehlerausgabe);
     }
 
     // The usage fits a terminal of 80 columns and names every option.
