@@ -3,8 +3,10 @@
 # The package puts the program folder (binary + HTMLHelp) under
 # /usr/lib/rechenkerne, a command /usr/bin/rechenkerne (a link to the binary;
 # the program finds its folder through the link), the desktop entry, the icon
-# in the hicolor theme (SVG and PNGs rendered at build time) and the AppStream
-# metadata.
+# in the hicolor theme (SVG and PNGs rendered at build time), the AppStream
+# metadata, the manual pages, and the copyright and changelog Debian asks for.
+# Every installed binary is stripped in the package; the build folder keeps
+# its debug information.
 
 set(RK_APP_ID "de.fenor.rechenkerne")
 
@@ -32,6 +34,36 @@ install(FILES "${RK_SYMBOL_SVG}" DESTINATION "share/icons/hicolor/scalable/apps"
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/${RK_APP_ID}.desktop" DESTINATION "share/applications")
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/${RK_APP_ID}.metainfo.xml" DESTINATION "share/metainfo")
 
+# Files Debian wants compressed (changelog, manual pages): gzip -9n, so that
+# the same source gives the same bytes (no name, no time stamp inside).
+find_program(RK_GZIP gzip REQUIRED)
+set(RK_GEPACKT)
+function(rk_gepackt quelle ziel)
+  get_filename_component(ordner "${ziel}" DIRECTORY)
+  string(REGEX REPLACE "\\.gz$" "" ungepackt "${ziel}")
+  add_custom_command(
+    OUTPUT "${ziel}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${ordner}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${quelle}" "${ungepackt}"
+    COMMAND "${RK_GZIP}" -9nf "${ungepackt}"
+    DEPENDS "${quelle}"
+    VERBATIM)
+  set(RK_GEPACKT ${RK_GEPACKT} "${ziel}" PARENT_SCOPE)
+endfunction()
+
+# Every manual page of packaging/ (one per command).
+file(GLOB RK_HANDBUCHSEITEN CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/packaging/*.1")
+foreach(seite IN LISTS RK_HANDBUCHSEITEN)
+  get_filename_component(name "${seite}" NAME)
+  rk_gepackt("${seite}" "${CMAKE_BINARY_DIR}/paketdateien/man1/${name}.gz")
+  install(FILES "${CMAKE_BINARY_DIR}/paketdateien/man1/${name}.gz" DESTINATION "share/man/man1")
+endforeach()
+
+rk_gepackt("${CMAKE_SOURCE_DIR}/packaging/changelog" "${CMAKE_BINARY_DIR}/paketdateien/doc/changelog.gz")
+install(FILES "${CMAKE_BINARY_DIR}/paketdateien/doc/changelog.gz" "${CMAKE_SOURCE_DIR}/packaging/copyright"
+        DESTINATION "share/doc/rechenkerne")
+add_custom_target(paketdateien ALL DEPENDS ${RK_GEPACKT})
+
 # The command on the PATH: a relative link to the binary in its program folder.
 install(CODE "
   set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
@@ -44,9 +76,14 @@ set(CPACK_PACKAGE_NAME "rechenkerne")
 set(CPACK_PACKAGE_VENDOR "FENOR-Unterrichtssoftware")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}.0")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Die Grundaufgaben der vier Rechenarten üben")
-set(CPACK_PACKAGE_DESCRIPTION "Übungsprogramm für die Grundschule: Einspluseins und Einmaleins mit ihren
-Umkehraufgaben, mit Übungszeit, Lob, Fehleranzeige und einem Ergebnisprotokoll zum Speichern und Drucken.")
+# Lines of at most 80 columns, as Debian's tools show them.
+set(CPACK_PACKAGE_DESCRIPTION "Übungsprogramm für die Grundschule: das Einspluseins und das Einmaleins
+mit ihren Umkehraufgaben. Die Kinder kreuzen Aufgabenpakete an, wählen eine
+Übungszeit und antworten per Mausklick auf einem Zahlenfeld; es gibt Lob,
+eine Fehleranzeige und ein Ergebnisprotokoll zum Speichern und Drucken.
+Für Tafel und Beamer lässt sich das ganze Programm vergrößern.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "FENOR-Unterrichtssoftware <support@fenor.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")

@@ -1,7 +1,11 @@
 // Saves a picture of every screen of the program as PNG, on the test platform
-// (no real dialog, no waiting): bildschirmfotos <folder>
+// (no real dialog, no waiting), and of the help window:
+//   bildschirmfotos <folder> [--skalierung FAKTOR]
+// The options after the folder are the program's own: at a factor the
+// pictures show the screens as a projector does.
 
 #include "app/bildschirmfabrik.h"
+#include "app/vorstart.h"
 #include "evaluation/frm_auswertung.h"
 #include "exercise/frm_uebungen.h"
 #include "selection/frm_optionen.h"
@@ -11,9 +15,12 @@
 #include "shell/frm_start.h"
 #include "shell/bildschirm.h"
 #include "shell/programm.h"
+#include "ui/qt_hilfefenster.h"
 #include "ui/test_plattform.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,11 +108,39 @@ void ablauf(const QString& ordner)
 
 } // namespace
 
+// The help window at the topic of the start screen, once its page is laid out.
+void hilfe(const QString& ordner)
+{
+    const QString qch = QStringLiteral(RK_PROGRAMMORDNER "/HTMLHelp/FENOR_Hilfe.qch");
+    if (!QFile::exists(qch))
+        return;
+    ui::hilfefensterOeffnen(qch, QStringLiteral("_Programminformationen/programmablauf.htm#HP2"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmHilfe")) {
+            QTimer warten;
+            warten.start(500);
+            while (warten.remainingTime() > 0)
+                QCoreApplication::processEvents();
+            bild(*w, ordner, QStringLiteral("frmHilfe"));
+        }
+    ui::hilfefensterSchliessen();
+}
+
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Anwendung anwendung(argc, argv);
+    // Offscreen, unless an offscreen screen of some size is asked for
+    // (QT_QPA_PLATFORM=offscreen:configfile=…).
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("bildschirmfotos");
+    std::vector<char*> programm{argv[0]};
+    if (argc > 2)
+        programm.insert(programm.end(), argv + 2, argv + argc);
+    programm.push_back(nullptr);
+    int anzahl = static_cast<int>(programm.size()) - 1;
+    if (const std::optional<int> ende = befehlszeileAnwenden(anzahl, programm.data()))
+        return *ende;
+    Anwendung anwendung(anzahl, programm.data());
     QDir().mkpath(ordner);
     ui::TestPlattform plattform;
     Programm p(plattform);
@@ -116,5 +151,6 @@ int main(int argc, char** argv)
         foto(p, id, ordner);
     p.bildschirme.alleSchliessen();
     ablauf(ordner);
+    hilfe(ordner);
     return 0;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/bildschirmfabrik.h"
+#include "app/vorstart.h"
 #include "shell/anwendung.h"
 #include "shell/programm.h"
 #include "shell/texte.h"
@@ -7,6 +8,8 @@
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> ende = rk::befehlszeileAnwenden(argc, argv))
+        return *ende;
     rk::Anwendung anwendung(argc, argv);
     rk::ui::QtPlattform plattform;
     rk::Programm programm(plattform);

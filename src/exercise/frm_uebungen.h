@@ -6,6 +6,7 @@
 #include "shell/uebungskopf.h"
 
 #include <QList>
+#include <QSize>
 
 #include <array>
 
@@ -35,6 +36,9 @@ class FrmUebungen : public Bildschirm, public Uebungskopf {
     Q_OBJECT
 public:
     FrmUebungen(Programm& programm, BildschirmId id);
+
+    // The size of both exercise screens, the largest of the program.
+    static QSize groesse();
 
     void laden() override;
     void kopfSetzen(const Angaben& angaben) override;

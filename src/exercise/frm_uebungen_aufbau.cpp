@@ -73,13 +73,18 @@ const Anordnung& anordnung(Bildschirmart art)
 
 } // namespace
 
+QSize FrmUebungen::groesse()
+{
+    return QSize(ui::twips(12015), ui::twips(9510));
+}
+
 FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     : Bildschirm(programm, id, Schliessen::MitFrage),
       m_art(id == BildschirmId::frmUebungen1 ? Bildschirmart::Klein : Bildschirmart::Gross),
       m_ablauf(programm.zustand, programm.zufall, programm.plattform)
 {
     const Anordnung& a = anordnung(m_art);
-    setFixedSize(ui::twips(12015), ui::twips(9510));
+    setFixedSize(groesse());
     setWindowTitle(QStringLiteral("FENOR-Unterrichtssoftware Mathematik-Rechenkerne"));
     const QColor grau = ui::kGrau;
 

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -98,7 +99,11 @@ HilfeFenster::HilfeFenster(const QString& qchPfad)
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Hilfe – Rechenkerne"));
     setAccessibleName(windowTitle());
-    resize(1000, 680);
+    // Scaled up for a projector, the window keeps within the screen.
+    QSize groesse(1000, 680);
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size());
+    resize(groesse);
 
     m_zurueck = new QPushButton(QStringLiteral("Zurück"), this);
     m_zurueck->setObjectName(QStringLiteral("cmdHilfeZurueck"));

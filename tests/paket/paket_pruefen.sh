@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a temporary folder (nothing is
-# installed), checks desktop entry, icons, metadata and dependencies, makes the
-# unpacked tree read-only and starts the program from there through its
-# command, far enough to open a help topic from its own HTMLHelp folder.
+# Builds the Debian package, runs lintian on it where lintian is installed
+# (no error, no warning), unpacks it into a temporary folder (nothing is
+# installed), checks licence, changelog, manual pages, stripped binaries,
+# desktop entry, icons, metadata and dependencies, asks the command for its
+# version without a window system, makes the unpacked tree read-only and
+# starts the program from there through its command, far enough to open a
+# help topic from its own HTMLHelp folder.
 # Usage: paket_pruefen.sh <build-dir> <hilfeprobe.so>
 set -euo pipefail
 build="$1"
@@ -20,8 +23,46 @@ for p in libqt6widgets6 libqt6help6 libqt6svg6 libqt6printsupport6 fonts-liberat
   grep -q "$p" <<<"$abh" || fehler "Abhängigkeit $p fehlt: $abh"
 done
 
+if command -v lintian >/dev/null; then
+  befund="$(lintian "$deb" 2>/dev/null || true)"
+  [ -z "$befund" ] || echo "$befund"
+  ! grep -q '^[EW]: ' <<<"$befund" || fehler "lintian meldet Fehler oder Warnungen"
+else
+  echo "lintian ist nicht installiert: Prüfung übersprungen"
+fi
+
+beschreibung="$(dpkg-deb -f "$deb" Description)"
+breiteste="$(LC_ALL=C.UTF-8 wc -L <<<"$beschreibung")"
+[ "$breiteste" -le 80 ] || fehler "Beschreibungszeile mit $breiteste Spalten (höchstens 80)"
+
 wurzel="$tmp/wurzel"
 dpkg-deb -x "$deb" "$wurzel"
+doku="$wurzel/usr/share/doc/rechenkerne"
+head -1 "$doku/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fehler "copyright nicht im maschinenlesbaren Format"
+grep -qx 'License: GPL-3+' "$doku/copyright" || fehler "copyright nennt die Lizenz nicht"
+grep -q '^Source: ' "$doku/copyright" || fehler "copyright nennt die Quelle nicht"
+
+# gzip -9n: no name and no time stamp in the header, best compression.
+gepackt_wie_debian() {
+  [ "$(od -An -tx1 -j3 -N6 "$1" | tr -d ' \n')" = "000000000002" ] || fehler "$1 nicht mit gzip -9n gepackt"
+  gzip -t "$1" || fehler "$1 ist kaputt"
+}
+gepackt_wie_debian "$doku/changelog.gz"
+version="$(dpkg-deb -f "$deb" Version)"
+zcat "$doku/changelog.gz" | head -1 | grep -q "^rechenkerne ($version) " || fehler "changelog passt nicht zur Version $version"
+
+# Every command has its manual page; every program is stripped.
+for befehl in "$wurzel"/usr/bin/*; do
+  seite="$wurzel/usr/share/man/man1/$(basename "$befehl").1.gz"
+  [ -s "$seite" ] || fehler "Handbuchseite für $(basename "$befehl") fehlt"
+  gepackt_wie_debian "$seite"
+done
+while IFS= read -r -d '' datei; do
+  if [ "$(head -c4 "$datei")" = $'\x7fELF' ]; then
+    ! readelf -S "$datei" | grep -qE '\.debug_|\.symtab' || fehler "$datei ist nicht gestrippt"
+  fi
+done < <(find "$wurzel" -type f -perm -u+x -print0)
 ordner="$wurzel/usr/lib/rechenkerne"
 [ -x "$ordner/rechenkerne" ] || fehler "Programm fehlt"
 [ -s "$ordner/HTMLHelp/FENOR_Hilfe.qch" ] || fehler "Hilfedatei fehlt"
@@ -32,6 +73,10 @@ ordner="$wurzel/usr/lib/rechenkerne"
 desktop="$wurzel/usr/share/applications/de.fenor.rechenkerne.desktop"
 desktop-file-validate "$desktop" || fehler "Desktop-Eintrag ungültig"
 grep -q '^Categories=.*Education' "$desktop" && grep -q '^Categories=.*Math' "$desktop" || fehler "Kategorien"
+grep -qx 'Actions=tafel;' "$desktop" \
+  && grep -A3 -x '\[Desktop Action tafel\]' "$desktop" | grep -qx 'Name=Groß für Tafel und Beamer' \
+  && grep -A3 -x '\[Desktop Action tafel\]' "$desktop" | grep -qx 'Exec=rechenkerne --bildschirmfuellend' \
+  || fehler "Menüaktion für Tafel und Beamer fehlt"
 
 [ -s "$wurzel/usr/share/icons/hicolor/scalable/apps/de.fenor.rechenkerne.svg" ] || fehler "SVG-Symbol fehlt"
 for g in 16 32 48 64 128 256; do
@@ -50,6 +95,15 @@ meta="$wurzel/usr/share/metainfo/de.fenor.rechenkerne.metainfo.xml"
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$meta" || fehler "AppStream-Metadaten ungültig"
 fi
+
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$meta" || fehler "Lizenz in den Metadaten"
+
+# Version and a wrong call are answered before any window, without a window system.
+ohne_bildschirm() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=keine "$wurzel/usr/bin/rechenkerne" "$@"; }
+[ "$(ohne_bildschirm --version)" = "Rechenkerne 3.0" ] || fehler "--version"
+code=0
+ohne_bildschirm --gibtsnicht >/dev/null 2>"$tmp/falsch" || code=$?
+[ "$code" = 2 ] && grep -q '^rechenkerne: Unbekannte Option' "$tmp/falsch" || fehler "falscher Aufruf: Code $code"
 
 # Read-only, and nothing may change while the program runs.
 chmod -R a-w "$wurzel"

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -40,6 +41,18 @@ private Q_SLOTS:
             QSKIP("the help file is not built (RK_HELP=OFF)");
     }
     void cleanup() { hilfefensterSchliessen(); QVERIFY(hilfefensterAktuelleUrl().isEmpty()); }
+
+    // On a small screen, or scaled up for a projector, the window keeps
+    // within the screen (the offscreen screen is 800 pixels wide).
+    void passtAufDenBildschirm()
+    {
+        hilfefensterOeffnen(qch(), QString());
+        QWidget* f = fenster();
+        QVERIFY(f);
+        const QSize flaeche = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY(flaeche.width() < 1000);
+        QCOMPARE(f->size(), QSize(1000, 680).boundedTo(flaeche));
+    }
 
     void themen_data() {
         QTest::addColumn<QString>("thema");

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What happens before the application object is built.
+
+#include <optional>
+
+namespace rk {
+
+// Reads the command line: answers --help, --version and a wrong call on the
+// terminal, before any window, and sets the scale factor that the
+// application object reads when it is built (--skalierung,
+// --bildschirmfuellend). Returns the exit code when the program is to end
+// at once. Without arguments it does nothing.
+std::optional<int> befehlszeileAnwenden(int argc, char** argv);
+
+} // namespace rk
