@@ -2,7 +2,8 @@
 // The real dialogs of the program (offscreen), driven as a user drives
 // them. The save dialog takes the name exactly as typed, its filter reads
 // "*.txt (Text)", and a whole program run that saves a protocol leaves
-// nothing in the user's home but the protocol.
+// nothing in the user's home but the protocol. The printer dialog offers no
+// choice of pages, also not in its options panel.
 
 #include "evaluation/frm_auswertung.h"
 #include "shell/anwendung.h"
@@ -14,9 +15,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -229,6 +232,43 @@ private Q_SLOTS:
         const QByteArray inhalt = protokoll.readAll();
         QVERIFY2(inhalt.startsWith("Anna, 3a - ") && inhalt.endsWith("Fehlerzahl: 0\r\n"), inhalt.constData());
         QCOMPARE(allesUnter(temp.path()), QStringList());
+    }
+
+    // No page range, no current page, no selection, no odd or even pages,
+    // no printing to a file: neither at first nor with the options panel
+    // open.
+    void druckerdialogOhneSeitenwahl()
+    {
+        ui::QtPlattform plattform;
+        QStringList sichtbar;
+        bool optionenGeoeffnet = false;
+        const auto seitenwahl = [&sichtbar](QPrintDialog& dialog) {
+            for (const char* name : {"gbPrintRange", "printAll", "printRange", "from", "to", "pagesRadioButton",
+                                     "pagesLineEdit", "printCurrentPage", "printSelection", "pageSetLabel",
+                                     "pageSetCombo", "lOutput", "filename", "fileBrowser"}) {
+                for (auto* w : dialog.findChildren<QWidget*>(QString::fromLatin1(name)))
+                    if (w->isVisibleTo(&dialog))
+                        sichtbar << QString::fromLatin1(name);
+            }
+            // The copies are the only number to set.
+            for (auto* zahl : dialog.findChildren<QSpinBox*>())
+                if (zahl->isVisibleTo(&dialog) && zahl->objectName() != QLatin1String("copies"))
+                    sichtbar << zahl->objectName();
+        };
+        sobaldOffen<QPrintDialog>([&](QPrintDialog& dialog) {
+            seitenwahl(dialog);
+            for (auto* knopf : dialog.findChildren<QPushButton*>()) {
+                if (knopf->text().contains(QLatin1String(">>"))) {
+                    knopf->click();
+                    optionenGeoeffnet = true;
+                }
+            }
+            seitenwahl(dialog);
+            dialog.reject();
+        });
+        QVERIFY(!plattform.druckerDialog(nullptr));
+        QVERIFY(optionenGeoeffnet);
+        QCOMPARE(sichtbar, QStringList());
     }
 };
 
