@@ -5,7 +5,6 @@
 #include "testumgebung.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -34,13 +33,7 @@ struct GoldenesFeld {
 QList<GoldenesFeld> goldeneTabelle()
 {
     QList<GoldenesFeld> tabelle;
-    QFile datei(QStringLiteral(RK_QUELLORDNER "/tests/selection/kataloge.txt"));
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
-        return tabelle;
-    const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& zeile : zeilen) {
-        if (zeile.startsWith(QLatin1Char('#')))
-            continue;
+    for (const QString& zeile : test::tabellendatei(QStringLiteral("selection/kataloge.txt"))) {
         const QStringList teile = zeile.split(QLatin1Char('\t'));
         if (teile.size() != 5)
             return {};

@@ -7,7 +7,6 @@
 
 #include "testumgebung.h"
 
-#include <QFile>
 #include <QMap>
 
 using namespace rk;
@@ -18,12 +17,7 @@ namespace {
 QMap<QString, QStringList> tabelle()
 {
     QMap<QString, QStringList> zeilen;
-    QFile datei(QStringLiteral(RK_QUELLORDNER "/tests/shell/anordnung.txt"));
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
-        return zeilen;
-    for (const QString& zeile : QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (zeile.startsWith(QLatin1Char('#')))
-            continue;
+    for (const QString& zeile : test::tabellendatei(QStringLiteral("shell/anordnung.txt"))) {
         QStringList teile = zeile.simplified().split(QLatin1Char(' '));
         const QString bildschirm = teile.takeFirst();
         zeilen[bildschirm] << teile.join(QLatin1Char(' '));
