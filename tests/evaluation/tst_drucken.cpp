@@ -257,6 +257,24 @@ private Q_SLOTS:
             }
     }
 
+    // A task answered wrongly many times: its whole line reaches the paper,
+    // wrapped inside the right edge.
+    void langeZeileGanzAufDemPapier()
+    {
+        test::Umgebung u;
+        auto aufzeichnung = std::make_shared<Druckaufzeichnung>();
+        u.plattform.drucker = ui::testDrucker(aufzeichnung);
+        test::Uebung uebung;
+        uebung.zeilen = QStringList{QStringLiteral("7 + 5 = 12") + QStringLiteral(" (F:13 - 3s)").repeated(30)
+                                    + QStringLiteral(" nicht gelöst ")};
+        auto& frm = test::protokollZeigen(u, uebung);
+        klick(frm.cmdDrucken);
+        QCOMPARE(aufzeichnung->textDerSeite(1),
+                 QString(frm.protokoll()).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+        for (const auto& z : aufzeichnung->zeichen)
+            QVERIFY(z.x + TestDruckauftrag::kZeichenbreite <= druckseite::kBreite);
+    }
+
     void abbrechenDrucktNichts()
     {
         test::Umgebung u; // no printer: the dialog is cancelled
