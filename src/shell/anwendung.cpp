@@ -11,7 +11,8 @@ namespace rk {
 // The program reads no configuration and writes nothing but what the user
 // saves: the next pupil at the same login must not find the folders of the
 // last one in the save dialog.
-Einstellungsordner::Einstellungsordner() : m_einstellungsordner(QDir::tempPath() + QStringLiteral("/rechenkerne-XXXXXX"))
+Einstellungsordner::Einstellungsordner()
+    : m_einstellungsordner(QDir::tempPath() + QStringLiteral("/rechenkerne-XXXXXX"))
 {
     einstellungenUmleiten(m_einstellungsordner.isValid() ? m_einstellungsordner.path() : QString());
 }

@@ -32,8 +32,8 @@ public:
 
 // Sends every settings file of the process (Qt's file dialog keeps its
 // folder history in one) to `ordner` instead of the user's and the system's
-// configuration. An empty or unusable folder: no settings file is read or
-// written at all.
+// configuration. An empty folder: no settings file is read or written at
+// all.
 void einstellungenUmleiten(const QString& ordner);
 
 // Loads Qt's German translations, so that message boxes and dialogs read

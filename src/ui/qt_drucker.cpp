@@ -17,8 +17,7 @@ class Druckerdialog final : public QPrintDialog {
 public:
     Druckerdialog(QPrinter* drucker, QWidget* besitzer) : QPrintDialog(drucker, besitzer)
     {
-        setOptions(options()
-                   & ~(PrintPageRange | PrintToFile | PrintSelection | PrintCurrentPage));
+        setOptions(options() & ~(PrintPageRange | PrintToFile | PrintSelection | PrintCurrentPage));
         setPrintRange(AllPages);
     }
 
