@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTest>
 
 namespace rk::test {
@@ -59,6 +60,18 @@ struct Umgebung {
         return namen;
     }
 };
+
+// The lines of a table kept beside the tests ("selection/kataloge.txt"),
+// without empty lines and comment lines ("#").
+inline QStringList tabellendatei(const QString& pfad)
+{
+    QFile datei(QStringLiteral(RK_QUELLORDNER "/tests/") + pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    zeilen.removeIf([](const QString& zeile) { return zeile.startsWith(QLatin1Char('#')); });
+    return zeilen;
+}
 
 // A click as the user makes it: mouse press and release on the button.
 inline void klick(QAbstractButton* knopf)

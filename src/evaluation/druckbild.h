@@ -20,17 +20,20 @@ struct Druckzeichen {
     QString zeichen;              // one character; a surrogate pair stays one
     double x = 0;                 // position of its left edge, mm
     double y = 0;                 // position of the top of its line, mm
-    bool drucken = false;         // false for CR, LF and characters past the right edge
+    bool drucken = false;         // false for CR, LF and blanks past the right edge
     bool neueSeiteDanach = false; // a new page begins after this character
 };
 
 // Lays the text out character by character, as a line printer would: a line
 // feed goes back to the left margin, a carriage return goes one line down to
 // the very left; every other character is placed at the current position,
-// which moves right by its width. Lines are never wrapped; what lies beyond
-// the right edge is not printed. When a carriage return takes the position
-// below the break line, a new page begins at its top-left corner (no trailing
-// empty page at the end of the text).
+// which moves right by its width. A line too long for the page is wrapped,
+// so that nothing is lost: the word that would cross the right edge goes on
+// the next line at the left margin (a word is what lies between blanks
+// outside parentheses, so that an annotation such as "(F:13 - 3s)" stays
+// whole; a word longer than the line is broken at the edge). When a carriage
+// return or a wrap takes the position below the break line, a new page
+// begins at its top (no trailing empty page at the end of the text).
 QList<Druckzeichen> druckbild(const QString& text, const std::function<double(const QString&)>& breiteMm,
                               double zeilenhoeheMm);
 

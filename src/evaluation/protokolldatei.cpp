@@ -1,11 +1,14 @@
 #include "evaluation/protokolldatei.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 #include <cerrno>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rk {
@@ -31,39 +34,6 @@ char byteFuer(char16_t zeichen)
     return '?';
 }
 
-// The reason in German, with the system's own words behind it.
-QString grund(QFileDevice::FileError fehler, const QString& systemtext)
-{
-    QString text;
-    switch (fehler) {
-    case QFileDevice::OpenError:
-        text = QStringLiteral("Die Datei konnte nicht angelegt werden.");
-        break;
-    case QFileDevice::ResourceError:
-        text = QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
-        break;
-    case QFileDevice::PermissionsError:
-        text = QStringLiteral("Es fehlt die Berechtigung, hier zu schreiben.");
-        break;
-    case QFileDevice::RenameError:
-        text = QStringLiteral("Die Datei konnte nicht unter ihrem Namen abgelegt werden.");
-        break;
-    default:
-        text = QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden.");
-        break;
-    }
-    if (!systemtext.isEmpty())
-        text += QStringLiteral(" (%1)").arg(systemtext);
-    return text;
-}
-
-QString grund(const QSaveFile& datei, QFileDevice::FileError sonst)
-{
-    if (datei.error() == QFileDevice::NoError)
-        return grund(sonst, QString());
-    return grund(datei.error(), datei.errorString());
-}
-
 } // namespace
 
 QByteArray alsWindows1252(const QString& text)
@@ -84,6 +54,64 @@ QByteArray alsWindows1252(const QString& text)
     return bytes;
 }
 
+QString speicherfehlerGrund(Speicherschritt schritt, int fehlernummer)
+{
+    switch (fehlernummer) {
+    case EACCES:
+        return QStringLiteral("Es fehlt die Berechtigung, in diesem Ordner zu schreiben.");
+    case EPERM:
+        // Renaming over a file is refused in a shared folder when the file
+        // belongs to someone else.
+        return schritt == Speicherschritt::Ablegen
+                   ? QStringLiteral("Die vorhandene Datei darf nicht ersetzt werden.")
+                   : QStringLiteral("Es fehlt die Berechtigung, in diesem Ordner zu schreiben.");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case ENOSPC:
+        return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+    case EDQUOT:
+        return QStringLiteral("Der Speicherplatz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht.");
+    case EFBIG:
+        return QStringLiteral("Die Datei wird zu groß für diesen Datenträger.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Dateiname ist zu lang.");
+    case ENOENT:
+        return QStringLiteral("Den Ordner gibt es nicht.");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfads ist kein Ordner.");
+    case EISDIR:
+        return QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner.");
+    case EINVAL:
+    case EILSEQ:
+        return QStringLiteral("Der Name enthält Zeichen, die auf diesem Datenträger nicht erlaubt sind.");
+    case EIO:
+        return QStringLiteral("Beim Zugriff auf den Datenträger ist ein Fehler aufgetreten.");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("Die Datei wird gerade benutzt.");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Es sind zu viele Dateien geöffnet.");
+    case ELOOP:
+        return QStringLiteral("Der Pfad enthält zu viele Verknüpfungen.");
+    default:
+        break;
+    }
+    QString text;
+    switch (schritt) {
+    case Speicherschritt::Anlegen:
+        text = QStringLiteral("Die Datei konnte nicht angelegt werden.");
+        break;
+    case Speicherschritt::Schreiben:
+        text = QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden.");
+        break;
+    case Speicherschritt::Ablegen:
+        text = QStringLiteral("Die Datei konnte nicht unter ihrem Namen abgelegt werden.");
+        break;
+    }
+    return text + QStringLiteral(" (%1)").arg(qt_error_string(fehlernummer));
+}
+
 QString protokollSpeichern(const QString& pfad, const QString& text)
 {
     const QFileInfo ziel(pfad);
@@ -92,29 +120,58 @@ QString protokollSpeichern(const QString& pfad, const QString& text)
     // A device, pipe or socket would be replaced by a plain file.
     if (ziel.exists() && !ziel.isFile())
         return QStringLiteral("Unter diesem Namen gibt es bereits etwas, das keine gewöhnliche Datei ist.");
-    if (ziel.exists() && !ziel.isWritable())
-        return QStringLiteral("Die vorhandene Datei ist schreibgeschützt.");
+
+    // A link is followed: the file it points to is replaced, the link stays.
+    QFileInfo endgueltig(ziel.absoluteFilePath());
+    for (int tiefe = 0; tiefe < 40 && endgueltig.isSymLink(); ++tiefe)
+        endgueltig.setFile(endgueltig.symLinkTarget());
+    const QByteArray name = QFile::encodeName(endgueltig.absoluteFilePath());
+
+    struct stat vorhanden {};
+    const bool gibtEs = ::stat(name.constData(), &vorhanden) == 0;
+    if (gibtEs && ::euidaccess(name.constData(), W_OK) != 0)
+        return errno == EROFS ? speicherfehlerGrund(Speicherschritt::Anlegen, EROFS)
+                              : QStringLiteral("Die vorhandene Datei ist schreibgeschützt.");
+
+    // The new file lies beside the target until every byte is on disk; a
+    // failure removes it and leaves an existing file as it was. Each step
+    // reports the system's own error number, so the reason is the true one.
+    QByteArray zwischen = name + QByteArrayLiteral(".XXXXXX");
+    int datei = ::mkostemp(zwischen.data(), O_CLOEXEC);
+    if (datei < 0)
+        return speicherfehlerGrund(Speicherschritt::Anlegen, errno);
+    const auto abbrechen = [&](Speicherschritt schritt, int fehlernummer) {
+        if (datei >= 0)
+            ::close(datei);
+        ::unlink(zwischen.constData());
+        return speicherfehlerGrund(schritt, fehlernummer);
+    };
+    // The permissions of the file it replaces, or those of any new file.
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    ::fchmod(datei, gibtEs ? (vorhanden.st_mode & 07777) : (0666 & ~maske));
 
     const QByteArray inhalt = alsWindows1252(text + QStringLiteral("\r\n"));
-    QSaveFile datei(pfad);
-    // Unbuffered: every write reaches the file at once, so an error shows at
-    // the write and not only when the file is closed.
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return grund(datei, QFileDevice::OpenError);
-    qint64 geschrieben = 0;
+    qsizetype geschrieben = 0;
     while (geschrieben < inhalt.size()) {
-        const qint64 n = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
-        if (n <= 0) // the new file is discarded, an old one stays as it was
-            return grund(datei, QFileDevice::WriteError);
+        const ssize_t n = ::write(datei, inhalt.constData() + geschrieben,
+                                  static_cast<std::size_t>(inhalt.size() - geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return abbrechen(Speicherschritt::Schreiben, n < 0 ? errno : EIO);
         geschrieben += n;
     }
-    // A full disk may show only when the data is forced onto it.
-    if (::fsync(datei.handle()) != 0 && errno != EINVAL && errno != EROFS) {
-        const int fehler = errno;
-        return grund(fehler == ENOSPC ? QFileDevice::ResourceError : QFileDevice::WriteError, qt_error_string(fehler));
-    }
-    if (!datei.commit())
-        return grund(datei, QFileDevice::RenameError);
+    // A full disk may show only when the data is forced onto it, or when
+    // the file is closed (network folders).
+    if (::fsync(datei) != 0 && errno != EINVAL && errno != EROFS)
+        return abbrechen(Speicherschritt::Schreiben, errno);
+    const int geschlossen = ::close(datei);
+    datei = -1;
+    if (geschlossen != 0 && errno != EINTR)
+        return abbrechen(Speicherschritt::Schreiben, errno);
+    if (::rename(zwischen.constData(), name.constData()) != 0)
+        return abbrechen(Speicherschritt::Ablegen, errno);
     return {};
 }
 

@@ -161,11 +161,15 @@ void FrmZeit::txtMinuten_Change()
         v = 0;
     }
     for (int i = 0; i < zeitwahl::kOhneZeitbegrenzung; ++i) {
-        // An option selected here counts as clicked: the box gets its plain number.
-        if (v == zeitwahl::kMinuten[static_cast<std::size_t>(i)])
-            optZeit[i]->setChecked(true);
-        else
+        // An option selected here counts as clicked: the box gets its plain
+        // number ("05" becomes "5"). Selecting the option that is selected
+        // already emits nothing, so that click is made here.
+        if (v != zeitwahl::kMinuten[static_cast<std::size_t>(i)])
             abwaehlen(i);
+        else if (optZeit[i]->isChecked())
+            optZeit_Click(i);
+        else
+            optZeit[i]->setChecked(true);
     }
     p.zustand.Zeitvorgabe = v;
     weiterPruefen();

@@ -9,13 +9,36 @@ namespace rk::ui {
 namespace {
 constexpr int kSeiteBreiteMm = 210;
 constexpr int kSeiteHoeheMm = 297;
+
+// The printer dialog: the printer, its properties and the copies, but no
+// choice of pages and no printing to a file. The protocol always goes out
+// whole.
+class Druckerdialog final : public QPrintDialog {
+public:
+    Druckerdialog(QPrinter* drucker, QWidget* besitzer) : QPrintDialog(drucker, besitzer)
+    {
+        setOptions(options() & ~(PrintPageRange | PrintToFile | PrintSelection | PrintCurrentPage));
+        setPrintRange(AllPages);
+    }
+
+    void setVisible(bool sichtbar) override
+    {
+        QPrintDialog::setVisible(sichtbar);
+        // Where the printing system can pick pages itself, Qt offers the
+        // pages ("Seiten von … bis", a list of pages, odd or even pages)
+        // whatever the options say, and puts the group back each time the
+        // dialog is shown. Without it everything is printed.
+        if (auto* seitenbereich = findChild<QWidget*>(QStringLiteral("gbPrintRange")))
+            seitenbereich->hide();
+    }
+};
+
 } // namespace
 
 std::unique_ptr<Druckauftrag> qtDruckerDialog(QWidget* besitzer)
 {
     auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(drucker.get(), besitzer);
-    dialog.setOptions(dialog.options() & ~(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile));
+    Druckerdialog dialog(drucker.get(), besitzer);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<QtDruckauftrag>(std::move(drucker));

@@ -72,7 +72,7 @@ private:
     void engineEinrichten();
     QUrl urlFuer(const QString& thema) const;
     void gehe(const QUrl& url);
-    void inhaltMarkieren();
+    void inhaltMarkieren(const QUrl& url);
     void inhaltGewaehlt(const QModelIndex& index);
     void ueberModalemFensterBedienbar();
     QModelIndex suche(const QModelIndex& eltern, const QUrl& url, bool mitAnker) const;
@@ -159,7 +159,9 @@ HilfeFenster::HilfeFenster(const QString& qchPfad)
     connect(m_startseite, &QPushButton::clicked, this, [this] { gehe(urlFuer(QString())); });
     connect(m_browser, &QTextBrowser::backwardAvailable, m_zurueck, &QWidget::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_vor, &QWidget::setEnabled);
-    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { inhaltMarkieren(); });
+    // The browser tells the new address before source() returns it: the
+    // address of the signal is the one to mark.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HilfeFenster::inhaltMarkieren);
 
     auto* kurzZurueck = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
     connect(kurzZurueck, &QShortcut::activated, m_zurueck, &QPushButton::click);
@@ -209,7 +211,7 @@ void HilfeFenster::engineEinrichten()
     m_inhalt->setModel(modell);
     connect(modell, &QHelpContentModel::contentsCreated, this, [this] {
         m_inhalt->expandAll();
-        inhaltMarkieren();
+        inhaltMarkieren(m_browser->source());
     });
     connect(m_inhalt, &QTreeView::clicked, this, &HilfeFenster::inhaltGewaehlt);
     connect(m_inhalt, &QTreeView::activated, this, &HilfeFenster::inhaltGewaehlt);
@@ -294,11 +296,10 @@ QModelIndex HilfeFenster::suche(const QModelIndex& eltern, const QUrl& url, bool
 
 // Marks the entry of the contents that belongs to the page shown: the entry with the
 // same anchor, else the entry of the page.
-void HilfeFenster::inhaltMarkieren()
+void HilfeFenster::inhaltMarkieren(const QUrl& url)
 {
     if (!m_engine || !m_inhalt->model())
         return;
-    const QUrl url = m_browser->source();
     QModelIndex index = suche(QModelIndex(), url, true);
     if (!index.isValid())
         index = suche(QModelIndex(), url, false);

@@ -2,11 +2,11 @@
 
 #include "ui/qt_drucker.h"
 #include "ui/qt_hilfefenster.h"
+#include "ui/qt_speicherdialog.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -111,16 +111,10 @@ void QtPlattform::modalWarten(QWidget& fenster)
 
 QString QtPlattform::speichernDialog(QWidget* besitzer, const QString& titel, const QString& filter)
 {
-    QFileDialog dialog(besitzer, titel, QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    // Before an existing file is replaced the dialog asks (in German through
-    // the qtbase_de translation); no extension is ever added to the name.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    Speicherdialog dialog(besitzer, titel, filter);
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog.gewaehlterPfad();
 }
 
 std::unique_ptr<Druckauftrag> QtPlattform::druckerDialog(QWidget* besitzer)

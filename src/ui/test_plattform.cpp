@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -136,9 +138,28 @@ Zeitgeber* TestPlattform::neuerZeitgeber(QObject* besitzer, const QString& name)
     return z;
 }
 
+// The nested event loop of an open box: posted events are handled, the
+// simulated time of the think time passes with the ticks that fall in it.
+void TestPlattform::offenHalten()
+{
+    if (m_frageOffen)
+        return;
+    m_frageOffen = true;
+    QEventLoop schleife;
+    QTimer::singleShot(0, &schleife, [this, &schleife] {
+        laufen(bedenkzeit);
+        schleife.quit();
+    });
+    schleife.exec();
+    m_frageOffen = false;
+}
+
 Antwort TestPlattform::frage(QWidget*, const QString& text, const QString& titel)
 {
     aufrufe.append({QStringLiteral("frage"), text, titel});
+    if (beiFrage)
+        beiFrage(text);
+    offenHalten();
     if (antworten.empty())
         return standardAntwort;
     const Antwort a = antworten.front();

@@ -63,6 +63,14 @@ public:
     QList<Dialogaufruf> aufrufe;
     std::deque<Antwort> antworten;            // answers to the next questions
     Antwort standardAntwort = Antwort::Ja;    // when no answer is queued
+    // A question box is open for this many seconds of simulated time, as a
+    // real one is until the user answers: it runs a nested event loop, and
+    // the timers that fall due meanwhile tick. A question asked while one
+    // is open is answered at once (within the time of the first), so that a
+    // timer that asks again and again cannot nest boxes without end.
+    double bedenkzeit = 2.0;
+    // Called when a question box opens, before its time passes.
+    std::function<void(const QString& text)> beiFrage;
     // Called while a window waits modally; by default the window is closed
     // (like a click on its OK button or its close box).
     std::function<void(QWidget&)> beiModal;
@@ -91,6 +99,8 @@ public:
 
 private:
     friend class TestZeitgeber;
+    void offenHalten();
+    bool m_frageOffen = false;
     TestZeitgeber* naechsterFaelliger(double bis);
     QList<QPointer<TestZeitgeber>> m_zeitgeber;
     double m_simuliert = 0;  // simulated time since the test began, for due times

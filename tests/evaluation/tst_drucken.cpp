@@ -118,23 +118,94 @@ private Q_SLOTS:
             QVERIFY(z.y <= druckseite::kUmbruch);
     }
 
-    void druckbildLangeZeileAbgeschnitten()
+    // A line too long for the page is wrapped: the word that would cross the
+    // right edge goes on the next line at the left margin. Lines that fit
+    // stay as they were. Each printed line as "page:y:x:text".
+    void druckbildUmbruch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("erwartet");
+        const QString x74 = QStringLiteral("x").repeated(74); // (210 − 25) / 2.5 characters fit
+        const QString anmerkung = QStringLiteral(" (F:13 - 3s)");
+        QTest::newRow("passt genau") << x74 + "\r\nab" << QStringList{"1:20:25:" + x74, "1:25:25:ab"};
+        QTest::newRow("ein Zeichen zu viel, ohne Wortgrenze")
+            << x74 + "y\r\nab" << QStringList{"1:20:25:" + x74, "1:25:25:y", "1:30:25:ab"};
+        QTest::newRow("Anmerkungen bleiben ganz")
+            << "7 + 5 = 12" + anmerkung.repeated(7)
+            << QStringList{"1:20:25:7 + 5 = 12" + anmerkung.repeated(5) + " ",
+                           "1:25:25:(F:13 - 3s)" + anmerkung};
+        QTest::newRow("über drei Zeilen")
+            << "7 + 5 = 12" + anmerkung.repeated(14) + " nicht gelöst "
+            << QStringList{"1:20:25:7 + 5 = 12" + anmerkung.repeated(5) + " ",
+                           "1:25:25:(F:13 - 3s)" + anmerkung.repeated(5) + " ",
+                           "1:30:25:(F:13 - 3s)" + anmerkung.repeated(2) + " nicht gelöst "};
+        QTest::newRow("Wörter") << QStringLiteral("abcdefghi ").repeated(8)
+                                << QStringList{"1:20:25:" + QStringLiteral("abcdefghi ").repeated(7),
+                                               "1:25:25:abcdefghi "};
+        QTest::newRow("Leerzeichen am Rand brechen nicht um")
+            << x74 + "  \r\nab" << QStringList{"1:20:25:" + x74, "1:25:25:ab"};
+        QTest::newRow("ohne Wortgrenze außerhalb der Klammern: am Rand gebrochen")
+            << "(3a" + QStringLiteral(" x").repeated(40)
+            << QStringList{"1:20:25:(3a" + QStringLiteral(" x").repeated(35) + " ",
+                           "1:25:25:x" + QStringLiteral(" x").repeated(4)};
+        QTest::newRow("Umbruch in der letzten Zeile der Seite: weiter oben auf der nächsten")
+            << QString(zeilen(50) + "\r\n" + "7 + 5 = 12" + anmerkung.repeated(7) + "\r\nab")
+            << QStringList{"1:270:25:7 + 5 = 12" + anmerkung.repeated(5) + " ", "2:0:25:(F:13 - 3s)" + anmerkung,
+                           "2:5:25:ab"};
+    }
+    void druckbildUmbruch()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, erwartet);
+        const QList<Druckzeichen> bild = testDruckbild(text);
+        // The lines as printed, page by page, in order.
+        QStringList ist;
+        int seite = 1;
+        double zeilenY = -1;
+        for (const Druckzeichen& z : bild) {
+            if (z.drucken) {
+                QVERIFY2(z.x + TestDruckauftrag::kZeichenbreite <= druckseite::kBreite || z.zeichen == " ",
+                         qPrintable(QStringLiteral("%1 at %2").arg(z.zeichen).arg(z.x)));
+                if (ist.isEmpty() || z.y != zeilenY || !ist.last().startsWith(QStringLiteral("%1:").arg(seite))) {
+                    ist << QStringLiteral("%1:%2:%3:").arg(seite).arg(z.y).arg(z.x);
+                    zeilenY = z.y;
+                }
+                ist.last() += z.zeichen;
+            }
+            if (z.neueSeiteDanach)
+                ++seite;
+        }
+        // Only the lines of the case, not the filler lines before them.
+        QCOMPARE(ist.mid(ist.size() - erwartet.size()), erwartet);
+        // Nothing is lost: every character but line ends and the blanks
+        // beyond the edge is printed.
+        QString gedruckt;
+        for (const Druckzeichen& z : bild)
+            if (z.drucken)
+                gedruckt += z.zeichen;
+        QCOMPARE(gedruckt.remove(QLatin1Char(' ')),
+                 QString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')));
+    }
+
+    // The long line of a task answered wrongly many times reaches the paper
+    // whole, and the line after it follows below its last part.
+    void druckbildLangeZeileUmbrochen()
     {
         const QString lang = QStringLiteral("7 + 5 = 12") + QStringLiteral(" (F:13 - 3s)").repeated(20);
         const QList<Druckzeichen> bild = testDruckbild(lang + QStringLiteral("\r\nweiter"));
-        int gedruckt = 0;
+        QString gedruckt;
+        double letzteY = 0;
         for (const Druckzeichen& z : bild) {
             if (!z.drucken)
                 continue;
-            QVERIFY(z.x < druckseite::kBreite);
-            if (z.y == 20.0)
-                ++gedruckt;
-            else
-                QCOMPARE(z.y, 25.0);
+            QVERIFY(z.x + TestDruckauftrag::kZeichenbreite <= druckseite::kBreite);
+            QVERIFY(z.x >= druckseite::kLinkerRand);
+            gedruckt += z.zeichen;
+            letzteY = z.y;
         }
-        QCOMPARE(gedruckt, 74); // (210 − 25) / 2.5 characters fit
-        QVERIFY(gedruckt < lang.size());
-        QVERIFY(beschreibung(bild).endsWith(QStringLiteral(" w@25,25 e@27.5,25 i@30,25 t@32.5,25 e@35,25 r@37.5,25")));
+        QCOMPARE(gedruckt, lang + QStringLiteral("weiter"));
+        QCOMPARE(letzteY, 20.0 + 4 * 5.0); // the long line takes four lines
+        QVERIFY(beschreibung(bild).endsWith(QStringLiteral(" w@25,40 e@27.5,40 i@30,40 t@32.5,40 e@35,40 r@37.5,40")));
     }
 
     void drucktDasProtokoll()
@@ -184,6 +255,24 @@ private Q_SLOTS:
                 QCOMPARE(z.x, 25.0);
                 break;
             }
+    }
+
+    // A task answered wrongly many times: its whole line reaches the paper,
+    // wrapped inside the right edge.
+    void langeZeileGanzAufDemPapier()
+    {
+        test::Umgebung u;
+        auto aufzeichnung = std::make_shared<Druckaufzeichnung>();
+        u.plattform.drucker = ui::testDrucker(aufzeichnung);
+        test::Uebung uebung;
+        uebung.zeilen = QStringList{QStringLiteral("7 + 5 = 12") + QStringLiteral(" (F:13 - 3s)").repeated(30)
+                                    + QStringLiteral(" nicht gelöst ")};
+        auto& frm = test::protokollZeigen(u, uebung);
+        klick(frm.cmdDrucken);
+        QCOMPARE(aufzeichnung->textDerSeite(1),
+                 QString(frm.protokoll()).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+        for (const auto& z : aufzeichnung->zeichen)
+            QVERIFY(z.x + TestDruckauftrag::kZeichenbreite <= druckseite::kBreite);
     }
 
     void abbrechenDrucktNichts()

@@ -2,6 +2,7 @@
 // the user sees when the file cannot be written.
 
 #include "evaluation/frm_auswertung.h"
+#include "evaluation/protokolldatei.h"
 #include "shell/anwendung.h"
 #include "uebungsende.h"
 
@@ -11,8 +12,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <optional>
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +69,39 @@ public:
 private:
     rlimit m_alt{};
     void (*m_signal)(int) = nullptr;
+};
+
+// Speichern, with the file size limited to 40 bytes if `begrenzt`.
+void speichernKlicken(FrmAuswertung& frm, bool begrenzt)
+{
+    std::optional<Dateigroessenlimit> limit;
+    if (begrenzt)
+        limit.emplace(40);
+    klick(frm.cmdSpeichern);
+}
+
+// The superuser may write everywhere. While this lives, a test run by the
+// superuser acts as the user "nobody", so that permissions count.
+class OhneSonderrechte {
+public:
+    OhneSonderrechte()
+    {
+        if (::geteuid() != 0)
+            return;
+        const passwd* niemand = ::getpwnam("nobody");
+        m_gewechselt = niemand && ::setegid(niemand->pw_gid) == 0 && ::seteuid(niemand->pw_uid) == 0;
+    }
+    ~OhneSonderrechte()
+    {
+        if (m_gewechselt && ::seteuid(0) == 0)
+            (void)::setegid(0);
+    }
+    OhneSonderrechte(const OhneSonderrechte&) = delete;
+    OhneSonderrechte& operator=(const OhneSonderrechte&) = delete;
+    bool wirksam() const { return ::geteuid() != 0; }
+
+private:
+    bool m_gewechselt = false;
 };
 
 } // namespace
@@ -176,12 +213,7 @@ private Q_SLOTS:
         auto& frm = test::protokollZeigen(u);
         const QString text = frm.txtProtokoll->toPlainText();
         u.plattform.speicherpfade.push_back(pfad);
-        if (fall == QLatin1String("voll")) {
-            Dateigroessenlimit limit(40);
-            klick(frm.cmdSpeichern);
-        } else {
-            klick(frm.cmdSpeichern);
-        }
+        speichernKlicken(frm, fall == QLatin1String("voll"));
         QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         const auto meldungen = u.plattform.aufrufeDerArt(QStringLiteral("meldung"));
@@ -194,7 +226,7 @@ private Q_SLOTS:
         QVERIFY2(grund.size() > 5, qPrintable(meldung));
 
         QCOMPARE(eintraege(ordner.path()), vorher);
-        if (fall == QLatin1String("voll") || fall == QLatin1String("schreibgeschützt"))
+        if (fall == QLatin1String("voll") || fall == QStringLiteral("schreibgeschützt"))
             QCOMPARE(lesen(pfad), alt);
         if (fall == QLatin1String("Pipe")) {
             struct stat info {};
@@ -210,6 +242,98 @@ private Q_SLOTS:
         QCOMPARE(frm.txtProtokoll->toPlainText(), text);
         QVERIFY(u.sichtbar(BildschirmId::frmAuswertung));
         QVERIFY(!u.programm.beendet());
+    }
+
+    // The reason in German words that say what happened, never the
+    // system's own (English) text where the error is known.
+    void grundAufDeutsch_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("grund");
+        const QString ordnerRecht = QStringLiteral("Es fehlt die Berechtigung, in diesem Ordner zu schreiben.");
+        QTest::newRow("vorhandene Datei, Ordner schreibgeschützt") << "Ordner geschuetzt, Datei da" << ordnerRecht;
+        QTest::newRow("neue Datei, Ordner schreibgeschützt") << "Ordner geschuetzt" << ordnerRecht;
+        QTest::newRow("Datei schreibgeschützt") << "Datei geschuetzt"
+                                                << "Die vorhandene Datei ist schreibgeschützt.";
+        QTest::newRow("Ordner fehlt") << "Ordner fehlt" << "Den Ordner gibt es nicht.";
+        QTest::newRow("Pfad durch eine Datei") << "durch Datei" << "Ein Teil des Pfads ist kein Ordner.";
+        QTest::newRow("Name zu lang") << "lang" << "Der Dateiname ist zu lang.";
+        QTest::newRow("Datei zu groß") << "gross" << "Die Datei wird zu groß für diesen Datenträger.";
+    }
+    void grundAufDeutsch()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QString, grund);
+        OhneSonderrechte rechte;
+        if (fall.contains(QLatin1String("geschuetzt")) && !rechte.wirksam())
+            QSKIP("the superuser writes into anything");
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        QString pfad = ordner.filePath(QStringLiteral("anna.txt"));
+        const QByteArray alt("altes Protokoll\r\n");
+        if (fall == QLatin1String("Ordner geschuetzt, Datei da") || fall == QLatin1String("Datei geschuetzt"))
+            schreiben(pfad, alt);
+        if (fall.startsWith(QLatin1String("Ordner geschuetzt")))
+            QVERIFY(QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::ExeOwner));
+        else if (fall == QLatin1String("Datei geschuetzt"))
+            QVERIFY(QFile::setPermissions(pfad, QFile::ReadOwner));
+        else if (fall == QLatin1String("Ordner fehlt"))
+            pfad = ordner.filePath(QStringLiteral("gibt es nicht/anna.txt"));
+        else if (fall == QLatin1String("durch Datei"))
+            schreiben(pfad, alt), pfad += QStringLiteral("/anna.txt");
+        else if (fall == QLatin1String("lang"))
+            pfad = ordner.filePath(QStringLiteral("a").repeated(300) + QStringLiteral(".txt"));
+        const QStringList vorher = eintraege(ordner.path());
+
+        test::Umgebung u;
+        auto& frm = test::protokollZeigen(u);
+        u.plattform.speicherpfade.push_back(pfad);
+        speichernKlicken(frm, fall == QLatin1String("gross"));
+        QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(u.plattform.meldungen(),
+                 QStringList{QStringLiteral("Das Protokoll konnte nicht gespeichert werden.\n\nDatei: %1\nGrund: %2")
+                                 .arg(QDir::toNativeSeparators(pfad), grund)});
+        QCOMPARE(eintraege(ordner.path()), vorher);
+        if (vorher.contains(QStringLiteral("anna.txt")))
+            QCOMPARE(lesen(ordner.filePath(QStringLiteral("anna.txt"))), alt);
+    }
+
+    // Errors no test can cause here: a reason for each, and the system's
+    // words only behind the step for an error without one.
+    void grundZurFehlernummer_data()
+    {
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<int>("fehlernummer");
+        QTest::addColumn<QString>("grund");
+        const int anlegen = int(Speicherschritt::Anlegen);
+        const int schreiben = int(Speicherschritt::Schreiben);
+        const int ablegen = int(Speicherschritt::Ablegen);
+        QTest::newRow("Datenträger schreibgeschützt") << anlegen << EROFS << "Der Datenträger ist schreibgeschützt.";
+        QTest::newRow("Datenträger voll") << schreiben << ENOSPC << "Auf dem Datenträger ist nicht genug Platz.";
+        QTest::newRow("Kontingent erschöpft") << schreiben << EDQUOT
+                                              << "Der Speicherplatz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht.";
+        QTest::newRow("Lesefehler") << schreiben << EIO << "Beim Zugriff auf den Datenträger ist ein Fehler aufgetreten.";
+        QTest::newRow("Zeichen verboten") << anlegen << EINVAL
+                                          << "Der Name enthält Zeichen, die auf diesem Datenträger nicht erlaubt sind.";
+        QTest::newRow("fremde Datei im geteilten Ordner") << ablegen << EPERM
+                                                          << "Die vorhandene Datei darf nicht ersetzt werden.";
+        QTest::newRow("unbekannt beim Anlegen") << anlegen << ENOTCONN << "Die Datei konnte nicht angelegt werden.";
+        QTest::newRow("unbekannt beim Schreiben") << schreiben << ENOTCONN
+                                                  << "Die Datei konnte nicht vollständig geschrieben werden.";
+        QTest::newRow("unbekannt beim Ablegen") << ablegen << ENOTCONN
+                                                << "Die Datei konnte nicht unter ihrem Namen abgelegt werden.";
+    }
+    void grundZurFehlernummer()
+    {
+        QFETCH(int, schritt);
+        QFETCH(int, fehlernummer);
+        QFETCH(QString, grund);
+        const QString ist = speicherfehlerGrund(Speicherschritt(schritt), fehlernummer);
+        if (fehlernummer == ENOTCONN)
+            QCOMPARE(ist, grund + QStringLiteral(" (%1)").arg(qt_error_string(ENOTCONN)));
+        else
+            QCOMPARE(ist, grund);
     }
 
     // The save dialog asks before it replaces a file: in German once the

@@ -2,7 +2,9 @@
 // task rows of every box.
 
 #include "selection/katalog.h"
+#include "testumgebung.h"
 
+#include <QCheckBox>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -18,6 +20,36 @@ const katalog::Feld* feldNamens(const katalog::Katalog& k, const QString& name)
             return &f;
     return nullptr;
 }
+
+// One box of the golden table (tests/selection/kataloge.txt).
+struct GoldenesFeld {
+    QString inhalt;
+    QString feld;
+    int index = 0;
+    QString beschriftung;
+    QStringList zeilen; // "task = result"; empty for an all-box
+};
+
+QList<GoldenesFeld> goldeneTabelle()
+{
+    QList<GoldenesFeld> tabelle;
+    for (const QString& zeile : test::tabellendatei(QStringLiteral("selection/kataloge.txt"))) {
+        const QStringList teile = zeile.split(QLatin1Char('\t'));
+        if (teile.size() != 5)
+            return {};
+        const QString reihen = teile[4];
+        tabelle.append({teile[0], teile[1], teile[2].toInt(), teile[3],
+                        reihen == QLatin1String("-") ? QStringList() : reihen.split(QStringLiteral(", "))});
+    }
+    return tabelle;
+}
+
+const QList<std::pair<QString, Rechenart>> kInhalte{
+    {QStringLiteral("Addition"), Rechenart::Addition},   {QStringLiteral("Subtraktion"), Rechenart::Subtraktion},
+    {QStringLiteral("AddSubtr"), Rechenart::AddSubtr},   {QStringLiteral("Multiplikation"), Rechenart::Multiplikation},
+    {QStringLiteral("Division"), Rechenart::Division},   {QStringLiteral("MultDiv"), Rechenart::MultDiv},
+    {QStringLiteral("Alle"), Rechenart::Alle},
+};
 
 } // namespace
 
@@ -228,6 +260,58 @@ private Q_SLOTS:
         }
         QCOMPARE(minimum, kleinstes);
         QCOMPARE(maximum, groesstes);
+    }
+
+    // Every box of every screen against the golden table: caption and every
+    // row in storing order, the all-boxes included; on the catalogue and on
+    // the check boxes of the screen itself.
+    void wieDieGoldeneTabelle_data()
+    {
+        QTest::addColumn<int>("art");
+        for (const auto& [name, art] : kInhalte)
+            QTest::newRow(qPrintable(name)) << int(art);
+    }
+    void wieDieGoldeneTabelle()
+    {
+        QFETCH(int, art);
+        const QList<GoldenesFeld> gold = goldeneTabelle();
+        QCOMPARE(gold.size(), 89);
+        QString inhalt;
+        for (const auto& [name, a] : kInhalte)
+            if (int(a) == art)
+                inhalt = name;
+        QStringList erwartet;
+        for (const GoldenesFeld& g : gold)
+            if (g.inhalt == inhalt)
+                erwartet << QStringLiteral("%1(%2) \"%3\": %4").arg(g.feld).arg(g.index).arg(g.beschriftung,
+                                                                                         g.zeilen.join(QStringLiteral(", ")));
+        QStringList ist;
+        for (const katalog::Feld& f : katalog::fuer(Rechenart(art)).felder) {
+            for (int i = 0; i <= f.alleIndex(); ++i) {
+                QStringList zeilen;
+                QString beschriftung = f.alleBeschriftung;
+                if (i < f.alleIndex()) {
+                    const katalog::Satz& satz = f.saetze[std::size_t(i)];
+                    beschriftung = satz.beschriftung;
+                    for (const katalog::Zeile& z : satz.zeilen)
+                        zeilen << z.aufgabe + QStringLiteral(" = ") + z.ergebnis;
+                }
+                ist << QStringLiteral("%1(%2) \"%3\": %4").arg(f.name).arg(i).arg(beschriftung,
+                                                                               zeilen.join(QStringLiteral(", ")));
+            }
+        }
+        QCOMPARE(ist, erwartet);
+
+        // The captions on the screen, box by box.
+        test::Umgebung u;
+        auto& bildschirm = u.programm.bildschirme.laden(auswahlBildschirm(Rechenart(art)));
+        for (const GoldenesFeld& g : gold) {
+            if (g.inhalt != inhalt)
+                continue;
+            const auto* kasten = bildschirm.findChild<QCheckBox*>(QStringLiteral("%1_%2").arg(g.feld).arg(g.index));
+            QVERIFY2(kasten, qPrintable(g.feld));
+            QCOMPARE(kasten->text(), g.beschriftung);
+        }
     }
 
     // The mixed screen stores the rows of the single-operation screens unchanged.

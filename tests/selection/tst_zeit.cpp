@@ -35,7 +35,8 @@ int gewaehlt(const FrmZeit& z)
 
 // One step of the pupil: "k:4" click on optZeit(4), "v:4" a screen reader's
 // Toggle on it, "l:4" Space on it, "t:45" typing, "g:@" typing with AltGr,
-// "b" Backspace, "p:12abc" pasting at the cursor with Ctrl+V.
+// "b" Backspace, "h" Home (the cursor to the front), "p:12abc" pasting at the
+// cursor with Ctrl+V.
 void schritt(FrmZeit& z, const QString& s)
 {
     const QString wert = s.mid(2);
@@ -65,6 +66,10 @@ void schritt(FrmZeit& z, const QString& s)
         break;
     case u'b':
         QTest::keyClick(z.txtMinuten, Qt::Key_Backspace);
+        break;
+    case u'h':
+        z.txtMinuten->setFocus();
+        QTest::keyClick(z.txtMinuten, Qt::Key_Home);
         break;
     case u'p':
         QGuiApplication::clipboard()->setText(wert);
@@ -238,6 +243,11 @@ private Q_SLOTS:
         QTest::newRow("0 bei ohne") << QStringList{"k:9", "t:0"} << "0" << 9 << 0 << true;
         QTest::newRow("7 bei ohne") << QStringList{"k:9", "t:7"} << "7" << -1 << 7 << true;
         QTest::newRow("05 wird 5") << QStringList{"b", "t:05"} << "5" << 0 << 5 << true;
+        // The matching option is selected already: the rewrite comes all the same.
+        QTest::newRow("0 vor gewählte 5") << QStringList{"h", "t:0"} << "5" << 0 << 5 << true;
+        QTest::newRow("0 vor gewählte 25") << QStringList{"k:4", "h", "t:0"} << "25" << 4 << 25 << true;
+        QTest::newRow("0 vor gewählte 45, Vorleser") << QStringList{"v:8", "h", "t:0"} << "45" << 8 << 45 << true;
+        QTest::newRow("eingefügt 0 vor gewählte 10") << QStringList{"k:1", "h", "p:0"} << "10" << 1 << 10 << true;
         QTest::newRow("Buchstabe") << QStringList{"k:1", "t:a"} << "10" << 1 << 10 << true;
         QTest::newRow("Zeichen") << QStringList{"k:1", "t: -+.\u0663"} << "10" << 1 << 10 << true;
         QTest::newRow("AltGr") << QStringList{"k:1", "g:@"} << "10" << 1 << 10 << true;

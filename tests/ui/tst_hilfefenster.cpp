@@ -130,6 +130,28 @@ private Q_SLOTS:
         QTRY_VERIFY(!fenster());
     }
 
+    // A second topic in the window already open: the contents mark the
+    // topic shown, also for another anchor of the same page, the page
+    // itself and the start page.
+    void inhaltFolgtDemThema()
+    {
+        const QString seite = "_Programminformationen/programmablauf.htm";
+        const QString basis = "qthelp://de.fenor.rechenkerne/doc/";
+        const QStringList themen{seite + "#HP4", seite + "#HP2", seite + "#HP6", seite, "", seite + "#HP5"};
+        for (const QString& thema : themen) {
+            hilfefensterOeffnen(qch(), thema);
+            auto* tree = fenster()->findChild<QTreeView*>("Inhalt");
+            QTRY_VERIFY(tree->model() && tree->model()->rowCount() > 0);
+            auto* m = static_cast<QHelpContentModel*>(tree->model());
+            const QString erwartet = basis + (thema.isEmpty() ? QString("index.htm") : thema);
+            QCOMPARE(hilfefensterAktuelleUrl(), erwartet);
+            QTRY_COMPARE(tree->currentIndex().isValid() ? m->contentItemAt(tree->currentIndex())->url().toString()
+                                                        : QString(),
+                         erwartet);
+            QCOMPARE(tree->selectionModel()->selectedRows().size(), 1);
+        }
+    }
+
     void ueberModalemFenster() {
         QDialog modal;
         modal.setWindowModality(Qt::ApplicationModal);

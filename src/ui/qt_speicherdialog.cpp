@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/qt_speicherdialog.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace rk::ui {
+
+Speicherdialog::Speicherdialog(QWidget* besitzer, const QString& titel, const QString& filter)
+    : QFileDialog(besitzer, titel, QString(), filter)
+{
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setOption(QFileDialog::HideNameFilterDetails, true);
+    // Before an existing file is replaced the dialog asks; no extension is
+    // ever added to the name.
+    setOption(QFileDialog::DontConfirmOverwrite, false);
+}
+
+QString Speicherdialog::gewaehlterPfad() const
+{
+    if (!m_pfadMitAnfuehrungszeichen.isEmpty())
+        return m_pfadMitAnfuehrungszeichen;
+    const QStringList dateien = selectedFiles();
+    return dateien.isEmpty() ? QString() : dateien.constFirst();
+}
+
+void Speicherdialog::accept()
+{
+    const auto* feld = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString eingabe = feld ? feld->text() : QString();
+    m_pfadMitAnfuehrungszeichen.clear();
+    if (!eingabe.contains(QLatin1Char('"'))) {
+        QFileDialog::accept();
+        return;
+    }
+    // One name, exactly as typed, in the folder shown (or where it points).
+    const QFileInfo info(QFileInfo(eingabe).isAbsolute() ? eingabe : directory().absoluteFilePath(eingabe));
+    if (info.isDir()) {
+        setDirectory(info.absoluteFilePath());
+        return;
+    }
+    if (info.exists()
+        && QMessageBox::warning(this, windowTitle(),
+                                QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    m_pfadMitAnfuehrungszeichen = info.absoluteFilePath();
+    QDialog::accept();
+}
+
+} // namespace rk::ui
