@@ -20,7 +20,9 @@ FrmErgebnisInfo::FrmErgebnisInfo(Programm& programm) : Bildschirm(programm, kId)
 
     lblNichtGeloest = beschriftung(this, "Label1",
                                    QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!"),
-                                   ui::twipsRect(240, 240, 3375, 495), 9.75, Qt::black);
+                                   ui::twipsRect(240, 240, 3045, 495), 9.75, Qt::black);
+    // It wraps inside the window with the same margin on both sides; at
+    // 3375 twips it would reach past the window's edge and cut "Mal" off.
     lblNichtGeloest->setWordWrap(true);
     lblRichtigeLoesung = beschriftung(this, "Label2", QStringLiteral("Die richtige Lösung ist:"),
                                       ui::twipsRect(240, 960, 2295, 255), 9.75, Qt::black);

@@ -180,8 +180,9 @@ private Q_SLOTS:
             if (!ungefaehr(ist.x(), einfach.x() * faktor) || !ungefaehr(ist.y(), einfach.y() * faktor)
                 || !ungefaehr(ist.width(), einfach.width() * faktor) || !ungefaehr(ist.height(), einfach.height() * faktor))
                 falsch << QStringLiteral("%1: %2 statt %3 × %4").arg(it.key(), text(ist), text(einfach)).arg(faktor);
-            // Two labels reach a few pixels beyond the window's edge by their
-            // own geometry (the window cuts them off); no more at any factor.
+            // One label (the content on frmUebungen1) reaches a few pixels beyond
+            // the window's edge by its own geometry, its text well inside; no
+            // more at any factor.
             if (ueberstand(ist, m.fenster.value(fenstername))
                 > ueberstand(einfach, m_einfach.fenster.value(fenstername)) * faktor + 1)
                 falsch << QStringLiteral("%1: %2 außerhalb des Fensters").arg(it.key(), text(ist));
