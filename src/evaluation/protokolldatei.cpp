@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -84,7 +86,33 @@ QByteArray alsWindows1252(const QString& text)
     return bytes;
 }
 
+QString protokolltext(const QByteArray& bytes)
+{
+    static const QByteArray kBom("\xEF\xBB\xBF");
+    const bool bom = bytes.startsWith(kBom);
+    const bool nurAscii = std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0x80) == 0; });
+    if (nurAscii)
+        return QString::fromLatin1(bytes);
+    const QByteArrayView ohneBom = bom ? QByteArrayView(bytes).sliced(kBom.size()) : QByteArrayView(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(ohneBom);
+    if (!utf8.hasError())
+        return text;
+    text.resize(bytes.size());
+    QChar* ziel = text.data();
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        *ziel++ = QChar(byte >= 0x80 && byte < 0xA0 ? kBereich80[byte - 0x80] : char16_t(byte));
+    }
+    return text;
+}
+
 QString protokollSpeichern(const QString& pfad, const QString& text)
+{
+    return dateiSpeichern(pfad, alsWindows1252(text + QStringLiteral("\r\n")));
+}
+
+QString dateiSpeichern(const QString& pfad, const QByteArray& inhalt)
 {
     const QFileInfo ziel(pfad);
     if (ziel.isDir())
@@ -95,7 +123,6 @@ QString protokollSpeichern(const QString& pfad, const QString& text)
     if (ziel.exists() && !ziel.isWritable())
         return QStringLiteral("Die vorhandene Datei ist schreibgeschützt.");
 
-    const QByteArray inhalt = alsWindows1252(text + QStringLiteral("\r\n"));
     QSaveFile datei(pfad);
     // Unbuffered: every write reaches the file at once, so an error shows at
     // the write and not only when the file is closed.
