@@ -1,17 +1,12 @@
 #include "shell/anwendung.h"
 
-#include <QLibraryInfo>
-#include <QStyleFactory>
-#include <QTranslator>
-
 namespace rk {
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setApplicationName(QStringLiteral("Rechenkerne"));
     setApplicationVersion(QStringLiteral("3.0"));
-    deutschEinrichten(*this);
+    ui::aussehenEinrichten(*this);
 }
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis)
@@ -22,18 +17,6 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis)
         if (beiUnerwartetemFehler)
             beiUnerwartetemFehler();
         return false;
-    }
-}
-
-void deutschEinrichten(QCoreApplication& anwendung)
-{
-    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const QString& name : {QStringLiteral("qtbase_de"), QStringLiteral("qt_help_de")}) {
-        auto* uebersetzer = new QTranslator(&anwendung);
-        if (uebersetzer->load(name, ordner))
-            QCoreApplication::installTranslator(uebersetzer);
-        else
-            delete uebersetzer;
     }
 }
 

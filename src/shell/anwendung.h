@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/aussehen.h"
+
 #include <QApplication>
 
 #include <functional>
@@ -18,8 +20,6 @@ public:
     std::function<void()> beiUnerwartetemFehler;
 };
 
-// Loads Qt's German translations, so that message boxes and dialogs read
-// "Ja", "Nein", "OK", "Abbrechen" whatever the system language.
-void deutschEinrichten(QCoreApplication& anwendung);
+using ui::deutschEinrichten;
 
 } // namespace rk

@@ -11,11 +11,16 @@ constexpr int kSeiteBreiteMm = 210;
 constexpr int kSeiteHoeheMm = 297;
 } // namespace
 
-std::unique_ptr<Druckauftrag> qtDruckerDialog(QWidget* besitzer)
+std::unique_ptr<Druckauftrag> qtDruckerDialog(QWidget* besitzer, Druckziel ziel)
 {
     auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(drucker.get(), besitzer);
-    dialog.setOptions(dialog.options() & ~(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile));
+    auto ohne = QAbstractPrintDialog::PrintDialogOptions(QAbstractPrintDialog::PrintPageRange);
+    if (ziel == Druckziel::NurDrucker)
+        ohne |= QAbstractPrintDialog::PrintToFile;
+    else
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOptions(dialog.options() & ~ohne);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<QtDruckauftrag>(std::move(drucker));

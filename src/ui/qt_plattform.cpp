@@ -1,12 +1,12 @@
 #include "ui/qt_plattform.h"
 
+#include "ui/qt_dialoge.h"
 #include "ui/qt_drucker.h"
 #include "ui/qt_hilfefenster.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -92,8 +92,7 @@ Antwort QtPlattform::frage(QWidget* besitzer, const QString& text, const QString
 
 void QtPlattform::meldung(QWidget* besitzer, const QString& text, const QString& titel)
 {
-    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, besitzer);
-    box.exec();
+    qtMeldung(besitzer, text, titel);
 }
 
 void QtPlattform::modalWarten(QWidget& fenster)
@@ -111,16 +110,7 @@ void QtPlattform::modalWarten(QWidget& fenster)
 
 QString QtPlattform::speichernDialog(QWidget* besitzer, const QString& titel, const QString& filter)
 {
-    QFileDialog dialog(besitzer, titel, QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    // Before an existing file is replaced the dialog asks (in German through
-    // the qtbase_de translation); no extension is ever added to the name.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return qtSpeichernDialog(besitzer, titel, filter);
 }
 
 std::unique_ptr<Druckauftrag> QtPlattform::druckerDialog(QWidget* besitzer)
