@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -66,6 +65,53 @@ QString grund(const QSaveFile& datei, QFileDevice::FileError sonst)
     return grund(datei.error(), datei.errorString());
 }
 
+bool nurAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0x80) == 0; });
+}
+
+// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no
+// surrogates, nothing beyond U+10FFFF.
+bool gueltigesUtf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* ende = p + bytes.size();
+    while (p < ende) {
+        const unsigned char b = *p++;
+        if (b < 0x80)
+            continue;
+        int folge = 0;
+        char32_t wert = 0;
+        char32_t kleinster = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            folge = 1;
+            wert = b & 0x1F;
+            kleinster = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            folge = 2;
+            wert = b & 0x0F;
+            kleinster = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            folge = 3;
+            wert = b & 0x07;
+            kleinster = 0x10000;
+        } else {
+            return false;
+        }
+        if (ende - p < folge)
+            return false;
+        for (int i = 0; i < folge; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            wert = (wert << 6) | (p[i] & 0x3F);
+        }
+        p += folge;
+        if (wert < kleinster || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray alsWindows1252(const QString& text)
@@ -90,15 +136,10 @@ QString protokolltext(const QByteArray& bytes)
 {
     static const QByteArray kBom("\xEF\xBB\xBF");
     const bool bom = bytes.startsWith(kBom);
-    const bool nurAscii = std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0x80) == 0; });
-    if (nurAscii)
-        return QString::fromLatin1(bytes);
     const QByteArrayView ohneBom = bom ? QByteArrayView(bytes).sliced(kBom.size()) : QByteArrayView(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(ohneBom);
-    if (!utf8.hasError())
-        return text;
-    text.resize(bytes.size());
+    if (bom ? gueltigesUtf8(ohneBom) : (!nurAscii(bytes) && gueltigesUtf8(bytes)))
+        return QString::fromUtf8(ohneBom);
+    QString text(bytes.size(), Qt::Uninitialized);
     QChar* ziel = text.data();
     for (const char b : bytes) {
         const auto byte = static_cast<unsigned char>(b);

@@ -24,8 +24,9 @@ const QString kNichtGeloestKern = kNichtGeloest.chopped(1);
 constexpr int kHoechstensZiffern = 9;
 
 // Reads a whole number at `pos` (a minus sign first where `mitVorzeichen`)
-// and moves `pos` behind it.
-bool zahlLesen(QStringView text, qsizetype& pos, int& zahl, bool mitVorzeichen)
+// and moves `pos` behind it. Plain decimal as the program writes it: no
+// leading zero, no "-0".
+bool zahlLesen(QStringView text, qsizetype& pos, int& zahl, bool mitVorzeichen = false)
 {
     qsizetype i = pos;
     const bool negativ = mitVorzeichen && i < text.size() && text[i] == u'-';
@@ -39,7 +40,7 @@ bool zahlLesen(QStringView text, qsizetype& pos, int& zahl, bool mitVorzeichen)
         wert = wert * 10 + (text[i].unicode() - u'0');
         ++i;
     }
-    if (i == anfang)
+    if (i == anfang || (text[anfang] == u'0' && (i - anfang > 1 || negativ)))
         return false;
     zahl = negativ ? -wert : wert;
     pos = i;
@@ -76,26 +77,19 @@ bool rechenzeichenLesen(QChar zeichen, Rechenzeichen& ergebnis)
 bool aufgabeLesen(QStringView zeile, Aufgabenzeile& aufgabe)
 {
     qsizetype pos = 0;
-    if (!zahlLesen(zeile, pos, aufgabe.erste, false) || pos + 3 > zeile.size() || zeile[pos] != u' '
+    if (!zahlLesen(zeile, pos, aufgabe.erste) || pos + 3 > zeile.size() || zeile[pos] != u' '
         || !rechenzeichenLesen(zeile[pos + 1], aufgabe.zeichen) || zeile[pos + 2] != u' ')
         return false;
     pos += 3;
-    if (!zahlLesen(zeile, pos, aufgabe.zweite, false))
+    if (!zahlLesen(zeile, pos, aufgabe.zweite) || !folgt(zeile, pos, kGleich)
+        || !zahlLesen(zeile, pos, aufgabe.ergebnis))
         return false;
-    aufgabe.aufgabe = zeile.first(pos).toString();
-    if (!folgt(zeile, pos, kGleich))
-        return false;
-    const qsizetype ergebnisAnfang = pos;
-    int ergebnis = 0;
-    if (!zahlLesen(zeile, pos, ergebnis, false))
-        return false;
-    aufgabe.ergebnis = zeile.sliced(ergebnisAnfang, pos - ergebnisAnfang).toString();
 
     bool zuletztFalsch = false;
     while (pos < zeile.size()) {
         Antwort antwort;
         if (folgt(zeile, pos, kFalschAnfang)) {
-            if (!zahlLesen(zeile, pos, antwort.zahl, false) || !folgt(zeile, pos, kFalschMitte))
+            if (!zahlLesen(zeile, pos, antwort.zahl) || !folgt(zeile, pos, kFalschMitte))
                 return false;
         } else if (folgt(zeile, pos, kRichtigAnfang)) {
             antwort.richtig = true;
@@ -103,7 +97,7 @@ bool aufgabeLesen(QStringView zeile, Aufgabenzeile& aufgabe)
             // The closing blank, unless the line ends here.
             if (pos < zeile.size() && !folgt(zeile, pos, u" "))
                 return false;
-            ++aufgabe.aufgegeben;
+            aufgabe.antworten.last().aufgegeben = true;
             zuletztFalsch = false;
             continue;
         } else {
@@ -221,6 +215,19 @@ QChar zeichenText(Rechenzeichen zeichen)
     return u'?';
 }
 
+QString Aufgabenzeile::aufgabe() const
+{
+    return QString::number(erste) + QLatin1Char(' ') + zeichenText(zeichen) + QLatin1Char(' ') + QString::number(zweite);
+}
+
+int Aufgabenzeile::aufgegeben() const
+{
+    int n = 0;
+    for (const Antwort& antwort : antworten)
+        n += antwort.aufgegeben ? 1 : 0;
+    return n;
+}
+
 int Aufgabenzeile::fehlversuche() const
 {
     int n = 0;
@@ -251,6 +258,9 @@ Leseergebnis lesen(QStringView text)
     p.name = (vorKlasse < 0 ? wer : wer.first(vorKlasse)).toString();
     if (vorKlasse >= 0)
         p.klasse = wer.sliced(vorKlasse + kVorKlasse.size()).toString();
+    // The program writes ", " only before a class.
+    if (vorKlasse >= 0 && p.klasse.isEmpty())
+        return fehler(keinProtokoll(QStringLiteral("in Zeile 1 fehlt die Klasse nach „, “")));
 
     const qsizetype letzte = zeilen.size();
     auto endetFrueh = [letzte] {

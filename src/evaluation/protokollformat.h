@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -49,19 +50,22 @@ QChar zeichenText(Rechenzeichen zeichen); // '+', '-', '·', ':'
 struct Antwort {
     bool richtig = false;
     int sekunden = 0;
-    int zahl = 0; // the number given, for a wrong answer
+    int zahl = 0;            // the number given, for a wrong answer
+    bool aufgegeben = false; // the task was given up after this wrong answer
 };
 
+// A task line. Numbers are written without leading zeros, so the fields
+// say exactly how the line was written.
 struct Aufgabenzeile {
-    QString aufgabe;  // "7 · 8", as written
-    QString ergebnis; // "56"
     Rechenzeichen zeichen = Rechenzeichen::Plus;
     int erste = 0;    // 7
     int zweite = 0;   // 8
-    QList<Antwort> antworten; // in the order given, never empty
-    int aufgegeben = 0;       // how often the task was given up here
+    int ergebnis = 0; // 56
+    QVarLengthArray<Antwort, 4> antworten; // in the order given, never empty
 
+    QString aufgabe() const; // "7 · 8"
     int fehlversuche() const;
+    int aufgegeben() const; // how often the task was given up here
 };
 
 struct Protokoll {

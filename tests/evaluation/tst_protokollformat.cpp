@@ -82,6 +82,11 @@ private Q_SLOTS:
         QTest::newRow("Zeit ohne s") << "7 + 5 = 12 (2)" << false << "" << "" << 0;
         QTest::newRow("Rest dahinter") << "7 + 5 = 12 (2s) x" << false << "" << "" << 0;
         QTest::newRow("riesige Zahl") << "7 + 5 = 12 (99999999999s)" << false << "" << "" << 0;
+        QTest::newRow("führende Null") << "07 + 5 = 12 (2s)" << false << "" << "" << 0;
+        QTest::newRow("Null") << "0 + 5 = 5 (2s)" << true << "0 + 5" << "r2" << 0;
+        QTest::newRow("Zeit mit führender Null") << "7 + 5 = 12 (02s)" << false << "" << "" << 0;
+        QTest::newRow("minus null") << "7 + 5 = 12 (-0s)" << false << "" << "" << 0;
+        QTest::newRow("negative Zeit") << "7 + 5 = 12 (-3s)" << true << "7 + 5" << "r-3" << 0;
         QTest::newRow("Wagenrücklauf mitten drin") << "7 + 5 = 12 (2s)\r (3s)" << false << "" << "" << 0;
     }
     void aufgabenzeilen()
@@ -99,13 +104,13 @@ private Q_SLOTS:
             return;
         }
         const pf::Aufgabenzeile& a = e.protokoll->zeilen.constFirst();
-        QCOMPARE(a.aufgabe, aufgabe);
+        QCOMPARE(a.aufgabe(), aufgabe);
         QStringList gelesen;
         for (const pf::Antwort& x : a.antworten)
             gelesen << (x.richtig ? QStringLiteral("r%1").arg(x.sekunden)
                                   : QStringLiteral("f%1/%2").arg(x.zahl).arg(x.sekunden));
         QCOMPARE(gelesen.join(QLatin1Char(' ')), antworten);
-        QCOMPARE(a.aufgegeben, aufgegeben);
+        QCOMPARE(a.aufgegeben(), aufgegeben);
         QCOMPARE(a.fehlversuche(), fehler);
     }
 
@@ -117,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(a.zeichen, pf::Rechenzeichen::Durch);
         QCOMPARE(a.erste, 56);
         QCOMPARE(a.zweite, 8);
-        QCOMPARE(a.ergebnis, QStringLiteral("7"));
+        QCOMPARE(a.ergebnis, 7);
         QCOMPARE(e.protokoll->aufgabenanzahl, 7);
         QCOMPARE(e.protokoll->minuten, 4);
     }
@@ -131,6 +136,8 @@ private Q_SLOTS:
         QTest::newRow("leer") << "" << "leere Datei";
         QTest::newRow("Nullzeichen") << gut + QChar(u'\0') << "keine Protokolldatei: Binärdaten";
         QTest::newRow("kein Strich in Zeile 1") << ersetzt(" - 12", " 12") << "keine Protokolldatei: in Zeile 1 fehlt „ - “ vor dem Datum";
+        QTest::newRow("Komma ohne Klasse") << ersetzt("Anna, 3 a - ", "Anna,  - ")
+                                           << "keine Protokolldatei: in Zeile 1 fehlt die Klasse nach „, “";
         QTest::newRow("nur Zeile 1") << kKopf + "\r\n" << "keine Protokolldatei: die Datei endet nach Zeile 1";
         QTest::newRow("Zeile 2 nicht leer") << ersetzt("26\r\n\r\n", "26\r\nx\r\n") << "keine Protokolldatei: Zeile 2 ist nicht leer";
         QTest::newRow("Zeile 3") << ersetzt("Aufgabenanzahl: ", "Aufgaben: ")
