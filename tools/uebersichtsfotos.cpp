@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of every page of the class overview as PNG, once on the
 // small example folder of the tests and once on a whole class of random
-// practices: uebersichtsfotos <folder>
+// practices: uebersichtsfotos <folder> [protocols of the class, default 200]
 
 #include "overview/beispielordner.h"
 #include "overview/zufallsklasse.h"
@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -25,6 +26,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 using namespace rk;
 using namespace rk::uebersicht;
@@ -89,7 +92,10 @@ void fotos(const QString& quelle, const QString& ziel, const QString& vorsilbe, 
     bild(f, ziel, vorsilbe + QStringLiteral("0_leer"));
     f.ordnerOeffnen(quelle);
     bild(f, ziel, vorsilbe + QStringLiteral("0_lesen"));
+    QElapsedTimer uhr;
+    uhr.start();
     f.einleser().warten();
+    std::printf("%s: eingelesen und angezeigt in %lld ms\n", qPrintable(vorsilbe), uhr.elapsed());
     const QStringList namen{QStringLiteral("1_protokolle"), QStringLiteral("2_aufgaben"), QStringLiteral("3_tafel"),
                             QStringLiteral("4_schueler"), QStringLiteral("5_uebersprungen")};
     for (int i = 0; i < f.tabSeiten->count(); ++i) {
@@ -135,7 +141,10 @@ int main(int argc, char** argv)
     test::beispielordnerAnlegen(beispiel);
     fotos(beispiel, ziel, QStringLiteral("beispiel_"), QStringLiteral("Anna (3 a)"));
     const QString klasse = tmp.filePath(QStringLiteral("klasse"));
-    test::zufallsklasseSchreiben(klasse, {});
+    test::Klassenplan plan;
+    if (argc > 2)
+        plan.protokolle = std::max(1, QByteArray(argv[2]).toInt());
+    test::zufallsklasseSchreiben(klasse, plan);
     test::beispielordnerAnlegen(QDir(klasse).filePath(QStringLiteral("alt")));
     fotos(klasse, ziel, QStringLiteral("klasse_"), QStringLiteral("Emma (3 b)"));
     return 0;

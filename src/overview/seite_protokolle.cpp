@@ -79,7 +79,7 @@ SeiteProtokolle::SeiteProtokolle(QWidget* eltern) : QWidget(eltern)
     cboKlasse = ui::benannt(new QComboBox(this), QStringLiteral("cboKlasse"), QStringLiteral("Klasse"));
     cboKlasse->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lblKlasse->setBuddy(cboKlasse);
-    auto* lblSchueler = ui::benannt(new QLabel(QStringLiteral("&Schüler:"), this), QStringLiteral("lblSchueler"));
+    auto* lblSchueler = ui::benannt(new QLabel(QStringLiteral("Sc&hüler:"), this), QStringLiteral("lblSchueler"));
     cboSchueler = ui::benannt(new QComboBox(this), QStringLiteral("cboSchueler"), QStringLiteral("Schüler"));
     cboSchueler->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lblSchueler->setBuddy(cboSchueler);

@@ -30,7 +30,7 @@ QString wahlweise(const std::optional<double>& wert)
 SeiteSchueler::SeiteSchueler(QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("seiteSchueler"));
-    auto* lblWahl = ui::benannt(new QLabel(QStringLiteral("&Schüler:"), this), QStringLiteral("lblWahl"));
+    auto* lblWahl = ui::benannt(new QLabel(QStringLiteral("Sc&hüler:"), this), QStringLiteral("lblWahl"));
     cboSchueler = ui::benannt(new QComboBox(this), QStringLiteral("cboSchueler"), QStringLiteral("Schüler"));
     cboSchueler->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lblWahl->setBuddy(cboSchueler);

@@ -58,6 +58,9 @@ QVariant Tabellenmodell::data(const QModelIndex& index, int rolle) const
         return s.hintergrund ? QVariant(QColor(Qt::black)) : QVariant();
     case Qt::AccessibleTextRole:
         return s.vorlesen ? s.vorlesen(zeile) : QVariant();
+    case Qt::AccessibleDescriptionRole:
+        // A coloured cell says its colour in words.
+        return s.vorlesen && s.hintergrund ? s.vorlesen(zeile) : QVariant();
     case Qt::ToolTipRole:
         return s.tipp ? s.tipp(zeile) : QVariant();
     default:

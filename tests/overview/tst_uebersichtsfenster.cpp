@@ -220,6 +220,7 @@ private Q_SLOTS:
         QVERIFY(zelle);
         QCOMPARE(zelle->text(QAccessible::Name),
                  QStringLiteral("7 · 8 = 56: 14 Antworten, 6 Fehlversuche, Fehlerquote 42,9 %, orange"));
+        QCOMPARE(zelle->text(QAccessible::Description), zelle->text(QAccessible::Name));
         QCOMPARE(tabelle->tableInterface()->cellAt(6, 5)->text(QAccessible::Name),
                  QStringLiteral("6 · 8 = 48: von niemandem gerechnet, grau"));
 
