@@ -222,8 +222,13 @@ void FrmUebersicht::anzeigen()
     spalten[AFehlerquote].vorlesen = [&a](int z) {
         return dezimal(a.at(z).fehlerquote()) + QStringLiteral(" %, ") + quotenfarbeName(a.at(z).fehlerquote());
     };
-    // The order of the task table (hardest first) for the task column.
-    spalten[AAufgabe].sortwert = [](int z) { return QVariant(z); };
+    // Tasks by sign, then by their numbers.
+    spalten[AAufgabe].sortwert = [&a](int z) {
+        return QVariant(QStringLiteral("%1 %2 %3")
+                            .arg(static_cast<int>(a.at(z).zeichen))
+                            .arg(a.at(z).erste, 10, 10, QLatin1Char('0'))
+                            .arg(a.at(z).zweite, 10, 10, QLatin1Char('0')));
+    };
     spalten[AAntworten].sortwert = [&a](int z) { return QVariant(a.at(z).antworten); };
     spalten[AFehlversuche].sortwert = [&a](int z) { return QVariant(a.at(z).fehlversuche); };
     spalten[ANichtGeloest].sortwert = [&a](int z) { return QVariant(a.at(z).nichtGeloest); };

@@ -136,7 +136,8 @@ inline void beispielordnerAnlegen(const QString& ordner)
 
     // No protocols.
     schreiben(d.filePath(QStringLiteral("leer.txt")), {});
-    schreiben(d.filePath(QStringLiteral("bild.png")), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24));
+    static const char kPng[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+    schreiben(d.filePath(QStringLiteral("bild.png")), QByteArray(kPng, sizeof kPng - 1));
     const QByteArray anna = gespeichert(annaErste());
     schreiben(d.filePath(QStringLiteral("abgeschnitten.txt")), anna.left(anna.indexOf("(F:6")));
     QByteArray falscheZahl = gespeichert(meyer());

@@ -122,6 +122,16 @@ private Q_SLOTS:
         t->sortByColumn(PDatum, Qt::AscendingOrder);
         QCOMPARE(t->model()->index(6, PDatum).data().toString(), QStringLiteral("1. Advent"));
         t->sortByColumn(-1, Qt::AscendingOrder);
+
+        // Tasks by sign, then by their numbers.
+        QTableView* a = m_f->seiteAufgaben->tabelle;
+        a->sortByColumn(AAufgabe, Qt::AscendingOrder);
+        QStringList aufgaben;
+        for (const QString& z : zeilen(a))
+            aufgaben << z.section(QLatin1Char(';'), 0, 0);
+        QCOMPARE(aufgaben, QStringList({"4 + 5", "6 + 6", "12 - 5", "6 · 7", "7 · 8", "56 : 8"}));
+        a->sortByColumn(-1, Qt::AscendingOrder);
+        QCOMPARE(a->model()->index(0, AAufgabe).data().toString(), QStringLiteral("6 + 6"));
     }
 
     void filter_data()
