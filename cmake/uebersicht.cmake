@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The class overview in the package: the command /usr/bin/rechenkerne-uebersicht,
 # a menu entry of its own with its icon. (Its man page is
 # packaging/rechenkerne-uebersicht.1.)

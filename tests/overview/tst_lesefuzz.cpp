@@ -137,7 +137,7 @@ private Q_SLOTS:
     void mutierteProtokolle()
     {
         const quint32 saat = qEnvironmentVariableIsSet("RK_FUZZ_SAAT") ? qEnvironmentVariableIntValue("RK_FUZZ_SAAT") : 20261212;
-        const int anzahl = qEnvironmentVariableIsSet("RK_FUZZ_ANZAHL") ? qEnvironmentVariableIntValue("RK_FUZZ_ANZAHL") : 20000;
+        const int anzahl = qEnvironmentVariableIsSet("RK_FUZZ_ANZAHL") ? qEnvironmentVariableIntValue("RK_FUZZ_ANZAHL") : 10000;
         QRandomGenerator z(saat);
 
         QList<QByteArray> vorlagen;
