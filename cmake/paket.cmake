@@ -92,4 +92,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # what the program needs at run time beyond them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, qt6-translations-l10n, fonts-liberation2")
+include(cmake/uebersicht.cmake)
 include(CPack)

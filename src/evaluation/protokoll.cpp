@@ -1,15 +1,12 @@
 #include "evaluation/protokoll.h"
 
+#include "evaluation/protokollformat.h"
 #include "state/programmzustand.h"
 #include "state/zeitrechnung.h"
 
-#include <cmath>
-
 namespace rk {
 
-namespace {
-const QString kZeilenende = QStringLiteral("\r\n");
-} // namespace
+using protokollformat::kZeilenende;
 
 int fehlerzahlZaehlen(const Programmzustand& zustand)
 {
@@ -21,13 +18,10 @@ int fehlerzahlZaehlen(const Programmzustand& zustand)
 
 QString protokollErstellen(const Programmzustand& zustand, const QString& datum)
 {
-    QString text = zustand.Schuelername;
-    if (!zustand.Klasse.isEmpty())
-        text += QStringLiteral(", ") + zustand.Klasse;
-    text += QStringLiteral(" - ") + datum + kZeilenende + kZeilenende;
-    text += QStringLiteral("Aufgabenanzahl: ") + QString::number(zustand.Aufgabennummer) + kZeilenende;
-    text += QStringLiteral("Übungszeit: ") + QString::number(verstricheneMinuten(zustand.Startzeit, zustand.Zeitstempel))
-            + QStringLiteral(" Minuten") + kZeilenende + kZeilenende;
+    QString text = protokollformat::kopfzeile(zustand.Schuelername, zustand.Klasse, datum) + kZeilenende + kZeilenende;
+    text += protokollformat::anzahlzeile(zustand.Aufgabennummer) + kZeilenende;
+    text += protokollformat::zeitzeile(verstricheneMinuten(zustand.Startzeit, zustand.Zeitstempel)) + kZeilenende
+            + kZeilenende;
     // A line holds an opening parenthesis exactly when its task was answered.
     for (int i = 1; i <= zustand.Aufgabenanzahl; ++i) {
         const QString& zeile = zustand.Protokoll(i);
@@ -35,7 +29,7 @@ QString protokollErstellen(const Programmzustand& zustand, const QString& datum)
             text += zeile + kZeilenende;
     }
     text += kZeilenende;
-    text += QStringLiteral("Fehlerzahl: ") + QString::number(fehlerzahlZaehlen(zustand));
+    text += protokollformat::fehlerzeile(fehlerzahlZaehlen(zustand));
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -32,6 +33,53 @@ char byteFuer(char16_t zeichen)
         if (kBereich80[i] == zeichen)
             return static_cast<char>(0x80 + i);
     return '?';
+}
+
+bool nurAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0x80) == 0; });
+}
+
+// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no
+// surrogates, nothing beyond U+10FFFF.
+bool gueltigesUtf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* ende = p + bytes.size();
+    while (p < ende) {
+        const unsigned char b = *p++;
+        if (b < 0x80)
+            continue;
+        int folge = 0;
+        char32_t wert = 0;
+        char32_t kleinster = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            folge = 1;
+            wert = b & 0x1F;
+            kleinster = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            folge = 2;
+            wert = b & 0x0F;
+            kleinster = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            folge = 3;
+            wert = b & 0x07;
+            kleinster = 0x10000;
+        } else {
+            return false;
+        }
+        if (ende - p < folge)
+            return false;
+        for (int i = 0; i < folge; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            wert = (wert << 6) | (p[i] & 0x3F);
+        }
+        p += folge;
+        if (wert < kleinster || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -112,7 +160,28 @@ QString speicherfehlerGrund(Speicherschritt schritt, int fehlernummer)
     return text + QStringLiteral(" (%1)").arg(qt_error_string(fehlernummer));
 }
 
+QString protokolltext(const QByteArray& bytes)
+{
+    static const QByteArray kBom("\xEF\xBB\xBF");
+    const bool bom = bytes.startsWith(kBom);
+    const QByteArrayView ohneBom = bom ? QByteArrayView(bytes).sliced(kBom.size()) : QByteArrayView(bytes);
+    if (bom ? gueltigesUtf8(ohneBom) : (!nurAscii(bytes) && gueltigesUtf8(bytes)))
+        return QString::fromUtf8(ohneBom);
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* ziel = text.data();
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        *ziel++ = QChar(byte >= 0x80 && byte < 0xA0 ? kBereich80[byte - 0x80] : char16_t(byte));
+    }
+    return text;
+}
+
 QString protokollSpeichern(const QString& pfad, const QString& text)
+{
+    return dateiSpeichern(pfad, alsWindows1252(text + QStringLiteral("\r\n")));
+}
+
+QString dateiSpeichern(const QString& pfad, const QByteArray& inhalt)
 {
     const QFileInfo ziel(pfad);
     if (ziel.isDir())
@@ -151,7 +220,6 @@ QString protokollSpeichern(const QString& pfad, const QString& text)
     ::umask(maske);
     ::fchmod(datei, gibtEs ? (vorhanden.st_mode & 07777) : (0666 & ~maske));
 
-    const QByteArray inhalt = alsWindows1252(text + QStringLiteral("\r\n"));
     qsizetype geschrieben = 0;
     while (geschrieben < inhalt.size()) {
         const ssize_t n = ::write(datei, inhalt.constData() + geschrieben,

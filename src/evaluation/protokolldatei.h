@@ -10,11 +10,19 @@ namespace rk {
 // such as an emoji, becomes a single "?").
 QByteArray alsWindows1252(const QString& text);
 
+// The text of a saved protocol file: Windows-1252, as the program writes it.
+// A file that is valid UTF-8 (with or without byte-order mark) and holds
+// text beyond ASCII was saved again by an editor and is read as UTF-8.
+QString protokolltext(const QByteArray& bytes);
+
+// Saves `inhalt` under exactly the given name. The file is written beside
+// the target and renamed over it only when every byte is on disk, so a
+// failure leaves an existing file as it was. Returns an empty string on
+// success, otherwise the reason in German words.
+QString dateiSpeichern(const QString& pfad, const QByteArray& inhalt);
+
 // Saves the protocol text as a file: the text and a final CR LF, in
-// Windows-1252, under exactly the given name. The file is written beside the
-// target and renamed over it only when every byte is on disk, so a failure
-// leaves an existing file as it was. Returns an empty string on success,
-// otherwise the reason in German words.
+// Windows-1252, as dateiSpeichern does.
 QString protokollSpeichern(const QString& pfad, const QString& text);
 
 // The steps of saving at which the system may refuse.

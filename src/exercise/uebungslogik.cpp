@@ -5,16 +5,6 @@
 
 namespace rk::uebung {
 
-QString anmerkungRichtig(int sekunden)
-{
-    return QStringLiteral(" (") + QString::number(sekunden) + QStringLiteral("s)");
-}
-
-QString anmerkungFalsch(const QString& antwort, int sekunden)
-{
-    return QStringLiteral(" (F:") + antwort + QStringLiteral(" - ") + QString::number(sekunden) + QStringLiteral("s)");
-}
-
 QString tafeltext(const QString& aufgabe)
 {
     return aufgabe + QStringLiteral(" = ");

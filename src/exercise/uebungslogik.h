@@ -1,5 +1,6 @@
 #pragma once
 
+#include "evaluation/protokollformat.h"
 #include "state/tabelle.h"
 #include "state/zaehler.h"
 
@@ -29,12 +30,10 @@ constexpr int schwammRuhe(Bildschirmart art)
 }
 
 // --- texts -------------------------------------------------------------------
-inline const QString kNichtGeloest = QStringLiteral(" nicht gelöst ");
-
-// Protocol annotation of a right answer after `sekunden`: " (4s)".
-QString anmerkungRichtig(int sekunden);
-// Protocol annotation of the wrong answer `antwort`: " (F:13 - 3s)".
-QString anmerkungFalsch(const QString& antwort, int sekunden);
+// The annotations an answer appends to the protocol line of its task.
+using protokollformat::anmerkungFalsch;
+using protokollformat::anmerkungRichtig;
+using protokollformat::kNichtGeloest;
 
 // The task as it stands on the board before an answer: "7 + 5 = ".
 QString tafeltext(const QString& aufgabe);

@@ -1,5 +1,6 @@
 #include "selection/aufgabenliste.h"
 
+#include "evaluation/protokollformat.h"
 #include "state/programmzustand.h"
 #include "state/zufall.h"
 
@@ -40,7 +41,7 @@ int aufgabenlisteErstellen(Programmzustand& z, Zufall& zufall, double uhrzeit,
     const int n = zeile - 1;
     z.Aufgabenanzahl = n;
     for (int r = 1; r <= n; ++r)
-        z.Protokoll(r) = z.Aufgaben(r, 0) + QStringLiteral(" = ") + z.Aufgaben(r, 1);
+        z.Protokoll(r) = protokollformat::aufgabenzeile(z.Aufgaben(r, 0), z.Aufgaben(r, 1));
     zufall.saeen(uhrzeit);
     reihenfolgeZiehen(z, zufall, n);
     return n;

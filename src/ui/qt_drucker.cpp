@@ -11,13 +11,14 @@ constexpr int kSeiteBreiteMm = 210;
 constexpr int kSeiteHoeheMm = 297;
 
 // The printer dialog: the printer, its properties and the copies, but no
-// choice of pages and no printing to a file. The protocol always goes out
-// whole.
+// choice of pages, and printing to a file only where it is asked for. What
+// is printed always goes out whole.
 class Druckerdialog final : public QPrintDialog {
 public:
-    Druckerdialog(QPrinter* drucker, QWidget* besitzer) : QPrintDialog(drucker, besitzer)
+    Druckerdialog(QPrinter* drucker, QWidget* besitzer, Druckziel ziel) : QPrintDialog(drucker, besitzer)
     {
-        setOptions(options() & ~(PrintPageRange | PrintToFile | PrintSelection | PrintCurrentPage));
+        setOptions(options() & ~(PrintPageRange | PrintSelection | PrintCurrentPage));
+        setOption(PrintToFile, ziel == Druckziel::AuchPdf);
         setPrintRange(AllPages);
     }
 
@@ -35,10 +36,10 @@ public:
 
 } // namespace
 
-std::unique_ptr<Druckauftrag> qtDruckerDialog(QWidget* besitzer)
+std::unique_ptr<Druckauftrag> qtDruckerDialog(QWidget* besitzer, Druckziel ziel)
 {
     auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    Druckerdialog dialog(drucker.get(), besitzer);
+    Druckerdialog dialog(drucker.get(), besitzer, ziel);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<QtDruckauftrag>(std::move(drucker));

@@ -11,9 +11,13 @@ class QWidget;
 
 namespace rk::ui {
 
-// Shows the printer dialog (no page range, no print-to-file) and returns a
-// print job on the chosen printer, or nullptr when the user cancelled.
-std::unique_ptr<Druckauftrag> qtDruckerDialog(QWidget* besitzer);
+// Whether the printer dialog offers a PDF file as one of its printers.
+enum class Druckziel { NurDrucker, AuchPdf };
+
+// Shows the printer dialog (no page range; print-to-file only with AuchPdf)
+// and returns a print job on the chosen printer, or nullptr when the user
+// cancelled.
+std::unique_ptr<Druckauftrag> qtDruckerDialog(QWidget* besitzer, Druckziel ziel = Druckziel::NurDrucker);
 
 // A print job that writes a PDF file instead of going to a printer.
 std::unique_ptr<Druckauftrag> pdfDruckauftrag(const QString& datei);

@@ -1,5 +1,6 @@
 #include "ui/qt_plattform.h"
 
+#include "ui/qt_dialoge.h"
 #include "ui/qt_drucker.h"
 #include "ui/qt_hilfefenster.h"
 #include "ui/qt_speicherdialog.h"
@@ -92,8 +93,7 @@ Antwort QtPlattform::frage(QWidget* besitzer, const QString& text, const QString
 
 void QtPlattform::meldung(QWidget* besitzer, const QString& text, const QString& titel)
 {
-    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, besitzer);
-    box.exec();
+    qtMeldung(besitzer, text, titel);
 }
 
 void QtPlattform::modalWarten(QWidget& fenster)
@@ -111,10 +111,7 @@ void QtPlattform::modalWarten(QWidget& fenster)
 
 QString QtPlattform::speichernDialog(QWidget* besitzer, const QString& titel, const QString& filter)
 {
-    Speicherdialog dialog(besitzer, titel, filter);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.gewaehlterPfad();
+    return qtSpeichernDialog(besitzer, titel, filter);
 }
 
 std::unique_ptr<Druckauftrag> QtPlattform::druckerDialog(QWidget* besitzer)

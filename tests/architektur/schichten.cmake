@@ -25,8 +25,11 @@ set(band_evaluation 2)
 set(band_app 3)
 set(band_overview 3)
 
-# Allowed includes inside one band, as "from>to".
-set(seitwaerts_erlaubt "")
+# Allowed includes inside one band, as "from>to" (a whole folder) or
+# "from>to/header.h" (that header only). The protocol's line format is known
+# in one place, beside its reader: the task lists and the exercise write
+# their lines through it.
+set(seitwaerts_erlaubt "selection>evaluation/protokollformat.h" "exercise>evaluation/protokollformat.h")
 
 file(GLOB_RECURSE dateien RELATIVE "${QUELLEN}" "${QUELLEN}/*.h" "${QUELLEN}/*.cpp")
 list(SORT dateien)
@@ -61,7 +64,8 @@ foreach(datei IN LISTS dateien)
     elseif(band_${nach} GREATER band_${von})
       message("${datei}: #include \"${ziel}\" läuft nach oben (${von} -> ${nach})")
       math(EXPR verletzungen "${verletzungen} + 1")
-    elseif(band_${nach} EQUAL band_${von} AND NOT "${von}>${nach}" IN_LIST seitwaerts_erlaubt)
+    elseif(band_${nach} EQUAL band_${von} AND NOT "${von}>${nach}" IN_LIST seitwaerts_erlaubt
+           AND NOT "${von}>${ziel}" IN_LIST seitwaerts_erlaubt)
       message("${datei}: #include \"${ziel}\" läuft zur Seite (${von} -> ${nach})")
       math(EXPR verletzungen "${verletzungen} + 1")
     endif()

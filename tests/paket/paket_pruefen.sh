@@ -90,6 +90,13 @@ for g in 16 32 48 64 128 256; do
   [ "$breite" = "$g" ] && [ "$hoehe" = "$g" ] || fehler "Symbol ${g}x${g} ist ${breite}x${hoehe}"
 done
 
+# The class overview: its command, menu entry and icon.
+[ -x "$wurzel/usr/bin/rechenkerne-uebersicht" ] || fehler "Befehl /usr/bin/rechenkerne-uebersicht fehlt"
+desktop-file-validate "$wurzel/usr/share/applications/de.fenor.rechenkerne.uebersicht.desktop" \
+  || fehler "Desktop-Eintrag der Klassenübersicht ungültig"
+[ -s "$wurzel/usr/share/icons/hicolor/scalable/apps/de.fenor.rechenkerne.uebersicht.svg" ] \
+  || fehler "Symbol der Klassenübersicht fehlt"
+
 meta="$wurzel/usr/share/metainfo/de.fenor.rechenkerne.metainfo.xml"
 [ -s "$meta" ] || fehler "AppStream-Metadaten fehlen"
 if command -v appstreamcli >/dev/null; then
@@ -114,6 +121,15 @@ ausgabe="$(cd / && QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" timeout 60 "$wu
 echo "$ausgabe"
 grep -q "^HILFEPROBE ok qthelp://de.fenor.rechenkerne/doc/_Programminformationen/programmablauf.htm#HP2 $ordner\$" <<<"$ausgabe" \
   || { cat "$tmp/stderr" >&2; fehler "Hilfe nicht aus dem eigenen Programmordner geöffnet"; }
+# The class overview runs from there without a display and reads a
+# protocol as the program saves it (Windows-1252, CR LF).
+mkdir "$tmp/klasse"
+printf 'Anna, 3 a - 12.12.26\r\n\r\nAufgabenanzahl: 1\r\n\334bungszeit: 0 Minuten\r\n\r\n7 + 5 = 12 (4s)\r\n\r\nFehlerzahl: 0\r\n' \
+  >"$tmp/klasse/anna.txt"
+(cd / && env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$wurzel/usr/bin/rechenkerne-uebersicht" \
+  "$tmp/klasse" --csv "$tmp/protokolle.csv") || fehler "Klassenübersicht ohne Fenster gescheitert"
+grep -q $'^Anna;3 a;12.12.2026;1;0;0;0;100,0;4,0;anna.txt\r$' "$tmp/protokolle.csv" \
+  || fehler "Klassenübersicht: unerwartete CSV-Datei: $(cat "$tmp/protokolle.csv")"
 geaendert="$(find "$wurzel" -newer "$stempel" -print)"
 [ -z "$geaendert" ] || fehler "Das Programm hat geschrieben: $geaendert"
 echo "Paket in Ordnung"

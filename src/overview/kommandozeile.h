@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The command line of rechenkerne-uebersicht:
+//   rechenkerne-uebersicht [ORDNER]
+//   rechenkerne-uebersicht ORDNER [--csv DATEI] [--aufgaben-csv DATEI]
+//   rechenkerne-uebersicht --help
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+namespace rk::uebersicht {
+
+// Exit codes.
+inline constexpr int kErfolg = 0;
+inline constexpr int kNichtGeschrieben = 1; // a CSV file could not be written
+inline constexpr int kFalscherAufruf = 2;   // bad command line or unreadable folder
+
+struct Aufruf {
+    enum class Art { Fenster, Dateien, Hilfe, Fehler };
+    Art art = Art::Fenster;
+    QString ordner;      // empty: the window asks for one
+    QString protokolleCsv;
+    QString aufgabenCsv;
+    QString fehler;      // what is wrong with the command line
+};
+
+// The arguments after the program name.
+Aufruf aufrufLesen(const QStringList& argumente);
+QString hilfetext();
+
+// Writes the CSV files the call asks for, without any window; lists the
+// skipped files with their reasons on `meldungen`. Returns the exit code.
+int dateienSchreiben(const Aufruf& aufruf, QTextStream& meldungen);
+
+} // namespace rk::uebersicht

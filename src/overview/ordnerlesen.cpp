@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "overview/ordnerlesen.h"
+
+#include "evaluation/protokolldatei.h"
+#include "evaluation/protokollformat.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rk::uebersicht {
+
+namespace {
+
+// Reports progress about a hundred times per run, not per file.
+constexpr int kMeldeschritt = 64;
+
+QString systemgrund(int fehler)
+{
+    switch (fehler) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("keine Berechtigung");
+    case ENOENT:
+        return QStringLiteral("nicht vorhanden");
+    case ENOTDIR:
+        return QStringLiteral("kein Ordner");
+    case EIO:
+        return QStringLiteral("Lesefehler des Datenträgers");
+    case ELOOP:
+        return QStringLiteral("Verknüpfungen im Kreis");
+    case ENAMETOOLONG:
+        return QStringLiteral("Name zu lang");
+    default:
+        return QStringLiteral("Systemfehler %1 (%2)").arg(fehler).arg(qt_error_string(fehler));
+    }
+}
+
+QString nichtLesbar(int fehler)
+{
+    return QStringLiteral("nicht lesbar: ") + systemgrund(fehler);
+}
+
+// Closes a file descriptor or directory when it goes out of scope.
+struct Deskriptor {
+    int fd = -1;
+    ~Deskriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+struct Verzeichnis {
+    DIR* dir = nullptr;
+    ~Verzeichnis()
+    {
+        if (dir)
+            ::closedir(dir);
+    }
+};
+
+QString verbinden(const QString& ordner, const QString& name)
+{
+    return ordner.isEmpty() ? name : ordner + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+QString ordnerPruefen(const QString& ordner)
+{
+    Verzeichnis v{::opendir(QFile::encodeName(ordner).constData())};
+    if (!v.dir)
+        return systemgrund(errno);
+    return {};
+}
+
+Dateiliste dateienSuchen(const QString& ordner, const std::atomic<bool>* abbrechen)
+{
+    Dateiliste liste;
+    const QByteArray wurzel = QFile::encodeName(ordner);
+    QStringList offen{QString()};
+    while (!offen.isEmpty()) {
+        if (abbrechen && abbrechen->load())
+            break;
+        const QString relativ = offen.takeLast();
+        const QByteArray pfad = relativ.isEmpty() ? wurzel : wurzel + '/' + QFile::encodeName(relativ);
+        Verzeichnis v{::opendir(pfad.constData())};
+        if (!v.dir) {
+            liste.uebersprungen.append({relativ + QLatin1Char('/'), QStringLiteral("Ordner ") + nichtLesbar(errno)});
+            continue;
+        }
+        const int dirFd = ::dirfd(v.dir);
+        while (const dirent* eintrag = ::readdir(v.dir)) {
+            const char* name = eintrag->d_name;
+            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+                continue;
+            unsigned char art = eintrag->d_type;
+            struct stat info {};
+            if (art == DT_UNKNOWN) {
+                if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                art = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : S_ISLNK(info.st_mode) ? DT_LNK : DT_UNKNOWN;
+            }
+            // A link to a file is that file; a link to a folder is not followed.
+            if (art == DT_LNK)
+                art = ::fstatat(dirFd, name, &info, 0) == 0 && S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+            const QString kind = verbinden(relativ, QFile::decodeName(name));
+            if (art == DT_DIR)
+                offen.append(kind);
+            else if (art == DT_REG)
+                liste.dateien.append(kind);
+        }
+    }
+    std::sort(liste.dateien.begin(), liste.dateien.end());
+    return liste;
+}
+
+Dateiinhalt dateiLesen(const QString& pfad)
+{
+    // Non-blocking: a file swapped for a pipe meanwhile must not hang the run.
+    Deskriptor d{::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    if (d.fd < 0)
+        return {{}, nichtLesbar(errno)};
+    struct stat info {};
+    if (::fstat(d.fd, &info) != 0)
+        return {{}, nichtLesbar(errno)};
+    if (!S_ISREG(info.st_mode))
+        return {{}, QStringLiteral("keine gewöhnliche Datei")};
+    if (info.st_size > kGroessteDatei)
+        return {{}, QStringLiteral("größer als 1 MB")};
+    QByteArray bytes;
+    // One byte more than allowed shows a file that grew meanwhile.
+    bytes.resize(static_cast<qsizetype>(std::max<qint64>(info.st_size, 0)) + 1);
+    qsizetype gelesen = 0;
+    while (gelesen < bytes.size()) {
+        const ssize_t n = ::read(d.fd, bytes.data() + gelesen, static_cast<size_t>(bytes.size() - gelesen));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return {{}, nichtLesbar(errno)};
+        }
+        if (n == 0)
+            break;
+        gelesen += n;
+        if (gelesen == bytes.size() && gelesen <= kGroessteDatei)
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, kGroessteDatei + 1));
+    }
+    if (gelesen > kGroessteDatei)
+        return {{}, QStringLiteral("größer als 1 MB")};
+    bytes.truncate(gelesen);
+    return {bytes, {}};
+}
+
+Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt)
+{
+    Einlesergebnis ergebnis;
+    ergebnis.ordnerFehler = ordnerPruefen(ordner);
+    if (!ergebnis.ordnerFehler.isEmpty())
+        return ergebnis;
+    const std::atomic<bool>* abbrechen = fortschritt ? &fortschritt->abbrechen : nullptr;
+    auto abgebrochen = [abbrechen] { return abbrechen && abbrechen->load(); };
+
+    Dateiliste liste = dateienSuchen(ordner, abbrechen);
+    const int gefunden = static_cast<int>(liste.dateien.size());
+    Sammler sammler;
+    for (const Uebersprungen& u : liste.uebersprungen)
+        sammler.uebersprungen(u.datei, u.grund);
+    const QString basis = ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+    for (int i = 0; i < gefunden && !abgebrochen(); ++i) {
+        if (fortschritt && fortschritt->melden && i % kMeldeschritt == 0)
+            fortschritt->melden(i, gefunden);
+        const QString& datei = liste.dateien.at(i);
+        const Dateiinhalt inhalt = dateiLesen(basis + datei);
+        if (!inhalt.grund.isEmpty()) {
+            sammler.uebersprungen(datei, inhalt.grund);
+            continue;
+        }
+        const protokollformat::Leseergebnis gelesen = protokollformat::lesen(protokolltext(inhalt.bytes));
+        if (gelesen.protokoll)
+            sammler.protokoll(datei, *gelesen.protokoll);
+        else
+            sammler.uebersprungen(datei, gelesen.grund);
+    }
+    ergebnis.abgebrochen = abgebrochen();
+    if (fortschritt && fortschritt->melden && !ergebnis.abgebrochen)
+        fortschritt->melden(gefunden, gefunden);
+    ergebnis.uebersicht = std::move(sammler).ergebnis();
+    return ergebnis;
+}
+
+} // namespace rk::uebersicht

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "overview/seite_tabelle.h"
+
+#include "ui/steuerelemente.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace rk::uebersicht {
+
+QTableView* neueTabelle(QWidget* eltern, const QString& objektname, const QString& zugriffsname)
+{
+    auto* tabelle = ui::benannt(new QTableView(eltern), objektname, zugriffsname);
+    tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle->setAlternatingRowColors(true);
+    tabelle->setWordWrap(false);
+    tabelle->setTabKeyNavigation(false);
+    tabelle->verticalHeader()->setVisible(false);
+    tabelle->verticalHeader()->setDefaultSectionSize(tabelle->fontMetrics().height() + 8);
+    tabelle->horizontalHeader()->setHighlightSections(false);
+    tabelle->horizontalHeader()->setStretchLastSection(true);
+    return tabelle;
+}
+
+QPushButton* neuerKnopf(QWidget* eltern, const QString& objektname, const QString& text)
+{
+    auto* knopf = ui::benannt(new QPushButton(text, eltern), objektname);
+    ui::setzeHintergrund(knopf, ui::kKnopfgruen);
+    knopf->setMinimumSize(knopf->sizeHint().width() + 20, 32);
+    return knopf;
+}
+
+SeiteTabelle::SeiteTabelle(const QString& objektname, const QString& tabellenname, const QString& tabellenzugriff,
+                           QWidget* eltern)
+    : QWidget(eltern)
+{
+    setObjectName(objektname);
+    lblHinweis = ui::benannt(new QLabel(this), QStringLiteral("lblHinweis"));
+    lblHinweis->setWordWrap(true);
+    tabelle = neueTabelle(this, tabellenname, tabellenzugriff);
+    modell = new Tabellenmodell(this);
+    sortierung = new QSortFilterProxyModel(this);
+    sortierung->setSourceModel(modell);
+    sortierung->setSortRole(Tabellenmodell::kSortierRolle);
+    sortierung->setSortCaseSensitivity(Qt::CaseInsensitive);
+    sortierung->setSortLocaleAware(true);
+    tabelle->setModel(sortierung);
+    tabelle->setSortingEnabled(true);
+    tabelle->sortByColumn(-1, Qt::AscendingOrder);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblHinweis);
+    layout->addWidget(tabelle, 1);
+}
+
+void SeiteTabelle::setzeHinweis(const QString& text)
+{
+    lblHinweis->setText(text);
+}
+
+void SeiteTabelle::setzen(int zeilen, QList<Spalte> spalten)
+{
+    modell->setzen(zeilen, std::move(spalten));
+    // Back to the order of the rows until the user clicks a column title.
+    tabelle->sortByColumn(-1, Qt::AscendingOrder);
+    tabelle->resizeColumnsToContents();
+}
+
+} // namespace rk::uebersicht

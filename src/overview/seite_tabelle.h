@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "overview/tabellenmodell.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace rk::uebersicht {
+
+// A table that can be sorted by a click on a column title, with a line
+// above it that says what it shows.
+QTableView* neueTabelle(QWidget* eltern, const QString& objektname, const QString& zugriffsname);
+
+// A command button in the program's green, with room around its caption.
+QPushButton* neuerKnopf(QWidget* eltern, const QString& objektname, const QString& text);
+
+// A page that shows one sortable table under a hint: "Aufgaben",
+// "Übersprungen".
+class SeiteTabelle : public QWidget {
+    Q_OBJECT
+public:
+    SeiteTabelle(const QString& objektname, const QString& tabellenname, const QString& tabellenzugriff,
+                 QWidget* eltern = nullptr);
+
+    void setzeHinweis(const QString& text);
+    // Fills the table and sorts it in its own order (the order of the rows).
+    void setzen(int zeilen, QList<Spalte> spalten);
+
+    QLabel* lblHinweis = nullptr;
+    QTableView* tabelle = nullptr;
+    Tabellenmodell* modell = nullptr;
+    QSortFilterProxyModel* sortierung = nullptr;
+};
+
+} // namespace rk::uebersicht

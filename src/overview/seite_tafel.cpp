@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "overview/seite_tafel.h"
+
+#include "overview/seite_tabelle.h"
+#include "overview/tabellen.h"
+#include "overview/tabellenmodell.h"
+#include "ui/steuerelemente.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace rk::uebersicht {
+
+namespace {
+
+constexpr std::array kZeichen{Rechenzeichen::Plus, Rechenzeichen::Minus, Rechenzeichen::Mal, Rechenzeichen::Durch};
+
+// The fact a cell stands for, met or not: "56 : 8" and "7" in row 8,
+// column 7 of the division table.
+std::pair<QString, QString> fakt(const Tafel& t, int zeile, int spalte)
+{
+    const int z = t.zeilen.at(zeile);
+    const int s = t.spalten.at(spalte);
+    const QChar zeichen = protokollformat::zeichenText(t.zeichen);
+    auto aufgabe = [zeichen](int a, int b) { return QStringLiteral("%1 %2 %3").arg(a).arg(zeichen).arg(b); };
+    switch (t.zeichen) {
+    case Rechenzeichen::Plus:
+        return {aufgabe(s, z), QString::number(s + z)};
+    case Rechenzeichen::Minus:
+        return {aufgabe(s + z, z), QString::number(s)};
+    case Rechenzeichen::Mal:
+        return {aufgabe(s, z), QString::number(s * z)};
+    case Rechenzeichen::Durch:
+        return {aufgabe(s * z, z), QString::number(s)};
+    }
+    return {};
+}
+
+QString faktText(const Tafel& t, int zeile, int spalte)
+{
+    const auto [aufgabe, ergebnis] = fakt(t, zeile, spalte);
+    return protokollformat::aufgabenzeile(aufgabe, ergebnis);
+}
+
+// The chosen cell keeps its colour and gets a dark frame.
+class Zellenmaler : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem ohneAuswahl(option);
+        ohneAuswahl.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QStyledItemDelegate::paint(maler, ohneAuswahl, index);
+        if (option.state & QStyle::State_Selected) {
+            maler->save();
+            maler->setPen(QPen(QColor(32, 32, 32), 3));
+            maler->setBrush(Qt::NoBrush);
+            maler->drawRect(QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5));
+            maler->restore();
+        }
+    }
+};
+
+QString legendenText()
+{
+    auto feld = [](const QColor& farbe) {
+        return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>").arg(farbe.name());
+    };
+    return QStringLiteral("Farbe der Fehlerquote: %1 grün: keine Fehler &nbsp; %2 gelb: ein Viertel falsch &nbsp; "
+                          "%3 rot: die Hälfte und mehr falsch &nbsp; %4 grau: noch von niemandem gerechnet")
+        .arg(feld(quotenfarbe(0)), feld(quotenfarbe(25)), feld(quotenfarbe(50)), feld(nichtGerechnetFarbe()));
+}
+
+} // namespace
+
+QString zellenbeschreibung(const Klassenuebersicht& u, const Tafel& t, int zeile, int spalte)
+{
+    const int i = t.zelle(zeile, spalte);
+    if (i < 0)
+        return faktText(t, zeile, spalte) + QStringLiteral(": von niemandem gerechnet, grau");
+    const Aufgabenstatistik& a = u.aufgaben.at(i);
+    return QStringLiteral("%1: %2 Antworten, %3 Fehlversuche, Fehlerquote %4 %, %5")
+        .arg(protokollformat::aufgabenzeile(a.aufgabe, a.ergebnis))
+        .arg(a.antworten)
+        .arg(a.fehlversuche)
+        .arg(dezimal(a.fehlerquote()), quotenfarbeName(a.fehlerquote()));
+}
+
+SeiteTafel::SeiteTafel(QWidget* eltern) : QWidget(eltern)
+{
+    setObjectName(QStringLiteral("seiteTafel"));
+    tabRechenart = ui::benannt(new QTabBar(this), QStringLiteral("tabRechenart"), QStringLiteral("Rechenart"));
+    for (Rechenzeichen z : kZeichen)
+        tabRechenart->addTab(rechenartName(z));
+    tabRechenart->setExpanding(false);
+
+    tblTafel = ui::benannt(new QTableView(this), QStringLiteral("tblTafel"), QStringLiteral("Tafel"));
+    tblTafel->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblTafel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblTafel->setTabKeyNavigation(false);
+    tblTafel->setWordWrap(true);
+    tblTafel->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblTafel->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblTafel->horizontalHeader()->setDefaultSectionSize(62);
+    tblTafel->verticalHeader()->setDefaultSectionSize(42);
+    tblTafel->horizontalHeader()->setHighlightSections(false);
+    tblTafel->setItemDelegate(new Zellenmaler(tblTafel));
+    m_modell = new Tabellenmodell(this);
+    tblTafel->setModel(m_modell);
+
+    lblLegende = ui::benannt(new QLabel(legendenText(), this), QStringLiteral("lblLegende"));
+    lblLegende->setWordWrap(true);
+    lblAusserhalb = ui::benannt(new QLabel(this), QStringLiteral("lblAusserhalb"));
+    lblAusserhalb->setWordWrap(true);
+    lblAufgabe = ui::benannt(new QLabel(this), QStringLiteral("lblAufgabe"));
+    lblAufgabe->setWordWrap(true);
+    lblAufgabe->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
+    lstSchueler = ui::benannt(new QListWidget(this), QStringLiteral("lstSchueler"),
+                              QStringLiteral("Schüler mit Fehlversuch bei dieser Aufgabe"));
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(lblAufgabe);
+    rechts->addWidget(lstSchueler, 1);
+    auto* mitte = new QHBoxLayout;
+    mitte->addWidget(tblTafel, 3);
+    mitte->addLayout(rechts, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabRechenart);
+    layout->addLayout(mitte, 1);
+    layout->addWidget(lblAusserhalb);
+    layout->addWidget(lblLegende);
+
+    connect(tabRechenart, &QTabBar::currentChanged, this, &SeiteTafel::tabRechenart_Changed);
+    connect(tblTafel->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &SeiteTafel::tblTafel_CurrentChanged);
+}
+
+void SeiteTafel::anzeigen(const Klassenuebersicht* uebersicht)
+{
+    m_u = uebersicht;
+    tafelZeigen();
+}
+
+void SeiteTafel::tabRechenart_Changed(int)
+{
+    tafelZeigen();
+}
+
+void SeiteTafel::tafelZeigen()
+{
+    if (!m_u)
+        return;
+    m_tafel = tafelErstellen(*m_u, kZeichen.at(static_cast<std::size_t>(std::max(tabRechenart->currentIndex(), 0))));
+    const Tafel& t = m_tafel;
+    const Klassenuebersicht& u = *m_u;
+    QList<Spalte> spalten;
+    for (int s = 0; s < t.spalten.size(); ++s) {
+        Spalte spalte(t.spaltenkopf(s), [&t, &u, s](int z) {
+            const int i = t.zelle(z, s);
+            if (i < 0)
+                return fakt(t, z, s).first + QStringLiteral("\n–");
+            return u.aufgaben.at(i).aufgabe + QLatin1Char('\n') + dezimal(u.aufgaben.at(i).fehlerquote())
+                   + QStringLiteral(" %");
+        }, Qt::AlignHCenter);
+        spalte.hintergrund = [&t, &u, s](int z) {
+            const int i = t.zelle(z, s);
+            return i < 0 ? nichtGerechnetFarbe() : quotenfarbe(u.aufgaben.at(i).fehlerquote());
+        };
+        spalte.vorlesen = [&t, &u, s](int z) { return zellenbeschreibung(u, t, z, s); };
+        spalte.tipp = spalte.vorlesen;
+        spalten.append(spalte);
+    }
+    m_modell->setzen(static_cast<int>(t.zeilen.size()), spalten, [&t](int z) { return t.zeilenkopf(z); });
+
+    lblAusserhalb->setVisible(!t.ausserhalb.isEmpty());
+    if (!t.ausserhalb.isEmpty()) {
+        QStringList aufgaben;
+        for (int i : t.ausserhalb)
+            aufgaben << protokollformat::aufgabenzeile(u.aufgaben.at(i).aufgabe, u.aufgaben.at(i).ergebnis);
+        lblAusserhalb->setText(QStringLiteral("Nicht in der Tafel (siehe „Aufgaben“): ") + aufgaben.join(QStringLiteral(", ")));
+    }
+    lblAufgabe->setText(QStringLiteral("Wählen Sie ein Feld der Tafel."));
+    lstSchueler->clear();
+    tblTafel->setCurrentIndex(m_modell->index(0, 0));
+}
+
+void SeiteTafel::tblTafel_CurrentChanged(const QModelIndex& aktuell)
+{
+    lstSchueler->clear();
+    if (!m_u || !aktuell.isValid())
+        return;
+    const int i = m_tafel.zelle(aktuell.row(), aktuell.column());
+    if (i < 0) {
+        lblAufgabe->setText(faktText(m_tafel, aktuell.row(), aktuell.column())
+                            + QStringLiteral("\nvon niemandem gerechnet"));
+        return;
+    }
+    const Aufgabenstatistik& a = m_u->aufgaben.at(i);
+    lblAufgabe->setText(QStringLiteral("%1\n%2 Antworten, %3 Fehlversuche (%4 %)")
+                            .arg(protokollformat::aufgabenzeile(a.aufgabe, a.ergebnis))
+                            .arg(a.antworten)
+                            .arg(a.fehlversuche)
+                            .arg(dezimal(a.fehlerquote())));
+    for (int s : a.schuelerMitFehlversuch) {
+        const int fehler = m_u->schueler.at(s).aufgaben.value(i).fehlversuche;
+        lstSchueler->addItem(QStringLiteral("%1: %2 %3")
+                                 .arg(m_u->schueler.at(s).anzeige())
+                                 .arg(fehler)
+                                 .arg(fehler == 1 ? QStringLiteral("Fehlversuch") : QStringLiteral("Fehlversuche")));
+    }
+    if (a.schuelerMitFehlversuch.isEmpty())
+        lstSchueler->addItem(QStringLiteral("Niemand hat sich hier verrechnet."));
+}
+
+} // namespace rk::uebersicht

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "overview/tabellen.h"
+
+namespace rk::uebersicht {
+
+namespace {
+
+QString feld(const QString& text)
+{
+    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString doppelt = text;
+    doppelt.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + doppelt + QLatin1Char('"');
+}
+
+QString wahlweise(const std::optional<double>& wert)
+{
+    return wert ? dezimal(*wert) : QString();
+}
+
+} // namespace
+
+QString dezimal(double wert)
+{
+    return QString::number(wert, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+const QStringList& protokollSpalten()
+{
+    static const QStringList spalten{QStringLiteral("Name"),
+                                     QStringLiteral("Klasse"),
+                                     QStringLiteral("Datum"),
+                                     QStringLiteral("Aufgaben"),
+                                     QStringLiteral("Übungszeit (Minuten)"),
+                                     QStringLiteral("Fehlversuche"),
+                                     QStringLiteral("Nicht gelöst"),
+                                     QStringLiteral("Richtig beim ersten Versuch (%)"),
+                                     QStringLiteral("Mittlere Zeit richtig (s)"),
+                                     QStringLiteral("Datei")};
+    return spalten;
+}
+
+const QStringList& aufgabenSpalten()
+{
+    static const QStringList spalten{QStringLiteral("Aufgabe"),
+                                     QStringLiteral("Ergebnis"),
+                                     QStringLiteral("Antworten"),
+                                     QStringLiteral("Fehlversuche"),
+                                     QStringLiteral("Nicht gelöst"),
+                                     QStringLiteral("Fehlerquote (%)"),
+                                     QStringLiteral("Mittlere Zeit (s)"),
+                                     QStringLiteral("Häufigste falsche Antwort"),
+                                     QStringLiteral("Schüler mit Fehlversuch")};
+    return spalten;
+}
+
+QStringList protokollFelder(const ProtokollEintrag& p)
+{
+    return {p.name,
+            p.klasse,
+            p.datumAnzeige(),
+            QString::number(p.aufgaben),
+            QString::number(p.minuten),
+            QString::number(p.fehlversuche),
+            QString::number(p.nichtGeloest),
+            wahlweise(p.anteilErsterVersuch()),
+            wahlweise(p.mittlereZeitRichtig()),
+            p.datei};
+}
+
+QStringList aufgabenFelder(const Aufgabenstatistik& a)
+{
+    const std::optional<int> falsch = a.haeufigsteFalscheAntwort();
+    return {a.aufgabe,
+            a.ergebnis,
+            QString::number(a.antworten),
+            QString::number(a.fehlversuche),
+            QString::number(a.nichtGeloest),
+            dezimal(a.fehlerquote()),
+            dezimal(a.mittlereZeit()),
+            falsch ? QString::number(*falsch) : QString(),
+            QString::number(a.schuelerMitFehlversuch.size())};
+}
+
+QByteArray csv(const QStringList& kopf, const QList<QStringList>& zeilen)
+{
+    QString text;
+    auto zeile = [&text](const QStringList& felder) {
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            if (i > 0)
+                text += QLatin1Char(';');
+            text += feld(felder.at(i));
+        }
+        text += QStringLiteral("\r\n");
+    };
+    zeile(kopf);
+    for (const QStringList& felder : zeilen)
+        zeile(felder);
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QByteArray protokolleCsv(const Klassenuebersicht& uebersicht)
+{
+    QList<QStringList> zeilen;
+    zeilen.reserve(uebersicht.protokolle.size());
+    for (const ProtokollEintrag& p : uebersicht.protokolle)
+        zeilen.append(protokollFelder(p));
+    return csv(protokollSpalten(), zeilen);
+}
+
+QByteArray aufgabenCsv(const Klassenuebersicht& uebersicht)
+{
+    QList<QStringList> zeilen;
+    zeilen.reserve(uebersicht.aufgaben.size());
+    for (const Aufgabenstatistik& a : uebersicht.aufgaben)
+        zeilen.append(aufgabenFelder(a));
+    return csv(aufgabenSpalten(), zeilen);
+}
+
+} // namespace rk::uebersicht

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "overview/tabellenmodell.h"
+
+#include <cstdlib>
+
+namespace rk::uebersicht {
+
+QString zweizeilig(const QString& titel)
+{
+    constexpr qsizetype kKurz = 12;
+    if (titel.size() <= kKurz)
+        return titel;
+    qsizetype beste = -1;
+    for (qsizetype i = 0; i < titel.size(); ++i)
+        if (titel.at(i) == QLatin1Char(' ') && (beste < 0 || std::abs(titel.size() / 2 - i) < std::abs(titel.size() / 2 - beste)))
+            beste = i;
+    if (beste < 0)
+        return titel;
+    return titel.left(beste) + QLatin1Char('\n') + titel.mid(beste + 1);
+}
+
+void Tabellenmodell::setzen(int zeilen, QList<Spalte> spalten, std::function<QString(int)> zeilenkopf)
+{
+    beginResetModel();
+    m_zeilen = zeilen;
+    m_spalten = std::move(spalten);
+    m_zeilenkopf = std::move(zeilenkopf);
+    endResetModel();
+}
+
+int Tabellenmodell::rowCount(const QModelIndex& eltern) const
+{
+    return eltern.isValid() ? 0 : m_zeilen;
+}
+
+int Tabellenmodell::columnCount(const QModelIndex& eltern) const
+{
+    return eltern.isValid() ? 0 : static_cast<int>(m_spalten.size());
+}
+
+QVariant Tabellenmodell::data(const QModelIndex& index, int rolle) const
+{
+    if (!index.isValid() || index.row() >= m_zeilen || index.column() >= m_spalten.size())
+        return {};
+    const Spalte& s = m_spalten.at(index.column());
+    const int zeile = index.row();
+    switch (rolle) {
+    case Qt::DisplayRole:
+        return s.text(zeile);
+    case kSortierRolle:
+        return s.sortwert ? s.sortwert(zeile) : QVariant(s.text(zeile));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter | s.ausrichtung);
+    case Qt::BackgroundRole:
+        return s.hintergrund ? QVariant(s.hintergrund(zeile)) : QVariant();
+    case Qt::ForegroundRole:
+        // Black on the light colours of the cells, whatever the theme.
+        return s.hintergrund ? QVariant(QColor(Qt::black)) : QVariant();
+    case Qt::AccessibleTextRole:
+        return s.vorlesen ? s.vorlesen(zeile) : QVariant();
+    case Qt::AccessibleDescriptionRole:
+        // A coloured cell says its colour in words.
+        return s.vorlesen && s.hintergrund ? s.vorlesen(zeile) : QVariant();
+    case Qt::ToolTipRole:
+        return s.tipp ? s.tipp(zeile) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant Tabellenmodell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const
+{
+    if (rolle != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
+    if (richtung == Qt::Horizontal)
+        return abschnitt < m_spalten.size() ? QVariant(zweizeilig(m_spalten.at(abschnitt).titel)) : QVariant();
+    return m_zeilenkopf ? QVariant(m_zeilenkopf(abschnitt)) : QVariant(abschnitt + 1);
+}
+
+} // namespace rk::uebersicht

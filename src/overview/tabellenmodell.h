@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QList>
+
+#include <functional>
+
+namespace rk::uebersicht {
+
+// A long column title on two lines, broken at the blank nearest its middle,
+// so that a column is no wider than its figures need.
+QString zweizeilig(const QString& titel);
+
+// A column of a read-only table over rows held elsewhere: how a row shows,
+// sorts and reads out in it.
+struct Spalte {
+    Spalte(QString titel_, std::function<QString(int)> text_, Qt::Alignment ausrichtung_ = Qt::AlignLeft,
+           std::function<QVariant(int)> sortwert_ = {})
+        : titel(std::move(titel_)), text(std::move(text_)), sortwert(std::move(sortwert_)), ausrichtung(ausrichtung_)
+    {
+    }
+
+    QString titel;
+    std::function<QString(int)> text;
+    std::function<QVariant(int)> sortwert; // none: the text
+    Qt::Alignment ausrichtung = Qt::AlignLeft; // numbers stand right
+    std::function<QColor(int)> hintergrund;
+    std::function<QString(int)> vorlesen;  // what a screen reader says; none: the text
+    std::function<QString(int)> tipp;      // tooltip; none: no tooltip
+};
+
+class Tabellenmodell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // Sort by this role: numbers as numbers, dates as dates.
+    static constexpr int kSortierRolle = Qt::UserRole + 1;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Replaces the whole table.
+    void setzen(int zeilen, QList<Spalte> spalten, std::function<QString(int)> zeilenkopf = {});
+
+    int rowCount(const QModelIndex& eltern = {}) const override;
+    int columnCount(const QModelIndex& eltern = {}) const override;
+    QVariant data(const QModelIndex& index, int rolle) const override;
+    QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override;
+
+private:
+    int m_zeilen = 0;
+    QList<Spalte> m_spalten;
+    std::function<QString(int)> m_zeilenkopf;
+};
+
+} // namespace rk::uebersicht

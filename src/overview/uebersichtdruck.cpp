@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "overview/uebersichtdruck.h"
+
+#include "overview/tabellen.h"
+#include "overview/tabellenmodell.h"
+#include "ui/drucker.h"
+#include "ui/steuerelemente.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
+
+namespace rk::uebersicht {
+
+namespace {
+
+const QString kAuslassung = QStringLiteral("…");
+constexpr double kZellabstand = 2.0;      // mm between columns, at least
+constexpr double kGroessterAbstand = 6.0; // and at most
+constexpr double kSchmalsteDehnbare = 15.0; // a name column never gets narrower
+
+struct Druckspalte {
+    QString titel;
+    bool zahl;           // right-aligned
+    bool dehnbar = false; // gives way when the table is too wide
+};
+
+// Places texts line by line and begins a new page when the next line
+// would reach below the printable area.
+class Satz {
+public:
+    Satz(const std::function<double(const QString&, Schriftart)>& breite, const std::function<double(Schriftart)>& hoehe)
+        : m_breite(breite), m_hoehe(hoehe)
+    {
+    }
+
+    // Room for `zeilen` lines of the font; otherwise a new page. Returns
+    // whether a new page began.
+    bool platz(Schriftart schrift, int zeilen = 1)
+    {
+        if (m_y + zeilen * m_hoehe(schrift) <= druckflaeche::kUnten)
+            return false;
+        ++m_seite;
+        m_y = druckflaeche::kOben;
+        return true;
+    }
+
+    void zeile(const QString& text, Schriftart schrift)
+    {
+        platz(schrift);
+        setzen(druckflaeche::kLinks, text, schrift, druckflaeche::kBreite, false);
+        m_y += m_hoehe(schrift);
+    }
+
+    void abstand(double mm) { m_y += mm; }
+
+    // A table: each column as wide as its widest text; when that is too
+    // wide for the page, the stretchable columns give way and their cells
+    // end in "…". Titles stand on two lines; a table going on to a new page
+    // repeats them.
+    void tabelle(const QString& ueberschrift, const QList<Druckspalte>& spalten, const QList<QStringList>& zeilen)
+    {
+        QList<QStringList> titel(2);
+        QList<double> breiten;
+        for (const Druckspalte& s : spalten) {
+            const QStringList teile = zweizeilig(s.titel).split(QLatin1Char('\n'));
+            titel[0] << (teile.size() > 1 ? teile.at(0) : QString());
+            titel[1] << teile.constLast();
+            double b = 0;
+            for (const QString& t : teile)
+                b = std::max(b, m_breite(t, Schriftart::Fett));
+            breiten << b;
+        }
+        for (const QStringList& z : zeilen)
+            for (qsizetype i = 0; i < spalten.size(); ++i)
+                breiten[i] = std::max(breiten[i], m_breite(z.value(i), Schriftart::Normal));
+        double summe = kZellabstand * (spalten.size() - 1);
+        double dehnbar = 0;
+        for (qsizetype i = 0; i < spalten.size(); ++i) {
+            summe += breiten[i];
+            dehnbar += spalten[i].dehnbar ? breiten[i] : 0;
+        }
+        // Room to spare goes between the columns.
+        m_abstand = kZellabstand;
+        if (summe < druckflaeche::kBreite && spalten.size() > 1)
+            m_abstand = std::min(kGroessterAbstand, kZellabstand + (druckflaeche::kBreite - summe) / (spalten.size() - 1));
+        if (summe > druckflaeche::kBreite && dehnbar > 0) {
+            const double faktor = std::max(0.0, 1.0 - (summe - druckflaeche::kBreite) / dehnbar);
+            for (qsizetype i = 0; i < spalten.size(); ++i)
+                if (spalten[i].dehnbar)
+                    breiten[i] = std::max(std::min(breiten[i], kSchmalsteDehnbare), breiten[i] * faktor);
+        }
+        // Still too wide (large letters): every column gives way.
+        const double rest = std::accumulate(breiten.cbegin(), breiten.cend(), m_abstand * (spalten.size() - 1));
+        if (rest > druckflaeche::kBreite)
+            for (double& b : breiten)
+                b *= (druckflaeche::kBreite - m_abstand * (spalten.size() - 1)) / (rest - m_abstand * (spalten.size() - 1));
+
+        auto kopf = [&] {
+            if (!titel[0].join(QString()).isEmpty())
+                tabellenzeile(spalten, breiten, titel[0], Schriftart::Fett);
+            tabellenzeile(spalten, breiten, titel[1], Schriftart::Fett);
+        };
+        // The heading, the column titles and a first row stay together.
+        platz(Schriftart::Fett, 4);
+        abstand(m_hoehe(Schriftart::Normal) * 0.5);
+        zeile(ueberschrift, Schriftart::Fett);
+        kopf();
+        for (const QStringList& z : zeilen) {
+            if (platz(Schriftart::Normal))
+                kopf();
+            tabellenzeile(spalten, breiten, z, Schriftart::Normal);
+        }
+    }
+
+    QList<Druckstueck> stuecke() const { return m_stuecke; }
+
+private:
+    void tabellenzeile(const QList<Druckspalte>& spalten, const QList<double>& breiten, const QStringList& zellen,
+                       Schriftart schrift)
+    {
+        double x = druckflaeche::kLinks;
+        for (qsizetype i = 0; i < spalten.size(); ++i) {
+            setzen(x, zellen.value(i), schrift, breiten.at(i), spalten.at(i).zahl);
+            x += breiten.at(i) + m_abstand;
+        }
+        m_y += m_hoehe(schrift);
+    }
+
+    void setzen(double x, const QString& text, Schriftart schrift, double breite, bool rechts)
+    {
+        if (text.isEmpty())
+            return;
+        QString passend = text;
+        if (m_breite(passend, schrift) > breite) {
+            while (!passend.isEmpty() && m_breite(passend + kAuslassung, schrift) > breite)
+                passend.chop(1);
+            passend += kAuslassung;
+        }
+        const double links = rechts ? x + breite - m_breite(passend, schrift) : x;
+        m_stuecke.append({m_seite, links, m_y, passend, schrift});
+    }
+
+    const std::function<double(const QString&, Schriftart)>& m_breite;
+    const std::function<double(Schriftart)>& m_hoehe;
+    QList<Druckstueck> m_stuecke;
+    int m_seite = 1;
+    double m_y = druckflaeche::kOben;
+    double m_abstand = kZellabstand;
+};
+
+// The columns of the two tables, as the window and the CSV files head them
+// (the file name of a protocol is left out on paper).
+QList<Druckspalte> druckspalten(const QStringList& titel, int ersteZahl, int dehnbar, qsizetype anzahl)
+{
+    QList<Druckspalte> spalten;
+    for (int i = 0; i < anzahl; ++i)
+        spalten.append({titel.at(i), i >= ersteZahl, i == dehnbar});
+    return spalten;
+}
+
+} // namespace
+
+QFont druckschrift(Schriftart art)
+{
+    switch (art) {
+    case Schriftart::Titel:
+        return ui::schrift(QStringLiteral("Arial"), 14, true);
+    case Schriftart::Fett:
+        return ui::schrift(QStringLiteral("Arial"), 9, true);
+    case Schriftart::Normal:
+        break;
+    }
+    return ui::schrift(QStringLiteral("Arial"), 9, false);
+}
+
+QList<Druckstueck> druckbildUebersicht(const Klassenuebersicht& u, const Druckvorlage& vorlage,
+                                       const std::function<double(const QString&, Schriftart)>& breite,
+                                       const std::function<double(Schriftart)>& zeilenhoehe)
+{
+    Satz satz(breite, zeilenhoehe);
+    satz.zeile(QStringLiteral("Rechenkerne – Klassenübersicht"), Schriftart::Titel);
+    satz.zeile(QStringLiteral("Ordner: ") + vorlage.ordner, Schriftart::Normal);
+    satz.zeile(QStringLiteral("Stand: ") + vorlage.stand, Schriftart::Normal);
+    satz.zeile(vorlage.zusammenfassung, Schriftart::Normal);
+
+    QList<QStringList> aufgaben;
+    for (const Aufgabenstatistik& a : u.aufgaben)
+        aufgaben << aufgabenFelder(a);
+    satz.tabelle(QStringLiteral("Aufgaben, die schwierigsten zuerst"),
+                 druckspalten(aufgabenSpalten(), AErgebnis, -1, aufgabenSpalten().size()), aufgaben);
+
+    QList<QStringList> protokolle;
+    for (int i : vorlage.protokolle)
+        protokolle << protokollFelder(u.protokolle.at(i)).first(PDatei);
+    satz.tabelle(QStringLiteral("Protokolle (") + vorlage.protokollauswahl + QStringLiteral(")"),
+                 druckspalten(protokollSpalten(), PAufgaben, PName, PDatei), protokolle);
+
+    if (!u.uebersprungen.isEmpty()) {
+        QList<QStringList> uebersprungen;
+        for (const Uebersprungen& x : u.uebersprungen)
+            uebersprungen << QStringList{x.datei, x.grund};
+        satz.tabelle(QStringLiteral("Übersprungene Dateien"),
+                     {{QStringLiteral("Datei"), false, true}, {QStringLiteral("Grund"), false, true}}, uebersprungen);
+    }
+
+    QList<Druckstueck> stuecke = satz.stuecke();
+    const int seiten = stuecke.isEmpty() ? 1 : stuecke.constLast().seite;
+    for (int s = 1; s <= seiten; ++s) {
+        const QString fuss = QStringLiteral("Seite %1 von %2").arg(s).arg(seiten);
+        stuecke.append({s, druckflaeche::kLinks + druckflaeche::kBreite - breite(fuss, Schriftart::Normal),
+                        druckflaeche::kFusszeile, fuss, Schriftart::Normal});
+    }
+    std::stable_sort(stuecke.begin(), stuecke.end(),
+                     [](const Druckstueck& a, const Druckstueck& b) { return a.seite < b.seite; });
+    return stuecke;
+}
+
+bool uebersichtDrucken(ui::Druckauftrag& auftrag, const Klassenuebersicht& uebersicht, const Druckvorlage& vorlage)
+{
+    // Every letter measured once per font.
+    QHash<std::pair<int, char16_t>, double> breiten;
+    auto breite = [&auftrag, &breiten](const QString& text, Schriftart art) {
+        double mm = 0;
+        for (const QChar zeichen : text) {
+            const auto schluessel = std::pair(static_cast<int>(art), zeichen.unicode());
+            auto it = breiten.constFind(schluessel);
+            if (it == breiten.cend())
+                it = breiten.insert(schluessel, auftrag.zeichenbreiteMm(QString(zeichen), druckschrift(art)));
+            mm += *it;
+        }
+        return mm;
+    };
+    auto hoehe = [&auftrag](Schriftart art) { return auftrag.zeilenhoeheMm(druckschrift(art)); };
+    int seite = 1;
+    for (const Druckstueck& s : druckbildUebersicht(uebersicht, vorlage, breite, hoehe)) {
+        for (; seite < s.seite; ++seite)
+            auftrag.neueSeite();
+        auftrag.zeichne(s.x, s.y, s.text, druckschrift(s.schrift));
+    }
+    return auftrag.beenden();
+}
+
+} // namespace rk::uebersicht

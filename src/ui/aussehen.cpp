@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/aussehen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QLibraryInfo>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace rk::ui {
+
+void deutschEinrichten(QCoreApplication& anwendung)
+{
+    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& name : {QStringLiteral("qtbase_de"), QStringLiteral("qt_help_de")}) {
+        auto* uebersetzer = new QTranslator(&anwendung);
+        if (uebersetzer->load(name, ordner))
+            QCoreApplication::installTranslator(uebersetzer);
+        else
+            delete uebersetzer;
+    }
+}
+
+void aussehenEinrichten(QApplication& anwendung)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    deutschEinrichten(anwendung);
+}
+
+void einstellungenUmleiten(const QString& ordner)
+{
+    // Below a device no folder and no file can ever be made.
+    const QString ziel = ordner.isEmpty() ? QStringLiteral("/dev/null") : ordner;
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope bereich : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, bereich, ziel);
+}
+
+Einstellungsordner::Einstellungsordner() : m_ordner(QDir::tempPath() + QStringLiteral("/rechenkerne-XXXXXX"))
+{
+    einstellungenUmleiten(m_ordner.isValid() ? m_ordner.path() : QString());
+}
+
+} // namespace rk::ui

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/qt_dialoge.h"
+
+#include "ui/qt_drucker.h"
+#include "ui/qt_speicherdialog.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace rk::ui {
+
+QString qtSpeichernDialog(QWidget* besitzer, const QString& titel, const QString& filter, const QString& vorschlag)
+{
+    Speicherdialog dialog(besitzer, titel, filter);
+    if (!vorschlag.isEmpty())
+        dialog.selectFile(vorschlag);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.gewaehlterPfad();
+}
+
+void qtMeldung(QWidget* besitzer, const QString& text, const QString& titel)
+{
+    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, besitzer);
+    box.exec();
+}
+
+QString QtDialoge::ordnerWaehlen(QWidget* besitzer, const QString& titel, const QString& anfang)
+{
+    QFileDialog dialog(besitzer, titel, anfang);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtDialoge::speichernUnter(QWidget* besitzer, const QString& titel, const QString& filter,
+                                  const QString& vorschlag)
+{
+    return qtSpeichernDialog(besitzer, titel, filter, vorschlag);
+}
+
+std::unique_ptr<Druckauftrag> QtDialoge::drucken(QWidget* besitzer)
+{
+    return qtDruckerDialog(besitzer, Druckziel::AuchPdf);
+}
+
+void QtDialoge::meldung(QWidget* besitzer, const QString& text, const QString& titel)
+{
+    qtMeldung(besitzer, text, titel);
+}
+
+} // namespace rk::ui

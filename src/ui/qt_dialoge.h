@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/dialoge.h"
+
+namespace rk::ui {
+
+// The non-native save dialog: the chosen path exactly as entered, empty when
+// cancelled; asks before an existing file is replaced, adds no extension.
+QString qtSpeichernDialog(QWidget* besitzer, const QString& titel, const QString& filter,
+                          const QString& vorschlag = QString());
+// A message box with OK only and no icon.
+void qtMeldung(QWidget* besitzer, const QString& text, const QString& titel);
+
+class QtDialoge final : public Dialoge {
+public:
+    QString ordnerWaehlen(QWidget* besitzer, const QString& titel, const QString& anfang) override;
+    QString speichernUnter(QWidget* besitzer, const QString& titel, const QString& filter,
+                           const QString& vorschlag) override;
+    std::unique_ptr<Druckauftrag> drucken(QWidget* besitzer) override;
+    void meldung(QWidget* besitzer, const QString& text, const QString& titel) override;
+};
+
+} // namespace rk::ui

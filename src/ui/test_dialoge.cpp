@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/test_dialoge.h"
+
+namespace rk::ui {
+
+namespace {
+
+QString naechste(std::deque<QString>& antworten)
+{
+    if (antworten.empty())
+        return {};
+    QString antwort = antworten.front();
+    antworten.pop_front();
+    return antwort;
+}
+
+} // namespace
+
+QStringList TestDialoge::meldungen() const
+{
+    QStringList texte;
+    for (const Aufruf& a : aufrufe)
+        if (a.art == QLatin1String("meldung"))
+            texte << a.text;
+    return texte;
+}
+
+QString TestDialoge::ordnerWaehlen(QWidget*, const QString& titel, const QString&)
+{
+    aufrufe.append({QStringLiteral("ordner"), titel, {}});
+    return naechste(ordner);
+}
+
+QString TestDialoge::speichernUnter(QWidget*, const QString& titel, const QString& filter, const QString& vorschlag)
+{
+    aufrufe.append({QStringLiteral("speichern"), titel, filter});
+    vorschlaege.append(vorschlag);
+    return naechste(speicherpfade);
+}
+
+std::unique_ptr<Druckauftrag> TestDialoge::drucken(QWidget*)
+{
+    aufrufe.append({QStringLiteral("drucken"), {}, {}});
+    return drucker ? drucker() : nullptr;
+}
+
+void TestDialoge::meldung(QWidget*, const QString& text, const QString& titel)
+{
+    aufrufe.append({QStringLiteral("meldung"), text, titel});
+}
+
+} // namespace rk::ui

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/dialoge.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+namespace rk::ui {
+
+// The dialog double: answers from queues, every call recorded, no real
+// dialog ever.
+class TestDialoge final : public Dialoge {
+public:
+    struct Aufruf {
+        QString art;   // "ordner", "speichern", "drucken", "meldung"
+        QString text;  // title, or the message
+        QString titel; // filter, or the message's title
+    };
+    QList<Aufruf> aufrufe;
+    std::deque<QString> ordner;       // answers of the folder dialog ("" = cancel)
+    std::deque<QString> speicherpfade; // answers of the save dialog ("" = cancel)
+    std::function<std::unique_ptr<Druckauftrag>()> drucker; // nullptr result = cancel
+    QStringList vorschlaege;           // names the save dialog proposed
+
+    QStringList meldungen() const;
+
+    QString ordnerWaehlen(QWidget* besitzer, const QString& titel, const QString& anfang) override;
+    QString speichernUnter(QWidget* besitzer, const QString& titel, const QString& filter,
+                           const QString& vorschlag) override;
+    std::unique_ptr<Druckauftrag> drucken(QWidget* besitzer) override;
+    void meldung(QWidget* besitzer, const QString& text, const QString& titel) override;
+};
+
+} // namespace rk::ui

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A small class folder as a teacher has it: protocols written by the
+// program's own protocol writer (a practice with two runs, with and without
+// a class, a task given up, a name with ", " and " - " in it, a date that is
+// no date), the same file saved again with LF only and as UTF-8, and files
+// that are no protocols. The expected tables are written out by hand in the
+// tests.
+
+#include "evaluation/protokoll.h"
+#include "evaluation/protokolldatei.h"
+#include "evaluation/protokollformat.h"
+#include "state/programmzustand.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+namespace rk::test {
+
+namespace pf = protokollformat;
+
+// One practice as the program ends it.
+struct Uebung {
+    QString name;
+    QString klasse;
+    QString datum;
+    int aufgabennummer;
+    float start;
+    float stempel;
+    QStringList zeilen; // Protokoll(1) … Protokoll(n)
+};
+
+// The protocol text exactly as the protocol screen shows it.
+inline QString protokollVon(const Uebung& u)
+{
+    Programmzustand z;
+    z.Schuelername = u.name;
+    z.Klasse = u.klasse;
+    z.Aufgabennummer = u.aufgabennummer;
+    z.Startzeit = u.start;
+    z.Zeitstempel = u.stempel;
+    z.Aufgabenanzahl = static_cast<int>(u.zeilen.size());
+    for (int i = 0; i < u.zeilen.size(); ++i)
+        z.Protokoll(i + 1) = u.zeilen.at(i);
+    return protokollErstellen(z, u.datum);
+}
+
+inline QString richtig(int s)
+{
+    return pf::anmerkungRichtig(s);
+}
+inline QString falsch(int antwort, int s)
+{
+    return pf::anmerkungFalsch(QString::number(antwort), s);
+}
+
+// Anna, 3 a: three tasks in two runs.
+inline Uebung annaErste()
+{
+    return {QStringLiteral("Anna"), QStringLiteral("3 a"), QStringLiteral("10.11.26"), 6, 36000.f, 36300.f,
+            {pf::aufgabenzeile(QStringLiteral("7 · 8"), QStringLiteral("56")) + falsch(54, 6) + richtig(3) + richtig(2),
+             pf::aufgabenzeile(QStringLiteral("6 · 7"), QStringLiteral("42")) + richtig(4) + richtig(3),
+             pf::aufgabenzeile(QStringLiteral("56 : 8"), QStringLiteral("7")) + falsch(8, 2) + richtig(5) + falsch(6, 3)
+                 + richtig(2)}};
+}
+
+// The same pupil written otherwise; one task presented but never answered.
+inline Uebung annaZweite()
+{
+    return {QStringLiteral("anna"), QStringLiteral("3 A"), QStringLiteral("17.11.26"), 2, 40000.f, 40100.f,
+            {pf::aufgabenzeile(QStringLiteral("7 · 8"), QStringLiteral("56")) + falsch(54, 4) + falsch(48, 3) + richtig(2),
+             pf::aufgabenzeile(QStringLiteral("3 · 4"), QStringLiteral("12"))}};
+}
+
+// Ben without a class gives up a task.
+inline Uebung ben()
+{
+    return {QStringLiteral("Ben"), QString(), QStringLiteral("12.11.26"), 3, 0.f, 130.f,
+            {pf::aufgabenzeile(QStringLiteral("6 + 6"), QStringLiteral("12")) + falsch(11, 1) + falsch(13, 2)
+                 + falsch(10, 1) + falsch(11, 3) + falsch(11, 2) + pf::kNichtGeloest,
+             pf::aufgabenzeile(QStringLiteral("12 - 5"), QStringLiteral("7")) + richtig(3),
+             pf::aufgabenzeile(QStringLiteral("9 + 9"), QStringLiteral("18"))}};
+}
+
+inline Uebung meyer()
+{
+    return {QStringLiteral("Meyer, Lisa - Marie"), QStringLiteral("4b"), QStringLiteral("13.11.2026"), 1, 100.f, 100.f,
+            {pf::aufgabenzeile(QStringLiteral("7 · 8"), QStringLiteral("56")) + falsch(54, 5) + richtig(4)}};
+}
+
+// A date in a form that is no date.
+inline Uebung carla()
+{
+    return {QStringLiteral("Carla"), QStringLiteral("3 a"), QStringLiteral("1. Advent"), 1, 0.f, 10.f,
+            {pf::aufgabenzeile(QStringLiteral("4 + 5"), QStringLiteral("9")) + richtig(2)}};
+}
+
+inline void schreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly))
+        datei.write(bytes);
+}
+
+inline void speichern(const QString& ordner, const QString& datei, const Uebung& u)
+{
+    QDir().mkpath(QFileInfo(QDir(ordner).filePath(datei)).path());
+    protokollSpeichern(QDir(ordner).filePath(datei), protokollVon(u));
+}
+
+// The saved file as the program writes it: Windows-1252, CR LF.
+inline QByteArray gespeichert(const Uebung& u)
+{
+    return alsWindows1252(protokollVon(u) + QStringLiteral("\r\n"));
+}
+
+// Fills `ordner` with the class folder.
+inline void beispielordnerAnlegen(const QString& ordner)
+{
+    const QDir d(ordner);
+    speichern(ordner, QStringLiteral("3a/anna_1.txt"), annaErste());
+    speichern(ordner, QStringLiteral("3a/anna_2.txt"), annaZweite());
+    speichern(ordner, QStringLiteral("3a/carla.txt"), carla());
+    speichern(ordner, QStringLiteral("ben.txt"), ben());
+    speichern(ordner, QStringLiteral("meyer.txt"), meyer());
+    // Opened and saved again in an editor.
+    schreiben(d.filePath(QStringLiteral("kopien/anna_lf.txt")),
+              gespeichert(annaErste()).replace("\r\n", "\n"));
+    schreiben(d.filePath(QStringLiteral("kopien/anna_utf8.txt")),
+              "\xEF\xBB\xBF" + (protokollVon(annaErste()) + QStringLiteral("\r\n")).toUtf8());
+
+    // No protocols.
+    schreiben(d.filePath(QStringLiteral("leer.txt")), {});
+    static const char kPng[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+    schreiben(d.filePath(QStringLiteral("bild.png")), QByteArray(kPng, sizeof kPng - 1));
+    const QByteArray anna = gespeichert(annaErste());
+    schreiben(d.filePath(QStringLiteral("abgeschnitten.txt")), anna.left(anna.indexOf("(F:6")));
+    QByteArray falscheZahl = gespeichert(meyer());
+    falscheZahl.replace("Fehlerzahl: 1", "Fehlerzahl: 3");
+    schreiben(d.filePath(QStringLiteral("falsche_fehlerzahl.txt")), falscheZahl);
+    schreiben(d.filePath(QStringLiteral("elternbrief.txt")),
+              alsWindows1252(QStringLiteral("Elternbrief - 3 a\r\n\r\nLiebe Eltern,\r\nbitte üben Sie das Einmaleins.\r\n")));
+}
+
+// The skipped files of the folder with their reasons, by file.
+inline QStringList erwarteteUebersprungene()
+{
+    return {QStringLiteral("abgeschnitten.txt: keine Protokolldatei: die letzte Zeile beginnt nicht mit "
+                           "„Fehlerzahl: “ (Datei unvollständig?)"),
+            QStringLiteral("bild.png: keine Protokolldatei: Binärdaten"),
+            QStringLiteral("elternbrief.txt: keine Protokolldatei: Zeile 3 beginnt nicht mit „Aufgabenanzahl: “"),
+            QStringLiteral("falsche_fehlerzahl.txt: Fehlerzahl 3 passt nicht zu 1 Fehlversuch"),
+            QStringLiteral("leer.txt: leere Datei")};
+}
+
+// The two tables of the folder, written out by hand.
+inline QString erwarteteProtokolle()
+{
+    return QStringLiteral(
+        "Name;Klasse;Datum;Aufgaben;Übungszeit (Minuten);Fehlversuche;Nicht gelöst;"
+        "Richtig beim ersten Versuch (%);Mittlere Zeit richtig (s);Datei\r\n"
+        "Ben;;12.11.2026;3;2;5;1;50,0;3,0;ben.txt\r\n"
+        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;3a/anna_1.txt\r\n"
+        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;kopien/anna_lf.txt\r\n"
+        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;kopien/anna_utf8.txt\r\n"
+        "anna;3 A;17.11.2026;2;1;2;0;0,0;2,0;3a/anna_2.txt\r\n"
+        "Carla;3 a;1. Advent;1;0;0;0;100,0;2,0;3a/carla.txt\r\n"
+        "Meyer, Lisa - Marie;4b;13.11.2026;1;0;1;0;0,0;4,0;meyer.txt\r\n");
+}
+
+inline QString erwarteteAufgaben()
+{
+    return QStringLiteral(
+        "Aufgabe;Ergebnis;Antworten;Fehlversuche;Nicht gelöst;Fehlerquote (%);Mittlere Zeit (s);"
+        "Häufigste falsche Antwort;Schüler mit Fehlversuch\r\n"
+        "6 + 6;12;5;5;1;100,0;1,8;11;1\r\n"
+        "56 : 8;7;12;6;0;50,0;3,0;6;1\r\n"
+        "7 · 8;56;14;6;0;42,9;3,6;54;2\r\n"
+        "4 + 5;9;1;0;0;0,0;2,0;;0\r\n"
+        "12 - 5;7;1;0;0;0,0;3,0;;0\r\n"
+        "6 · 7;42;6;0;0;0,0;3,5;;0\r\n");
+}
+
+} // namespace rk::test

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saves a picture of every page of the class overview as PNG, once on the
+// small example folder of the tests and once on a whole class of random
+// practices: uebersichtsfotos <folder> [protocols of the class, default 200]
+
+#include "overview/beispielordner.h"
+#include "overview/zufallsklasse.h"
+
+#include "overview/frm_uebersicht.h"
+#include "overview/seite_protokolle.h"
+#include "overview/seite_schueler.h"
+#include "overview/seite_tafel.h"
+#include "overview/uebersichtdruck.h"
+#include "ui/aussehen.h"
+#include "ui/qt_drucker.h"
+#include "ui/test_dialoge.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace rk;
+using namespace rk::uebersicht;
+
+namespace {
+
+// Prints onto pictures of A4 pages, to look at the print without a printer.
+class BildDruckauftrag final : public ui::Druckauftrag {
+public:
+    explicit BildDruckauftrag(QString vorsilbe) : m_vorsilbe(std::move(vorsilbe)) { neueSeite(); }
+    double zeichenbreiteMm(const QString& zeichen, const QFont& schrift) override
+    {
+        return QFontMetricsF(schrift, &m_seite).horizontalAdvance(zeichen) / kPunkteProMm;
+    }
+    double zeilenhoeheMm(const QFont& schrift) override { return QFontMetricsF(schrift, &m_seite).height() / kPunkteProMm; }
+    void zeichne(double xMm, double yMm, const QString& text, const QFont& schrift) override
+    {
+        QPainter maler(&m_seite);
+        maler.setFont(schrift);
+        maler.setPen(Qt::black);
+        maler.drawText(QPointF(xMm * kPunkteProMm, yMm * kPunkteProMm + QFontMetricsF(schrift, &m_seite).ascent()), text);
+    }
+    void neueSeite() override
+    {
+        speichern();
+        m_seite = QImage(static_cast<int>(210 * kPunkteProMm), static_cast<int>(297 * kPunkteProMm), QImage::Format_RGB32);
+        m_seite.setDotsPerMeterX(static_cast<int>(kPunkteProMm * 1000));
+        m_seite.setDotsPerMeterY(static_cast<int>(kPunkteProMm * 1000));
+        m_seite.fill(Qt::white);
+    }
+    bool beenden() override
+    {
+        speichern();
+        return true;
+    }
+    QString fehler() const override { return {}; }
+
+private:
+    static constexpr double kPunkteProMm = 4.0;
+    void speichern()
+    {
+        if (!m_seite.isNull())
+            m_seite.save(m_vorsilbe + QString::number(++m_nummer) + QStringLiteral(".png"));
+        m_seite = QImage();
+    }
+    QString m_vorsilbe;
+    QImage m_seite;
+    int m_nummer = 0;
+};
+
+void bild(QWidget& w, const QString& ordner, const QString& name)
+{
+    QCoreApplication::processEvents();
+    w.grab().save(QDir(ordner).filePath(name + QStringLiteral(".png")));
+}
+
+void fotos(const QString& quelle, const QString& ziel, const QString& vorsilbe, const QString& schueler)
+{
+    ui::TestDialoge dialoge;
+    FrmUebersicht f(dialoge);
+    f.show();
+    bild(f, ziel, vorsilbe + QStringLiteral("0_leer"));
+    f.ordnerOeffnen(quelle);
+    bild(f, ziel, vorsilbe + QStringLiteral("0_lesen"));
+    QElapsedTimer uhr;
+    uhr.start();
+    f.einleser().warten();
+    std::printf("%s: eingelesen und angezeigt in %lld ms\n", qPrintable(vorsilbe), uhr.elapsed());
+    const QStringList namen{QStringLiteral("1_protokolle"), QStringLiteral("2_aufgaben"), QStringLiteral("3_tafel"),
+                            QStringLiteral("4_schueler"), QStringLiteral("5_uebersprungen")};
+    for (int i = 0; i < f.tabSeiten->count(); ++i) {
+        f.tabSeiten->setCurrentIndex(i);
+        if (f.tabSeiten->currentWidget() == f.seiteSchueler)
+            f.seiteSchueler->cboSchueler->setCurrentText(schueler);
+        bild(f, ziel, vorsilbe + namen.at(i));
+    }
+    f.tabSeiten->setCurrentWidget(f.seiteTafel);
+    for (int r = 0; r < 4; ++r) {
+        f.seiteTafel->tabRechenart->setCurrentIndex(r);
+        QTableView* t = f.seiteTafel->tblTafel;
+        t->setFocus();
+        t->setCurrentIndex(t->model()->index(6, 6));
+        bild(f, ziel, vorsilbe + QStringLiteral("3_tafel_%1").arg(r));
+    }
+    f.tabSeiten->setCurrentWidget(f.seiteProtokolle);
+    f.seiteProtokolle->cboKlasse->setCurrentIndex(1);
+    f.seiteProtokolle->tblProtokolle->setCurrentIndex(f.seiteProtokolle->tblProtokolle->model()->index(0, 0));
+    Q_EMIT f.seiteProtokolle->tblProtokolle->activated(f.seiteProtokolle->tblProtokolle->currentIndex());
+    bild(*f.seiteProtokolle->frmProtokoll, ziel, vorsilbe + QStringLiteral("6_protokolltext"));
+
+    // The print, as a PDF file and as pictures of its pages.
+    dialoge.drucker = [&] { return ui::pdfDruckauftrag(QDir(ziel).filePath(vorsilbe + QStringLiteral("7_druck.pdf"))); };
+    f.cmdDrucken->click();
+    dialoge.drucker = [&] {
+        return std::make_unique<BildDruckauftrag>(QDir(ziel).filePath(vorsilbe + QStringLiteral("7_druck_seite")));
+    };
+    f.cmdDrucken->click();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication anwendung(argc, argv);
+    ui::aussehenEinrichten(anwendung);
+    const QString ziel = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("uebersichtsfotos");
+    QDir().mkpath(ziel);
+    QTemporaryDir tmp;
+    const QString beispiel = tmp.filePath(QStringLiteral("beispiel"));
+    test::beispielordnerAnlegen(beispiel);
+    fotos(beispiel, ziel, QStringLiteral("beispiel_"), QStringLiteral("Anna (3 a)"));
+    const QString klasse = tmp.filePath(QStringLiteral("klasse"));
+    test::Klassenplan plan;
+    if (argc > 2)
+        plan.protokolle = std::max(1, QByteArray(argv[2]).toInt());
+    test::zufallsklasseSchreiben(klasse, plan);
+    test::beispielordnerAnlegen(QDir(klasse).filePath(QStringLiteral("alt")));
+    fotos(klasse, ziel, QStringLiteral("klasse_"), QStringLiteral("Emma (3 b)"));
+    return 0;
+}
