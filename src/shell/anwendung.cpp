@@ -1,5 +1,7 @@
 #include "shell/anwendung.h"
 
+#include "ui/zugang.h"
+
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -8,7 +10,7 @@ namespace rk {
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new ui::Fokusstil(QStyleFactory::create(QStringLiteral("Fusion"))));
     setApplicationName(QStringLiteral("Rechenkerne"));
     setApplicationVersion(QStringLiteral("3.0"));
     deutschEinrichten(*this);
