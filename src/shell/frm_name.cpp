@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -231,6 +232,23 @@ void FrmName::cmdZurueck_Click()
 void FrmName::cmdAbbrechen_Click()
 {
     p.bildschirme.schliessen(kId);
+}
+
+// Enter goes on as Weiter does, when Weiter is enabled. On a focused command
+// button it presses that button, as in a dialog.
+void FrmName::keyPressEvent(QKeyEvent* ereignis)
+{
+    const bool eingabetaste = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
+    if (!eingabetaste || (ereignis->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        Bildschirm::keyPressEvent(ereignis);
+        return;
+    }
+    ereignis->accept();
+    auto* befehl = qobject_cast<QPushButton*>(focusWidget());
+    if (befehl && !befehl->isCheckable() && befehl->isEnabled())
+        befehl->click();
+    else if (cmdWeiter->isEnabled())
+        cmdWeiter->click();
 }
 
 void FrmName::beimSchliessenDurchBenutzer()
