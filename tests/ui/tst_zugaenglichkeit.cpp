@@ -14,6 +14,7 @@
 #include "shell/frm_name.h"
 #include "shell/frm_start.h"
 #include "testumgebung.h"
+#include "ui/qt_hilfefenster.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,6 +22,7 @@
 #include <QAccessibleTextInterface>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -59,6 +61,17 @@ bool internerName(const QString& n)
     return false;
 }
 
+// An object name made for the program, not for people: with a digit, an
+// underscore or a capital inside ("Image1_0", "cmdStart"); a plain word
+// ("Inhalt") may well be said.
+bool bezeichner(const QString& n)
+{
+    for (qsizetype i = 0; i < n.size(); ++i)
+        if (n[i].isDigit() || n[i] == u'_' || (i > 0 && n[i].isUpper()))
+            return true;
+    return false;
+}
+
 // Every accessible object of the window, the window included, as a screen
 // reader walks it; returns what it says wrongly.
 QStringList interneNamen(QWidget& fenster)
@@ -71,7 +84,7 @@ QStringList interneNamen(QWidget& fenster)
             continue;
         const QString n = i->text(QAccessible::Name);
         const QString objektname = i->object() ? i->object()->objectName() : QString();
-        if (internerName(n) || (!n.isEmpty() && n == objektname))
+        if (internerName(n) || (n == objektname && bezeichner(objektname)))
             falsch << QStringLiteral("%1: \"%2\"").arg(objektname, n);
         for (int k = 0; k < i->childCount(); ++k)
             offen << i->child(k);
@@ -424,6 +437,25 @@ private Q_SLOTS:
         QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()),
                  protokoll.txtProtokoll->toPlainText());
         QVERIFY(protokoll.txtProtokoll->toPlainText().startsWith(QStringLiteral("Anna, 3 a - ")));
+    }
+
+    // The help window, too, is announced by its title, and nothing in it by
+    // an internal name.
+    void hilfefenster()
+    {
+        const QString qch = QStringLiteral(RK_PROGRAMMORDNER "/HTMLHelp/FENOR_Hilfe.qch");
+        if (!QFile::exists(qch))
+            QSKIP("the help file is not built (RK_HELP=OFF)");
+        ui::hilfefensterOeffnen(qch, QString());
+        QWidget* fenster = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("frmHilfe"))
+                fenster = w;
+        QVERIFY(fenster);
+        QCOMPARE(name(fenster), fenster->windowTitle());
+        const QStringList intern = interneNamen(*fenster);
+        ui::hilfefensterSchliessen();
+        QVERIFY2(intern.isEmpty(), qPrintable(intern.join(QStringLiteral(", "))));
     }
 };
 
