@@ -10,6 +10,7 @@
 #include "ui/test_plattform.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -97,6 +98,43 @@ inline void tippe(QWidget* ziel, const QString& text)
             taste = Qt::Key_Space;
         QTest::sendKeyEvent(QTest::Click, ziel, taste, einzeln, Qt::NoModifier);
     }
+}
+
+// The control that has the keyboard focus: the focused control of the
+// active window (the window system activates a shown window first).
+inline QWidget* fokus()
+{
+    QCoreApplication::processEvents();
+    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+}
+
+// A key as the keyboard gives it: to the control that has the focus, and on
+// to its parents if that one does not take it.
+inline void taste(Qt::Key schluessel, Qt::KeyboardModifiers umschalter = Qt::NoModifier)
+{
+    if (QWidget* ziel = fokus())
+        QTest::keyClick(ziel, schluessel, umschalter);
+    aufraeumen();
+}
+
+// Text typed at the keyboard, into whatever has the focus.
+inline void tippe(const QString& text)
+{
+    if (QWidget* ziel = fokus())
+        tippe(ziel, text);
+    aufraeumen();
+}
+
+// Tab until `ziel` has the focus, as a pupil does who looks where the focus
+// is. Returns false when Tab goes round without reaching it.
+inline bool tabBis(QWidget* ziel, int hoechstens = 150)
+{
+    for (int i = 0; i < hoechstens; ++i) {
+        if (fokus() == ziel)
+            return true;
+        taste(Qt::Key_Tab);
+    }
+    return fokus() == ziel;
 }
 
 } // namespace rk::test

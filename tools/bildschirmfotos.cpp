@@ -25,9 +25,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTimer>
 
 using namespace rk;
@@ -54,16 +56,27 @@ void bild(QWidget& w, const QString& ordner, const QString& name)
     w.grab().save(QDir(ordner).filePath(name + QStringLiteral(".png")));
 }
 
+// A program on the test platform, run up to its start screen.
+struct Programmlauf {
+    ui::TestPlattform plattform;
+    Programm p{plattform};
+
+    Programmlauf()
+    {
+        app::bildschirmeAnmelden(p.bildschirme);
+        p.zufall.festlegen(7);
+        p.Programmstart();
+        plattform.laufen(3.0);
+    }
+};
+
 // A practice of "Multiplikation und Division" as a pupil runs it: pictures of
 // the board with a wrong answer, the praise, and the protocol.
 void ablauf(const QString& ordner)
 {
-    ui::TestPlattform plattform;
-    Programm p(plattform);
-    app::bildschirmeAnmelden(p.bildschirme);
-    p.zufall.festlegen(7);
-    p.Programmstart();
-    plattform.laufen(3.0);
+    Programmlauf lauf;
+    ui::TestPlattform& plattform = lauf.plattform;
+    Programm& p = lauf.p;
     auto& start = p.bildschirme.hole<FrmStart>();
     klick(start.optMultDiv);
     klick(start.cmdWeiter);
@@ -104,6 +117,86 @@ void ablauf(const QString& ordner)
     plattform.standardAntwort = ui::Antwort::Ja;
     klick(ue.cmdUebungsabbruch);
     bild(p.bildschirme.hole<FrmAuswertung>(), ordner, QStringLiteral("ablauf_5_protokoll"));
+}
+
+// A key pressed and released as at the keyboard: to the focused control of
+// the active window, and on to its parents if it does not take it.
+void taste(int schluessel, const QString& text = QString())
+{
+    QCoreApplication::processEvents();
+    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (!ziel)
+        return;
+    QKeyEvent druck(QEvent::KeyPress, schluessel, Qt::NoModifier, text);
+    QApplication::sendEvent(ziel, &druck);
+    QKeyEvent los(QEvent::KeyRelease, schluessel, Qt::NoModifier, text);
+    QApplication::sendEvent(ziel, &los);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ziffern(const QString& zahl)
+{
+    for (const QChar z : zahl)
+        taste(Qt::Key_0 + z.digitValue(), QString(z));
+}
+
+// The keyboard focus on a control, as Tab puts it there (the window then
+// shows where the keyboard focus stands).
+void fokus(QWidget* steuerelement)
+{
+    QCoreApplication::processEvents();
+    steuerelement->setFocus(Qt::TabFocusReason);
+    steuerelement->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+// A practice with the keyboard alone: where the focus stands on each screen,
+// a number being typed on the board, and a number the pad does not have.
+void tastatur(const QString& ordner)
+{
+    Programmlauf lauf;
+    Programm& p = lauf.p;
+    auto& start = p.bildschirme.hole<FrmStart>();
+    fokus(start.optAddition);
+    taste(Qt::Key_Right);
+    bild(start, ordner, QStringLiteral("tastatur_1_start"));
+    taste(Qt::Key_Left);
+    fokus(start.cmdWeiter);
+    taste(Qt::Key_Space);
+    auto& name = p.bildschirme.hole<FrmName>();
+    name.txtName->setText(QStringLiteral("Anna"));
+    fokus(name.klassenstufe[0]);
+    taste(Qt::Key_Right);
+    taste(Qt::Key_Right);
+    bild(name, ordner, QStringLiteral("tastatur_2_name"));
+    taste(Qt::Key_Return);
+    auto& auswahl = p.bildschirme.hole<FrmOptionenAdd>();
+    fokus(auswahl.chkoUe[8]);
+    taste(Qt::Key_Space);
+    bild(auswahl, ordner, QStringLiteral("tastatur_3_auswahl"));
+    fokus(auswahl.cmdWeiter);
+    bild(auswahl, ordner, QStringLiteral("tastatur_4_auswahl_weiter"));
+    taste(Qt::Key_Space);
+    auto& zeit = p.bildschirme.hole<FrmZeit>();
+    fokus(zeit.optZeit[0]);
+    taste(Qt::Key_Left);
+    bild(zeit, ordner, QStringLiteral("tastatur_5_zeit"));
+    fokus(zeit.cmdWeiter);
+    taste(Qt::Key_Space);
+    auto& ue = p.bildschirme.hole<FrmUebungen1>();
+    bild(ue, ordner, QStringLiteral("tastatur_6_uebung_warten"));
+    taste(Qt::Key_Return);
+    auto& z = p.zustand;
+    const QString ergebnis = z.Aufgaben(z.Reihenfolge(z.Aufgabenzeiger), 1);
+    ziffern(ergebnis);
+    bild(ue, ordner, QStringLiteral("tastatur_7_eingabe"));
+    taste(Qt::Key_Escape);
+    ziffern(QStringLiteral("25"));
+    taste(Qt::Key_Return);
+    bild(ue, ordner, QStringLiteral("tastatur_8_nicht_auf_dem_zahlenfeld"));
+    ziffern(ergebnis);
+    taste(Qt::Key_Enter);
+    bild(ue, ordner, QStringLiteral("tastatur_9_gegeben"));
+    p.bildschirme.alleSchliessen();
 }
 
 } // namespace
@@ -151,6 +244,7 @@ int main(int argc, char** argv)
         foto(p, id, ordner);
     p.bildschirme.alleSchliessen();
     ablauf(ordner);
+    tastatur(ordner);
     hilfe(ordner);
     return 0;
 }

@@ -24,6 +24,8 @@ FrmErgebnisInfo::FrmErgebnisInfo(Programm& programm) : Bildschirm(programm, kId)
     // It wraps inside the window with the same margin on both sides; at
     // 3375 twips it would reach past the window's edge and cut "Mal" off.
     lblNichtGeloest->setWordWrap(true);
+    // The notice has no title: a screen reader announces it by its heading.
+    setAccessibleName(lblNichtGeloest->text());
     lblRichtigeLoesung = beschriftung(this, "Label2", QStringLiteral("Die richtige Lösung ist:"),
                                       ui::twipsRect(240, 960, 2295, 255), 9.75, Qt::black);
     lblErgebnis = beschriftung(this, "lblErgebnis", QString(), ui::twipsRect(840, 1440, 2295, 375), 12,
@@ -42,7 +44,6 @@ void FrmErgebnisInfo::laden()
     const auto& z = p.zustand;
     const int r = z.Reihenfolge(z.Aufgabenzeiger);
     lblErgebnis->setText(z.Aufgaben(r, 0) + QStringLiteral(" = ") + z.Aufgaben(r, 1));
-    lblErgebnis->setAccessibleName(lblErgebnis->text());
     ui::setzeHintergrund(cmdOK, ui::kKnopfgruen);
     setzeHintergrundbildInEigenerGroesse(this, QStringLiteral("hinweis_hintergrund"), QSize(800, 600));
     ui::zentrieren(this);

@@ -13,9 +13,11 @@
 #include "state/programmfehler.h"
 #include "ui/steuerelemente.h"
 #include "ui/zeitgeber.h"
+#include "ui/zugang.h"
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -63,8 +65,10 @@ void FrmUebungen::laden()
     ui::zentrieren(this);
     // 7. The blink starts in the other phase on frmUebungen2.
     z.Laufindex = m_art == Bildschirmart::Klein ? 0 : 101;
-    // 8. The start button begins to blink.
+    // 8. The start button begins to blink; it holds the focus: Space or
+    // Enter starts.
     blinktakt->starten(1000);
+    cmdStart->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmUebungen::kopfSetzen(const Angaben& angaben)
@@ -99,6 +103,10 @@ void FrmUebungen::uebungStarten()
     for (QPushButton* knopf : std::as_const(cmdErgebnis))
         knopf->setEnabled(true);
     blinktakt->stoppen();
+    // The focus goes to the board: a screen reader reads the task, and the
+    // typed digits appear right there. The board draws no focus frame, so it
+    // looks as before.
+    tafel->lblAufgabe->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmUebungen::closeEvent(QCloseEvent* ereignis)
@@ -175,6 +183,66 @@ void FrmUebungen::abbrechenGeklickt()
     programm.bildschirme.schliessen(meine);
 }
 
+// --- a typed answer ----------------------------------------------------------------------
+
+void FrmUebungen::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (tasteEingeben(*ereignis)) {
+        ereignis->accept();
+        return;
+    }
+    Bildschirm::keyPressEvent(ereignis);
+}
+
+// Digits of the main block and of the keypad, Backspace, Escape and Enter,
+// wherever the focus is. Returns whether the key was for the typed answer.
+bool FrmUebungen::tasteEingeben(const QKeyEvent& taste)
+{
+    if (taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int k = taste.key();
+    const bool eingabetaste = k == Qt::Key_Return || k == Qt::Key_Enter;
+    // Enter on the start button starts, as Space does.
+    if (eingabetaste && focusWidget() == cmdStart && cmdStart->isVisible() && cmdStart->isEnabled()) {
+        cmdStart->click();
+        return true;
+    }
+    const bool ziffer = k >= Qt::Key_0 && k <= Qt::Key_9;
+    if (!ziffer && !eingabetaste && k != Qt::Key_Backspace && k != Qt::Key_Escape)
+        return false;
+    // While the pad takes no clicks, typing is ignored as a click is.
+    if (padGesperrt() || p.beendet())
+        return true;
+    if (ziffer)
+        m_eingabe.ziffer(k - Qt::Key_0);
+    else if (k == Qt::Key_Backspace)
+        m_eingabe.loeschen();
+    else if (k == Qt::Key_Escape)
+        m_eingabe.leeren();
+    if (!eingabetaste) {
+        eingabeZeigen();
+        return true;
+    }
+    const std::optional<int> zahl = m_eingabe.geben();
+    eingabeZeigen();
+    // Given as if its pad button had been clicked.
+    if (zahl)
+        antwortGeklickt(*zahl);
+    return true;
+}
+
+void FrmUebungen::eingabeZeigen()
+{
+    tafel->eingabeZeigen(m_eingabe.ziffern());
+    const QString& hinweis = m_eingabe.hinweis();
+    const bool schonDa = lblEingabehinweis->isVisible();
+    lblEingabehinweis->setText(hinweis);
+    lblEingabehinweis->setVisible(!hinweis.isEmpty());
+    // The same number refused once more is said once more.
+    if (schonDa && !hinweis.isEmpty())
+        ui::ansagen(lblEingabehinweis);
+}
+
 // --- an answer and its feedback -----------------------------------------------------------
 
 void FrmUebungen::antwortGeklickt(int zahl)
@@ -191,6 +259,9 @@ void FrmUebungen::antwortAuswerten(int zahl)
     // No cancelling and no further answer until the feedback is over.
     cmdUebungsabbruch->setEnabled(false);
     padSperren(true);
+    // Digits typed before a click on the pad are dropped with it.
+    m_eingabe.leeren();
+    eingabeZeigen();
     const QString antwort = cmdErgebnis.at(zahl)->text();
     const Uebungsablauf::Bewertung bewertung = m_ablauf.antworten(antwort);
     tafel->antwortZeigen(antwort);
@@ -200,8 +271,6 @@ void FrmUebungen::antwortAuswerten(int zahl)
         tafel->ganzWischen();
         return;
     }
-    lblFehlversuche->show();
-    fehlermeterRahmen->show();
     fehlermeterZeigen(m_ablauf.fehlversuche());
     if (bewertung == Uebungsablauf::Bewertung::Falsch) {
         tafel->teilwischen();
@@ -236,11 +305,19 @@ void FrmUebungen::nachDemWischen()
 
 void FrmUebungen::fehlermeterZeigen(int fehlversuche)
 {
+    // Named before it shows: a screen reader announces the meter with its
+    // count as it appears, and again with each further bar.
+    const bool schonDa = fehlermeterRahmen->isVisible();
+    fehlermeterRahmen->setAccessibleName(uebung::fehlversucheText(fehlversuche));
+    lblFehlversuche->show();
+    fehlermeterRahmen->show();
     // Bars are only ever added: a right answer or the solution notice hides
     // the whole meter.
     for (int k = 0; k < Uebungsablauf::kVersuche; ++k)
         if (fehlversuche > k)
             fehlermeterBalken[static_cast<std::size_t>(k)]->show();
+    if (schonDa)
+        ui::ansagen(fehlermeterRahmen);
 }
 
 void FrmUebungen::fehlermeterVerbergen()

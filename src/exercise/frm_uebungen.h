@@ -2,6 +2,7 @@
 
 #include "exercise/uebungsablauf.h"
 #include "exercise/uebungslogik.h"
+#include "exercise/zahleingabe.h"
 #include "shell/bildschirm.h"
 #include "shell/uebungskopf.h"
 
@@ -11,6 +12,7 @@
 #include <array>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -74,6 +76,10 @@ public:
     std::array<QLabel*, 5> lobbilder{};    // the fox praises a right answer
     QPushButton* cmdUebungsabbruch;
     QLabel* lblFusszeile;
+    QLabel* lblEingabehinweis;             // why a typed number was not given
+
+    // The number the pupil is typing as the answer.
+    const uebung::Zahleingabe& eingabe() const { return m_eingabe; }
 
 protected:
     // Blocks the pad for the feedback, or opens it again.
@@ -82,10 +88,13 @@ protected:
     QPushButton* padKnopf(int zahl, QWidget* eltern, const QRect& ort, double punkte);
 
     void closeEvent(QCloseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void uebungStarten();
     void startknopfBlinken();
+    bool tasteEingeben(const QKeyEvent& taste);
+    void eingabeZeigen();
     void antwortGeklickt(int zahl);
     void antwortAuswerten(int zahl);
     void nachDemWischen();
@@ -101,6 +110,7 @@ private:
 
     uebung::Bildschirmart m_art;
     Uebungsablauf m_ablauf;
+    uebung::Zahleingabe m_eingabe;
 };
 
 // The exercise with the pad 0 to 19: addition, subtraction, division.

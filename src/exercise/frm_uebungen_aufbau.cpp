@@ -7,6 +7,7 @@
 #include "exercise/tafel.h"
 #include "shell/programm.h"
 #include "ui/steuerelemente.h"
+#include "ui/zugang.h"
 #include "ui/zeitgeber.h"
 
 #include <QFrame>
@@ -33,6 +34,7 @@ struct Anordnung {
     std::array<Ort, 5> lobbild;
     std::array<const char*, 5> lobbildDatei;
     Ort abbruch, fusszeile;
+    Ort eingabehinweis;  // over the board, below the header
 };
 
 const Anordnung& anordnung(Bildschirmart art)
@@ -50,6 +52,7 @@ const Anordnung& anordnung(Bildschirmart art)
           {4080, 1440, 1845, 2400}, {3120, 3280, 2235, 945}}},
         {"fuchs_a", "fuchs_b", "fuchs_c", "fuchs_d", "fuchs_e"},
         {8160, 7680, 2775, 615}, {360, 9000, 10455, 255},
+        {2895, 3780, 6555, 480},
     };
     // Two labels are a little wider than their twips: Liberation Sans sets
     // "    durchlauf" and "Multiplikation und Division" a few pixels wider
@@ -67,8 +70,25 @@ const Anordnung& anordnung(Bildschirmart art)
           {9480, 3600, 2175, 1770}, {3240, 3280, 2235, 945}}},
         {"fuchs_a", "fuchs_d", "fuchs_b", "fuchs_c", "fuchs_e"},
         {8760, 8225, 2535, 495}, {360, 9000, 10815, 255},
+        {2895, 3780, 6555, 480},
     };
     return art == Bildschirmart::Klein ? klein : gross;
+}
+
+// What each praise picture shows, as a screen reader says it.
+QString lobbildName(const QString& datei)
+{
+    static const std::array<std::pair<const char*, const char*>, 5> namen{{
+        {"fuchs_a", "Richtig! Der Fuchs zeigt dir den Daumen hoch."},
+        {"fuchs_b", "Richtig! Der Fuchs springt vor Freude."},
+        {"fuchs_c", "Richtig! Der Fuchs freut sich mit einem Stern."},
+        {"fuchs_d", "Richtig! Der Fuchs zeigt dir seine Medaille."},
+        {"fuchs_e", "Richtig! Der Fuchs strahlt zwischen zwei Sternen."},
+    }};
+    for (const auto& [bild, name] : namen)
+        if (datei == QLatin1String(bild))
+            return QString::fromUtf8(name);
+    return QStringLiteral("Richtig!");
 }
 
 } // namespace
@@ -81,7 +101,8 @@ QSize FrmUebungen::groesse()
 FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     : Bildschirm(programm, id, Schliessen::MitFrage),
       m_art(id == BildschirmId::frmUebungen1 ? Bildschirmart::Klein : Bildschirmart::Gross),
-      m_ablauf(programm.zustand, programm.zufall, programm.plattform)
+      m_ablauf(programm.zustand, programm.zufall, programm.plattform),
+      m_eingabe(uebung::groessteZahl(m_art))
 {
     const Anordnung& a = anordnung(m_art);
     setFixedSize(groesse());
@@ -93,6 +114,7 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     lblFuerAlleKlassen = beschriftung(this, "Label2", QStringLiteral("Für alle Klassen"), a.fuerAlleKlassen.px(),
                                       14.25, grau);
     lblRechenkerne = beschriftung(this, "Label3", QStringLiteral("Rechenkerne"), a.rechenkerne.px(), 14.25, grau);
+    // The labels read their current text; what each one is, is their description.
     lblName = beschriftung(this, "lblName", QString(), a.name.px(), 15.75, grau, QStringLiteral("Name"));
     lblKlasseBeschriftung = beschriftung(this, "Label4", QStringLiteral("Klasse:"), a.klasseBeschriftung.px(), 14.25,
                                          grau);
@@ -128,8 +150,9 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
                                      QStringLiteral("Aufgabendurchlauf"));
     }
 
-    fehlermeterRahmen = ui::benannt(new ui::Form(ui::Form::Art::Rahmen, this), QStringLiteral("shpFehlversuche"),
-                                    QStringLiteral("Fehlversuche"));
+    // The frame is the meter a screen reader announces: "3 Fehlversuche".
+    fehlermeterRahmen = ui::benannt(new ui::Meldungsrahmen(this), QStringLiteral("shpFehlversuche"),
+                                    uebung::fehlversucheText(0));
     fehlermeterRahmen->setGeometry(a.fehlermeterRahmen.px());
     fehlermeterRahmen->setzeRandfarbe(grau);
     fehlermeterRahmen->hide();
@@ -145,8 +168,9 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     }
     for (int k = 0; k < 5; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        lobbilder[i] = bildfeld(this, QStringLiteral("imgFuchs_%1").arg(k), QStringLiteral("Der Fuchs lobt dich"),
-                                QString::fromLatin1(a.lobbildDatei[i]), a.lobbild[i].px());
+        const QString datei = QString::fromLatin1(a.lobbildDatei[i]);
+        lobbilder[i] = bildfeld<ui::Meldung>(this, QStringLiteral("imgFuchs_%1").arg(k), lobbildName(datei), datei,
+                                             a.lobbild[i].px());
         lobbilder[i]->hide();
         lobbilder[i]->lower(); // the labels stay readable over a praise picture
     }
@@ -158,8 +182,16 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     cmdUebungsabbruch->setToolTip(QStringLiteral("Ergebnisprotokoll wird angezeigt"));
     connect(cmdUebungsabbruch, &QPushButton::clicked, this, &FrmUebungen::abbrechenGeklickt);
 
-    lblFusszeile = beschriftung(this, "lblFusszeile", QString(), a.fusszeile.px(), 8, grau,
-                                QStringLiteral("Fußzeile"));
+    lblFusszeile = beschriftung(this, "lblFusszeile", QString(), a.fusszeile.px(), 8, grau);
+
+    // Why a typed number was not given, over the board; announced as it appears.
+    lblEingabehinweis = ui::benannt(new ui::Meldung(this), QStringLiteral("lblEingabehinweis"));
+    lblEingabehinweis->setGeometry(a.eingabehinweis.px());
+    lblEingabehinweis->setFont(ui::schrift(kArial, 9.75, true));
+    lblEingabehinweis->setAlignment(Qt::AlignCenter);
+    lblEingabehinweis->setWordWrap(true);
+    ui::setzeTextfarbe(lblEingabehinweis, ui::kRotbraun);
+    lblEingabehinweis->hide();
 
     blinktakt = p.plattform.neuerZeitgeber(this, QStringLiteral("tmrStart"));
     connect(blinktakt, &ui::Zeitgeber::tick, this, &FrmUebungen::startknopfBlinken);
@@ -207,6 +239,13 @@ FrmUebungen2::FrmUebungen2(Programm& programm) : FrmUebungen(programm, kId)
                             QStringLiteral("abdeckung"), ui::twipsRect(920, 5700, 10380, 2430));
     padAbdeckung->hide();
     padAbdeckung->raise();
+    // Tab goes from top to bottom: the start button, the pad, the cancel button.
+    QWidget* vorher = cmdStart;
+    for (QPushButton* knopf : std::as_const(cmdErgebnis)) {
+        setTabOrder(vorher, knopf);
+        vorher = knopf;
+    }
+    setTabOrder(vorher, cmdUebungsabbruch);
 }
 
 } // namespace rk

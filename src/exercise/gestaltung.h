@@ -29,14 +29,15 @@ inline void setzeHintergrundbildInEigenerGroesse(QWidget* fenster, const QString
     fenster->setAutoFillBackground(true);
 }
 
-// A transparent label in Arial bold, its text at the top left. Its
-// accessible name is `zugriffsname`, else its text, else its object name.
+// A transparent label in Arial bold, its text at the top left. A screen
+// reader reads its current text; `bedeutung` tells what the text is
+// ("Aufgabennummer"), as the label's description.
 inline QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, const QRect& ort, double punkte,
-                            const QColor& farbe, const QString& zugriffsname = QString())
+                            const QColor& farbe, const QString& bedeutung = QString())
 {
-    const QString objektname = QString::fromLatin1(name);
-    auto* label = ui::benannt(new QLabel(text, eltern), objektname,
-                              !zugriffsname.isEmpty() ? zugriffsname : text.isEmpty() ? objektname : text);
+    auto* label = ui::benannt(new QLabel(text, eltern), QString::fromLatin1(name));
+    if (!bedeutung.isEmpty())
+        label->setAccessibleDescription(bedeutung);
     label->setGeometry(ort);
     label->setFont(ui::schrift(QStringLiteral("Arial"), punkte, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -44,11 +45,13 @@ inline QLabel* beschriftung(QWidget* eltern, const char* name, const QString& te
     return label;
 }
 
-// A picture of the resources in a label of its own, at its place.
-inline QLabel* bildfeld(QWidget* eltern, const QString& name, const QString& zugriffsname, const QString& bild,
-                        const QRect& ort)
+// A picture of the resources in a label of its own, at its place; its
+// accessible name says what it means.
+template <class Bild = QLabel>
+inline Bild* bildfeld(QWidget* eltern, const QString& name, const QString& zugriffsname, const QString& bild,
+                      const QRect& ort)
 {
-    auto* label = ui::benannt(new QLabel(eltern), name, zugriffsname);
+    auto* label = ui::benannt(new Bild(eltern), name, zugriffsname);
     label->setGeometry(ort);
     label->setPixmap(ui::bild(bild, ort.size(), eltern->devicePixelRatioF()));
     return label;

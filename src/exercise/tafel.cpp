@@ -6,6 +6,7 @@
 #include "ui/steuerelemente.h"
 #include "ui/zeitgeber.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace rk {
@@ -15,6 +16,8 @@ namespace {
 constexpr int kPauseMs = 500;
 constexpr int kPausentakte = 2;
 constexpr int kSchrittMs = 50;
+
+const QColor kKreidegelb{255, 224, 102};
 
 // The cover lies level with the board; only its left edge and width change.
 constexpr int kAbdeckungOben = 4440;
@@ -38,7 +41,9 @@ Tafel::Tafel(QWidget* bildschirm, ui::Plattform& plattform, Zaehler& pausentakte
 
     // A monospaced font, so that the sponge meets each character at a fixed
     // position.
-    lblAufgabe = ui::benannt(new QLabel(this), QStringLiteral("lblAufgabe"), QStringLiteral("Tafel"));
+    // A screen reader reads what stands on the board.
+    lblAufgabe = ui::benannt(new QLabel(this), QStringLiteral("lblAufgabe"));
+    lblAufgabe->setAccessibleDescription(QStringLiteral("Tafel"));
     lblAufgabe->setGeometry(hier(flaeche));
     QFont tafelschrift = ui::schrift(QStringLiteral("Courier New"), 30, true);
     tafelschrift.setStyleHint(QFont::Monospace);
@@ -47,6 +52,17 @@ Tafel::Tafel(QWidget* bildschirm, ui::Plattform& plattform, Zaehler& pausentakte
     lblAufgabe->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setzeTextfarbe(lblAufgabe, Qt::white);
     ui::setzeHintergrund(lblAufgabe, ui::kTafelgruen);
+
+    // A number being typed stands where the answer will stand, in yellow
+    // chalk and underlined: not given yet.
+    lblEingabe = ui::benannt(new QLabel(this), QStringLiteral("lblEingabe"));
+    lblEingabe->setAccessibleDescription(QStringLiteral("Deine Eingabe"));
+    QFont eingabeschrift = tafelschrift;
+    eingabeschrift.setUnderline(true);
+    lblEingabe->setFont(eingabeschrift);
+    lblEingabe->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::setzeTextfarbe(lblEingabe, kKreidegelb);
+    lblEingabe->hide();
 
     // The cover and the sponge lie above the board, the sponge on top.
     abdeckung = ui::benannt(new ui::Form(ui::Form::Art::Rechteck, this), QStringLiteral("shpAbdeckung"),
@@ -80,6 +96,20 @@ QRect Tafel::hier(const Ort& ort) const
 void Tafel::aufgabeZeigen(const QString& aufgabe)
 {
     lblAufgabe->setText(aufgabe);
+}
+
+void Tafel::eingabeZeigen(const QString& ziffern)
+{
+    lblEingabe->setText(ziffern);
+    if (ziffern.isEmpty()) {
+        lblEingabe->hide();
+        return;
+    }
+    const QFontMetrics masse(lblAufgabe->font());
+    const int links = lblAufgabe->x() + masse.horizontalAdvance(lblAufgabe->text());
+    lblEingabe->setGeometry(links, lblAufgabe->y(), masse.horizontalAdvance(ziffern) + masse.averageCharWidth(),
+                            lblAufgabe->height());
+    lblEingabe->show();
 }
 
 void Tafel::antwortZeigen(const QString& antwort)

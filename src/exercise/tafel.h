@@ -34,6 +34,8 @@ public:
 
     void aufgabeZeigen(const QString& aufgabe);
     void antwortZeigen(const QString& antwort);
+    // The digits the pupil is typing, behind the task; empty: none.
+    void eingabeZeigen(const QString& ziffern);
 
     // After the pause: the whole board, or only the wrong answer.
     void ganzWischen();
@@ -53,6 +55,7 @@ public:
     int abdeckungBreite() const { return m_abdeckungBreite; }
 
     QLabel* lblAufgabe;            // the board's face: the task and the answer
+    QLabel* lblEingabe;            // a number being typed, not given yet
     QLabel* imgSchwamm;
     ui::Form* abdeckung;           // hides the board behind the sponge during the full wipe
     ui::Zeitgeber* pausentakt;

@@ -27,6 +27,11 @@ QString restzeitText(int zeitvorgabe, int minuten)
     return QStringLiteral("noch eine Minute");
 }
 
+QString fehlversucheText(int fehlversuche)
+{
+    return fehlversuche == 1 ? QStringLiteral("1 Fehlversuch") : QString::number(fehlversuche) + QStringLiteral(" Fehlversuche");
+}
+
 QStringList durchlaufTexte(Bildschirmart art, int durchlauf)
 {
     if (art == Bildschirmart::Klein)

@@ -23,6 +23,12 @@ inline constexpr int kAbdeckungLinks = 8600;      // the cover at rest
 inline constexpr int kAbdeckungErstesLinks = 8595; // the cover before the first wipe
 inline constexpr int kAbdeckungBreite = 255;
 
+// The largest number on the pad: 19 on frmUebungen1, 100 on frmUebungen2.
+constexpr int groessteZahl(Bildschirmart art)
+{
+    return art == Bildschirmart::Klein ? 19 : 100;
+}
+
 // The sponge's left edge at rest.
 constexpr int schwammRuhe(Bildschirmart art)
 {
@@ -46,6 +52,10 @@ bool zeitAbgelaufen(int zeitvorgabe, int minuten);
 // The remaining time shown with a time limit: "noch 14 Minuten", and
 // "noch eine Minute" in the last minute.
 QString restzeitText(int zeitvorgabe, int minuten);
+
+// What the failure meter shows, as a screen reader says it: "1 Fehlversuch",
+// "3 Fehlversuche".
+QString fehlversucheText(int fehlversuche);
 
 // The run label: one text on frmUebungen1, two on frmUebungen2.
 QStringList durchlaufTexte(Bildschirmart art, int durchlauf);

@@ -50,8 +50,9 @@ FrmOptionen::FrmOptionen(Programm& programm, BildschirmId id)
     const Rechenart art = rechenartVon(id);
     setFixedSize(kBreite, kHoehe);
 
-    lblProgrammbezeichnung = ui::benannt(new QLabel(m_katalog.ueberschrift, this), QStringLiteral("lblProgrammbezeichnung"),
-                                         m_katalog.ueberschrift);
+    // The screen shows no title: a screen reader announces it by its heading.
+    setAccessibleName(m_katalog.ueberschrift);
+    lblProgrammbezeichnung = ui::benannt(new QLabel(m_katalog.ueberschrift, this), QStringLiteral("lblProgrammbezeichnung"));
     lblProgrammbezeichnung->setGeometry(20, 14, kBreite - 40, 40);
     lblProgrammbezeichnung->setAlignment(Qt::AlignCenter);
     lblProgrammbezeichnung->setFont(ui::schrift(QStringLiteral("Arial"), 18, true));

@@ -8,6 +8,7 @@
 #include "shell/uebungskopf.h"
 #include "state/programmfehler.h"
 #include "ui/steuerelemente.h"
+#include "ui/zugang.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -25,7 +26,7 @@ constexpr int kHoehe = 420;
 
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort, bool fett)
 {
-    auto* l = ui::benannt(new QLabel(text, eltern), name, text);
+    auto* l = ui::benannt(new QLabel(text, eltern), name);
     l->setGeometry(ort);
     l->setFont(ui::schrift(QStringLiteral("Arial"), 10, fett));
     return l;
@@ -43,6 +44,8 @@ QString optionstext(int index)
 FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::WieAbbrechen, hilfethemen::kZeit)
 {
     setFixedSize(kBreite, kHoehe);
+    // The screen shows no title: a screen reader says what it is for.
+    setAccessibleName(QStringLiteral("Übungszeit wählen"));
 
     lblMitZeitbegrenzung = beschriftung(
         this, QStringLiteral("Label35"),
@@ -89,6 +92,7 @@ FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
         optZeit.append(option);
     }
     optZeit[0]->setChecked(true);
+    ui::optionsgruppe(m_gruppe);
 
     lblFreieZeiteingabe = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Freie Zeiteingabe:"),
                                        QRect(30, 296, 140, 26), true);

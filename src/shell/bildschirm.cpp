@@ -13,8 +13,9 @@ namespace rk {
 Bildschirm::Bildschirm(Programm& programm, BildschirmId id, Schliessen schliessen, const QString& hilfethema)
     : QWidget(nullptr), p(programm), m_id(id), m_schliessen(schliessen), m_hilfethema(hilfethema)
 {
+    // The id is for the program only: a screen reader announces the window
+    // by its title, or by the name an untitled screen gives itself.
     setObjectName(bildschirmName(id));
-    setAccessibleName(bildschirmName(id));
     if (!m_hilfethema.isEmpty()) {
         // F1 (key code 112) before any control: no control ever sees it.
         auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);

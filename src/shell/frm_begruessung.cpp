@@ -11,6 +11,8 @@ FrmBegruessung::FrmBegruessung(Programm& programm) : Bildschirm(programm, kId)
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Rechenkerne"));
+    // The splash shows no title bar: a screen reader says what is going on.
+    setAccessibleName(QStringLiteral("Rechenkerne wird gestartet"));
     setFixedSize(480, 340);
     ui::setzeHintergrund(this, QColor(255, 252, 240));
 
@@ -31,7 +33,6 @@ FrmBegruessung::FrmBegruessung(Programm& programm) : Bildschirm(programm, kId)
 void FrmBegruessung::laden()
 {
     lblVersion->setText(QStringLiteral("Version ") + QStringLiteral("3.0"));
-    lblVersion->setAccessibleName(lblVersion->text());
     anzeigedauer->starten(3000);
 }
 

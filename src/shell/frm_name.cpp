@@ -5,9 +5,11 @@
 #include "shell/programm.h"
 #include "shell/rechenart.h"
 #include "ui/steuerelemente.h"
+#include "ui/zugang.h"
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -34,7 +36,7 @@ constexpr int kKnopf = 136;               // width of a command button
 
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort)
 {
-    auto* label = ui::benannt(new QLabel(text, eltern), name, text);
+    auto* label = ui::benannt(new QLabel(text, eltern), name);
     label->setGeometry(ort);
     label->setFont(ui::schrift(kSchrift, 11, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -74,7 +76,6 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     lblHinweis = ui::benannt(new QLabel(QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige "
                                                        "Zuordnung des Protokolls unbedingt erforderlich!"), this),
                              QStringLiteral("lblName_1"));
-    lblHinweis->setAccessibleName(lblHinweis->text());
     lblHinweis->setGeometry(kRand, 16, kRechts - kRand, 44);
     lblHinweis->setWordWrap(true);
     lblHinweis->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -142,7 +143,7 @@ QFrame* FrmName::knopfreihe(QButtonGroup* gruppe, const QString& name, const QSt
             klasse_Click();
     });
 
-    auto* rahmen = ui::benannt(new QFrame(this), name, zugriffsname);
+    auto* rahmen = ui::benannt(new ui::Optionsrahmen(this), name, zugriffsname);
     rahmen->setFrameShape(QFrame::NoFrame);
     rahmen->setToolTip(kRahmenTooltip);
     const int reihe = 10 * kKnopfBreite + 9 * kKnopfAbstand;
@@ -158,6 +159,7 @@ QFrame* FrmName::knopfreihe(QButtonGroup* gruppe, const QString& name, const QSt
         knoepfe[static_cast<std::size_t>(i)] = knopf;
         gruppe->addButton(knopf, i);
     }
+    ui::optionsgruppe(gruppe);
     return rahmen;
 }
 
@@ -230,6 +232,23 @@ void FrmName::cmdZurueck_Click()
 void FrmName::cmdAbbrechen_Click()
 {
     p.bildschirme.schliessen(kId);
+}
+
+// Enter goes on as Weiter does, when Weiter is enabled. On a focused command
+// button it presses that button, as in a dialog.
+void FrmName::keyPressEvent(QKeyEvent* ereignis)
+{
+    const bool eingabetaste = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
+    if (!eingabetaste || (ereignis->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        Bildschirm::keyPressEvent(ereignis);
+        return;
+    }
+    ereignis->accept();
+    auto* befehl = qobject_cast<QPushButton*>(focusWidget());
+    if (befehl && !befehl->isCheckable() && befehl->isEnabled())
+        befehl->click();
+    else if (cmdWeiter->isEnabled())
+        cmdWeiter->click();
 }
 
 void FrmName::beimSchliessenDurchBenutzer()

@@ -6,6 +6,7 @@
 
 class QButtonGroup;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +39,7 @@ public:
 
 protected:
     void beimSchliessenDurchBenutzer() override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     QFrame* knopfreihe(QButtonGroup* gruppe, const QString& name, const QString& zugriffsname, int oben,

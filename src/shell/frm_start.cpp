@@ -5,6 +5,7 @@
 #include "shell/programm.h"
 #include "shell/texte.h"
 #include "ui/steuerelemente.h"
+#include "ui/zugang.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -120,8 +121,7 @@ FrmStart::FrmStart(Programm& programm)
     std::array<QToolButton*, 7> knoepfe{};
     for (const Inhalt& i : inhalte()) {
         const auto index = static_cast<std::size_t>(i.art);
-        auto* knopf = ui::benannt(new QToolButton(this), QString::fromLatin1(i.name), i.tooltip);
-        knopf->setCheckable(true);
+        auto* knopf = ui::benannt(new ui::Bildoption(this), QString::fromLatin1(i.name), i.tooltip);
         knopf->setToolTip(i.tooltip);
         knopf->setIcon(QIcon(ui::bild(QString::fromLatin1(i.bild), QSize(72, 72), devicePixelRatioF())));
         knopf->setIconSize(QSize(72, 72));
@@ -140,6 +140,7 @@ FrmStart::FrmStart(Programm& programm)
     optAddSubtr = knoepfe[4];
     optMultDiv = knoepfe[5];
     optAlle = knoepfe[6];
+    ui::optionsgruppe(m_gruppe);
 
     lblHinweis = ui::benannt(new QLabel(QStringLiteral("Ausgewählter Übungsinhalt:"), this), QStringLiteral("lblHinweis"));
     lblHinweis->setGeometry(396, 430, 280, 24);
@@ -220,7 +221,6 @@ void FrmStart::laden()
     setWindowTitle(QStringLiteral("FENOR-Unterrichtssoftware Mathematik: Training Rechenkerne"));
     // 4. Description; a carriage return breaks the line on screen.
     lblText->setText(QString(beschreibung()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    lblText->setAccessibleDescription(lblText->text());
     ui::setzeHintergrundbild(this, QStringLiteral("hintergrund_start"));
 }
 
@@ -253,8 +253,6 @@ void FrmStart::opt_Click(Rechenart art)
 {
     lblAuswahl->setText(inhalt(art).auswahl);
     lblAufgabenzahl->setText(inhalt(art).aufgabenzahl);
-    lblAuswahl->setAccessibleName(lblAuswahl->text());
-    lblAufgabenzahl->setAccessibleName(lblAufgabenzahl->text());
 }
 
 void FrmStart::cmdWeiter_Click()

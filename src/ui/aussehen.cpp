@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/aussehen.h"
 
+#include "ui/zugang.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
@@ -24,7 +26,7 @@ void deutschEinrichten(QCoreApplication& anwendung)
 
 void aussehenEinrichten(QApplication& anwendung)
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new Fokusstil(QStyleFactory::create(QStringLiteral("Fusion"))));
     deutschEinrichten(anwendung);
 }
 

@@ -12,7 +12,8 @@ namespace rk::ui {
 // "Ja", "Nein", "OK", "Abbrechen" whatever the system language.
 void deutschEinrichten(QCoreApplication& anwendung);
 
-// The look of both programs: the Fusion style and German standard texts.
+// The look of both programs: the Fusion style with a keyboard focus that is
+// easy to see, and German standard texts.
 void aussehenEinrichten(QApplication& anwendung);
 
 // Sends every settings file of the process (Qt's file dialog keeps its

@@ -134,19 +134,23 @@ private Q_SLOTS:
         }
     }
 
-    // Keys other than F1 reach the name box as always and open no help.
+    // Keys other than F1 reach the name box as always and open no help;
+    // Enter goes on as Weiter does.
     void andereTasten_data()
     {
         QTest::addColumn<int>("taste");
         QTest::addColumn<QString>("zeichen");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Buchstabe") << int(Qt::Key_B) << "b" << "Abnna";
-        QTest::newRow("Rücktaste") << int(Qt::Key_Backspace) << "" << "nna";
-        QTest::newRow("Entfernen") << int(Qt::Key_Delete) << "" << "Ana";
-        QTest::newRow("F2") << int(Qt::Key_F2) << "" << "Anna";
-        QTest::newRow("F12") << int(Qt::Key_F12) << "" << "Anna";
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << "" << "Anna";
-        QTest::newRow("Eingabe") << int(Qt::Key_Return) << "" << "Anna";
+        QTest::addColumn<QStringList>("danach");
+        const QStringList bleibt{QStringLiteral("frmStart"), QStringLiteral("frmName")};
+        QTest::newRow("Buchstabe") << int(Qt::Key_B) << "b" << "Abnna" << bleibt;
+        QTest::newRow("Rücktaste") << int(Qt::Key_Backspace) << "" << "nna" << bleibt;
+        QTest::newRow("Entfernen") << int(Qt::Key_Delete) << "" << "Ana" << bleibt;
+        QTest::newRow("F2") << int(Qt::Key_F2) << "" << "Anna" << bleibt;
+        QTest::newRow("F12") << int(Qt::Key_F12) << "" << "Anna" << bleibt;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "" << "Anna" << bleibt;
+        QTest::newRow("Eingabe") << int(Qt::Key_Return) << "" << "Anna"
+                                 << QStringList{QStringLiteral("frmStart"), QStringLiteral("frmOptionenAdd")};
     }
     void andereTasten()
     {
@@ -164,7 +168,7 @@ private Q_SLOTS:
         QTest::sendKeyEvent(QTest::Click, frmName.txtName, static_cast<Qt::Key>(taste), zeichen, Qt::NoModifier);
         QCOMPARE(frmName.txtName->text(), text);
         QVERIFY(hilfeaufrufe(u).isEmpty());
-        QCOMPARE(u.sichtbare(), (QStringList{QStringLiteral("frmStart"), QStringLiteral("frmName")}));
+        QTEST(u.sichtbare(), "danach");
     }
 
     void begruessungOhneHilfetaste()

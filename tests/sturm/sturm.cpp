@@ -1,5 +1,6 @@
 #include "sturm.h"
 
+#include "exercise/frm_uebungen.h"
 #include "testumgebung.h"
 #include "ui/test_drucker.h"
 
@@ -124,8 +125,10 @@ private:
         // Questions asked during this action are answered at random.
         m_u->plattform.standardAntwort = chance(0.75) ? ui::Antwort::Ja : ui::Antwort::Nein;
         const int w = zahl(100);
-        if (w < 45)
+        if (w < 42)
             klicken();
+        else if (w < 50)
+            tasten();
         else if (w < 58)
             tippen();
         else if (w < 60)
@@ -266,6 +269,57 @@ private:
                 test::tippe(feld, eingefuegt.left(3));
         } else {
             test::tippe(feld, text.left(300));
+        }
+    }
+
+    // Keys of a typed answer, on whatever window takes input: a digit of the
+    // main block or the keypad, Backspace, Escape, Enter. On an exercise
+    // screen the pupil now and then types the right result and Enter.
+    void tasten()
+    {
+        QList<QWidget*> fenster = eingabeFenster();
+        if (fenster.isEmpty())
+            return;
+        QWidget* ziel = eines(fenster);
+        ziel->activateWindow();
+        QApplication::setActiveWindow(ziel);
+        auto* uebung = qobject_cast<FrmUebungen*>(ziel);
+        auto& z = m_u->programm.zustand;
+        QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> tasten;
+        if (uebung && !uebung->padGesperrt() && chance(0.35)) {
+            const QString ergebnis = z.Aufgaben(z.Reihenfolge(z.Aufgabenzeiger), 1);
+            tasten << std::pair{Qt::Key_Escape, Qt::NoModifier};
+            for (const QChar ziffer : ergebnis)
+                tasten << std::pair{static_cast<Qt::Key>(Qt::Key_0 + ziffer.digitValue()), Qt::KeyboardModifiers()};
+            tasten << std::pair{Qt::Key_Return, Qt::NoModifier};
+        } else {
+            static const Qt::Key andere[] = {Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter};
+            const int w = zahl(14);
+            if (w < 10)
+                tasten << std::pair{static_cast<Qt::Key>(Qt::Key_0 + w),
+                                    chance(0.5) ? Qt::KeypadModifier : Qt::NoModifier};
+            else
+                tasten << std::pair{andere[w - 10], w == 13 ? Qt::KeypadModifier : Qt::NoModifier};
+        }
+        for (const auto& [taste, umschalter] : tasten) {
+            if (m_u->plattform.beendet || !ziel->isVisible())
+                return;
+            const bool eingabe = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+            // A typed number the pad has, given while the pad takes it,
+            // counts as its click would.
+            if (uebung && eingabe && !uebung->padGesperrt()) {
+                const QString getippt = uebung->eingabe().ziffern();
+                const int groesste = uebung::groessteZahl(uebung->art());
+                if (!getippt.isEmpty() && getippt.toInt() <= groesste
+                    && getippt != z.Aufgaben(z.Reihenfolge(z.Aufgabenzeiger), 1))
+                    ++m_erwarteteF;
+            }
+            QWidget* fokus = ziel->focusWidget() ? ziel->focusWidget() : ziel;
+            spur(QStringLiteral("Taste %1%2 auf %3.%4")
+                     .arg(QKeySequence(taste).toString(), umschalter ? QStringLiteral(" (Block)") : QString(),
+                          ziel->objectName(), fokus->objectName()));
+            QTest::keyClick(fokus, taste, umschalter);
+            test::aufraeumen();
         }
     }
 

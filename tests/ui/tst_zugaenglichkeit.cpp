@@ -1,16 +1,151 @@
 // Every control of every screen tells a screen reader what it is: a caption,
 // or for pictures and text boxes an accessible name of its own; never the
-// program-internal object name.
+// program-internal object name. Windows are announced by their title or a
+// name of their own, labels by their current text at every step of a
+// practice, option buttons as radio buttons, praise and failure meter as
+// notifications.
 
+#include "evaluation/frm_auswertung.h"
+#include "exercise/frm_ergebnisinfo.h"
+#include "exercise/uebungsumgebung.h"
+#include "selection/auswahlweg.h"
+#include "selection/frm_optionen.h"
+#include "selection/frm_zeit.h"
+#include "shell/frm_name.h"
+#include "shell/frm_start.h"
 #include "testumgebung.h"
+#include "ui/qt_hilfefenster.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
 
 using namespace rk;
+
+namespace {
+
+QAccessibleInterface* zugang(QObject* objekt)
+{
+    return QAccessible::queryAccessibleInterface(objekt);
+}
+
+QString name(QObject* objekt)
+{
+    QAccessibleInterface* i = zugang(objekt);
+    return i ? i->text(QAccessible::Name) : QStringLiteral("(keine Schnittstelle)");
+}
+
+// Beginnings of the identifiers inside the program: never what a screen
+// reader says.
+bool internerName(const QString& n)
+{
+    static const QStringList anfaenge{
+        QStringLiteral("frm"), QStringLiteral("lbl"),   QStringLiteral("cmd"),   QStringLiteral("opt"),
+        QStringLiteral("chk"), QStringLiteral("txt"),   QStringLiteral("img"),   QStringLiteral("shp"),
+        QStringLiteral("fra"), QStringLiteral("pct"),   QStringLiteral("tmr"),   QStringLiteral("Label"),
+        QStringLiteral("Image"), QStringLiteral("Timer"), QStringLiteral("Picture"), QStringLiteral("Line"),
+        QStringLiteral("klassenstufe"), QStringLiteral("tafel"),
+    };
+    for (const QString& a : anfaenge)
+        if (n.startsWith(a))
+            return true;
+    return false;
+}
+
+// An object name made for the program, not for people: with a digit, an
+// underscore or a capital inside ("Image1_0", "cmdStart"); a plain word
+// ("Inhalt") may well be said.
+bool bezeichner(const QString& n)
+{
+    for (qsizetype i = 0; i < n.size(); ++i)
+        if (n[i].isDigit() || n[i] == u'_' || (i > 0 && n[i].isUpper()))
+            return true;
+    return false;
+}
+
+// Every accessible object of the window, the window included, as a screen
+// reader walks it; returns what it says wrongly.
+QStringList interneNamen(QWidget& fenster)
+{
+    QStringList falsch;
+    QList<QAccessibleInterface*> offen{zugang(&fenster)};
+    while (!offen.isEmpty()) {
+        QAccessibleInterface* i = offen.takeFirst();
+        if (!i || !i->isValid())
+            continue;
+        const QString n = i->text(QAccessible::Name);
+        const QString objektname = i->object() ? i->object()->objectName() : QString();
+        if (internerName(n) || (n == objektname && bezeichner(objektname)))
+            falsch << QStringLiteral("%1: \"%2\"").arg(objektname, n);
+        for (int k = 0; k < i->childCount(); ++k)
+            offen << i->child(k);
+    }
+    return falsch;
+}
+
+// Every label of the window says what it shows, and every picture what it
+// means; returns the ones that do not.
+QStringList labelsFalsch(QWidget& fenster)
+{
+    QStringList falsch;
+    for (QLabel* label : fenster.findChildren<QLabel*>()) {
+        const QString n = name(label);
+        const bool bild = !label->pixmap().isNull();
+        if (bild ? n.isEmpty() : n != label->text())
+            falsch << QStringLiteral("%1: \"%2\" statt \"%3\"").arg(label->objectName(), n, label->text());
+    }
+    return falsch;
+}
+
+// What a screen reader must hear on a screen at any moment.
+void pruefeBildschirm(QWidget& fenster)
+{
+    const QStringList intern = interneNamen(fenster);
+    QVERIFY2(intern.isEmpty(), qPrintable(fenster.objectName() + QStringLiteral(": ") + intern.join(QStringLiteral(", "))));
+    const QStringList labels = labelsFalsch(fenster);
+    QVERIFY2(labels.isEmpty(), qPrintable(fenster.objectName() + QStringLiteral(": ") + labels.join(QStringLiteral(", "))));
+}
+
+// A screen loaded and shown on its own, with one task in the state for the
+// screens that show one.
+Bildschirm& zeigen(test::Umgebung& u, BildschirmId id)
+{
+    u.programm.zustand.Aufgaben(1, 0) = QStringLiteral("7 + 5");
+    u.programm.zustand.Aufgaben(1, 1) = QStringLiteral("12");
+    u.programm.zustand.Reihenfolge(1) = 1;
+    u.programm.zustand.Aufgabenzeiger = 1;
+    u.programm.zustand.Aufgabenanzahl = 1;
+    Bildschirm& b = u.programm.bildschirme.laden(id);
+    b.show();
+    return b;
+}
+
+// Stops the test at the first screen that says something wrongly.
+#define BILDSCHIRM_PRUEFEN(fenster)          \
+    do {                                     \
+        pruefeBildschirm(fenster);           \
+        if (QTest::currentTestFailed())      \
+            return;                          \
+    } while (false)
+
+int sichtbareBalken(const FrmUebungen& f)
+{
+    int n = 0;
+    for (const QLabel* balken : f.fehlermeterBalken)
+        n += balken->isVisible() ? 1 : 0;
+    return n;
+}
+
+} // namespace
 
 class TstZugaenglichkeit : public QObject {
     Q_OBJECT
@@ -25,13 +160,7 @@ private Q_SLOTS:
     {
         QFETCH(int, bildschirm);
         test::Umgebung u;
-        u.programm.zustand.Aufgaben(1, 0) = QStringLiteral("7 + 5");
-        u.programm.zustand.Aufgaben(1, 1) = QStringLiteral("12");
-        u.programm.zustand.Reihenfolge(1) = 1;
-        u.programm.zustand.Aufgabenzeiger = 1;
-        u.programm.zustand.Aufgabenanzahl = 1;
-        Bildschirm& b = u.programm.bildschirme.laden(static_cast<BildschirmId>(bildschirm));
-        b.show();
+        Bildschirm& b = zeigen(u, static_cast<BildschirmId>(bildschirm));
         QStringList ohneNamen;
         for (QWidget* w : b.findChildren<QWidget*>()) {
             const bool bild = qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->pixmap().isNull();
@@ -48,6 +177,285 @@ private Q_SLOTS:
                 QVERIFY2(name != w->objectName(), qPrintable(w->objectName()));
         }
         QVERIFY2(ohneNamen.isEmpty(), qPrintable(ohneNamen.join(QStringLiteral(", "))));
+    }
+
+    // The window as a screen reader announces it: by its title, or by a name
+    // of its own where it shows no title.
+    void fensternamen_data()
+    {
+        QTest::addColumn<int>("bildschirm");
+        QTest::addColumn<QString>("name");
+        const auto zeile = [](BildschirmId id, const QString& n) {
+            QTest::newRow(qPrintable(bildschirmName(id))) << static_cast<int>(id) << n;
+        };
+        zeile(BildschirmId::frmBegruessung, QStringLiteral("Rechenkerne wird gestartet"));
+        zeile(BildschirmId::frmStart, QStringLiteral("FENOR-Unterrichtssoftware Mathematik: Training Rechenkerne"));
+        zeile(BildschirmId::frmName, QStringLiteral("Name und Klasse"));
+        zeile(BildschirmId::frmOptionenAdd, QStringLiteral("Rechenkerne der Addition"));
+        zeile(BildschirmId::frmOptionenSubtr, QStringLiteral("Rechenkerne der Subtraktion"));
+        zeile(BildschirmId::frmOptionenAddSubtr, QStringLiteral("Rechenkerne der Addition und Subtraktion"));
+        zeile(BildschirmId::frmOptionenMult, QStringLiteral("Rechenkerne der Multiplikation"));
+        zeile(BildschirmId::frmOptionenDiv, QStringLiteral("Rechenkerne der Division"));
+        zeile(BildschirmId::frmOptionenMultDiv, QStringLiteral("Rechenkerne der Multiplikation und Division"));
+        zeile(BildschirmId::frmOptionenAlle, QStringLiteral("Rechenkerne gemischt"));
+        zeile(BildschirmId::frmZeit, QStringLiteral("Übungszeit wählen"));
+        zeile(BildschirmId::frmUebungen1, QStringLiteral("FENOR-Unterrichtssoftware Mathematik-Rechenkerne"));
+        zeile(BildschirmId::frmUebungen2, QStringLiteral("FENOR-Unterrichtssoftware Mathematik-Rechenkerne"));
+        zeile(BildschirmId::frmErgebnisInfo, QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!"));
+        zeile(BildschirmId::frmAuswertung, QStringLiteral("Auswertung"));
+    }
+    void fensternamen()
+    {
+        QFETCH(int, bildschirm);
+        test::Umgebung u;
+        Bildschirm& b = zeigen(u, static_cast<BildschirmId>(bildschirm));
+        QAccessibleInterface* fenster = zugang(&b);
+        QVERIFY(fenster);
+        QTEST(fenster->text(QAccessible::Name), "name");
+        QVERIFY(b.windowTitle().isEmpty() || b.accessibleName().isEmpty()
+                || b.accessibleName() == b.windowTitle() || b.windowFlags().testFlag(Qt::SplashScreen));
+        BILDSCHIRM_PRUEFEN(b);
+    }
+
+    // Option buttons are radio buttons, one group each: their state is
+    // told, and a screen reader's Toggle chooses as a click does.
+    void optionen_data()
+    {
+        QTest::addColumn<QString>("bildschirm");
+        QTest::newRow("Übungsinhalte") << "frmStart";
+        QTest::newRow("Klassenstufe und Klassengruppe") << "frmName";
+        QTest::newRow("Übungszeit") << "frmZeit";
+    }
+    void optionen()
+    {
+        QFETCH(QString, bildschirm);
+        test::Umgebung u;
+        u.starten();
+        QWidget* fenster = &u.hole<FrmStart>();
+        if (bildschirm == QLatin1String("frmName")) {
+            test::klick(u.hole<FrmStart>().cmdWeiter);
+            fenster = &u.hole<FrmName>();
+        } else if (bildschirm == QLatin1String("frmZeit")) {
+            fenster = &test::zurZeit(u);
+        }
+        const QList<QButtonGroup*> gruppen = fenster->findChildren<QButtonGroup*>();
+        QVERIFY(!gruppen.isEmpty());
+        for (QButtonGroup* gruppe : std::as_const(gruppen)) {
+            QVERIFY(gruppe->exclusive());
+            for (QAbstractButton* knopf : gruppe->buttons()) {
+                QAccessibleInterface* i = zugang(knopf);
+                QCOMPARE(i->role(), QAccessible::RadioButton);
+                QVERIFY(i->state().checkable);
+                QCOMPARE(bool(i->state().checked), knopf->isChecked());
+                QVERIFY(!internerName(i->text(QAccessible::Name)));
+                QVERIFY(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            }
+            // The last option chosen by the screen reader, then the first.
+            for (QAbstractButton* knopf : {gruppe->buttons().constLast(), gruppe->buttons().constFirst()}) {
+                zugang(knopf)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                QVERIFY(knopf->isChecked());
+                QCOMPARE(gruppe->checkedButton(), knopf);
+                QVERIFY(zugang(knopf)->state().checked);
+            }
+        }
+        BILDSCHIRM_PRUEFEN(*fenster);
+    }
+
+    // The arrow keys move the choice round the group, Tab leaves it and
+    // Shift+Tab comes back to the chosen option.
+    void pfeiltasten_data()
+    {
+        QTest::addColumn<QString>("bildschirm");
+        QTest::addColumn<QList<int>>("tasten");
+        QTest::addColumn<QString>("gewaehlt");
+        const int rechts = Qt::Key_Right, links = Qt::Key_Left, hoch = Qt::Key_Up, runter = Qt::Key_Down;
+        QTest::newRow("Start rechts") << "frmStart" << QList<int>{rechts} << "optSubtraktion";
+        QTest::newRow("Start runter, runter") << "frmStart" << QList<int>{runter, runter} << "optMultiplikation";
+        QTest::newRow("Start links rundherum") << "frmStart" << QList<int>{links} << "optAlle";
+        QTest::newRow("Start hoch, rechts") << "frmStart" << QList<int>{hoch, rechts} << "optAddition";
+        QTest::newRow("Zeit rechts") << "frmZeit" << QList<int>{rechts} << "optZeit_1";
+        QTest::newRow("Zeit links rundherum") << "frmZeit" << QList<int>{links} << "optZeit_9";
+        QTest::newRow("Zeit links, links") << "frmZeit" << QList<int>{links, links} << "optZeit_8";
+    }
+    void pfeiltasten()
+    {
+        QFETCH(QString, bildschirm);
+        QFETCH(QList<int>, tasten);
+        QFETCH(QString, gewaehlt);
+        test::Umgebung u;
+        u.starten();
+        auto& start = u.hole<FrmStart>();
+        QWidget* fenster = &start;
+        QAbstractButton* erste = start.optAddition;
+        QWidget* danach = start.cmdWeiter;
+        if (bildschirm == QLatin1String("frmZeit")) {
+            auto& zeit = test::zurZeit(u);
+            fenster = &zeit;
+            erste = zeit.optZeit[0];
+            danach = zeit.txtMinuten;
+        }
+        QVERIFY(test::tabBis(erste));
+        for (int t : tasten)
+            test::taste(static_cast<Qt::Key>(t));
+        auto* wahl = fenster->findChild<QAbstractButton*>(gewaehlt);
+        QVERIFY(wahl);
+        QVERIFY(wahl->isChecked());
+        QCOMPARE(test::fokus(), wahl);
+        test::taste(Qt::Key_Tab);
+        QCOMPARE(test::fokus(), danach);
+        test::taste(Qt::Key_Backtab);
+        QCOMPARE(test::fokus(), wahl);
+    }
+
+    // Two groups on the name screen: Tab goes from the level row to the
+    // group row (one stop each), the arrows choose inside a row only.
+    void klassenreihen()
+    {
+        test::Umgebung u;
+        u.starten();
+        test::klick(u.hole<FrmStart>().cmdWeiter);
+        auto& frm = u.hole<FrmName>();
+        QCOMPARE(test::fokus(), frm.txtName);
+        test::taste(Qt::Key_Tab);
+        QCOMPARE(test::fokus(), frm.klassenstufe[0]);
+        test::taste(Qt::Key_Left);
+        QCOMPARE(test::fokus(), frm.klassenstufe[9]);
+        QVERIFY(frm.klassenstufe[9]->isChecked());
+        test::taste(Qt::Key_Down);
+        QCOMPARE(test::fokus(), frm.klassenstufe[0]);
+        test::taste(Qt::Key_Tab);
+        QCOMPARE(test::fokus(), frm.optKlassengruppe[0]);
+        test::taste(Qt::Key_Up);
+        QCOMPARE(test::fokus(), frm.optKlassengruppe[9]);
+        QCOMPARE(frm.txtKlasse->text(), QStringLiteral("1 j"));
+        test::taste(Qt::Key_Tab);
+        QCOMPARE(test::fokus(), frm.txtKlasse);
+        test::taste(Qt::Key_Backtab);
+        test::taste(Qt::Key_Backtab);
+        QCOMPARE(test::fokus(), frm.klassenstufe[0]);
+        QCOMPARE(zugang(frm.fraKlasse1)->role(), QAccessible::Grouping);
+        QCOMPARE(name(frm.fraKlasse1), QStringLiteral("Klassenstufe"));
+    }
+
+    // A practice step by step: after each step every label of the screen
+    // says what it shows (board, header, task number, remaining time, run),
+    // praise and failure meter are notifications with what they mean, the
+    // notice and the protocol are read as they stand.
+    void uebungSchrittFuerSchritt_data()
+    {
+        QTest::addColumn<bool>("gross");
+        QTest::newRow("frmUebungen1") << false;
+        QTest::newRow("frmUebungen2") << true;
+    }
+    void uebungSchrittFuerSchritt()
+    {
+        QFETCH(bool, gross);
+        test::Umgebung u;
+        auto& f = test::uebungVorbereiten(u, test::uebungsbildschirm(gross), test::zehnAdditionen(), 15);
+        u.programm.zustand.Schuelername = QStringLiteral("Anna");
+        u.programm.zustand.Klasse = QStringLiteral("3 a");
+        f.kopfSetzen({QStringLiteral("Anna"), QStringLiteral("3 a"), QStringLiteral("10 Aufgaben"),
+                      QStringLiteral("Addition"), QStringLiteral("15 Minuten   ")});
+        BILDSCHIRM_PRUEFEN(f);
+        QCOMPARE(name(f.lblZeitvorgabe), QStringLiteral("15 Minuten   "));
+
+        // Task shown.
+        test::klick(f.cmdStart);
+        BILDSCHIRM_PRUEFEN(f);
+        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("0 + 2 = "));
+        QCOMPARE(name(f.lblAufgabennummer), QStringLiteral("1. Aufgabe"));
+        QCOMPARE(name(f.lblRestzeit), QStringLiteral("noch 15 Minuten"));
+
+        // A wrong answer on the board, the meter announced with its count.
+        test::klick(f.cmdErgebnis.at(5));
+        BILDSCHIRM_PRUEFEN(f);
+        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("0 + 2 = 5"));
+        QCOMPARE(zugang(f.fehlermeterRahmen)->role(), QAccessible::Notification);
+        QVERIFY(f.fehlermeterRahmen->isVisible());
+        QCOMPARE(name(f.fehlermeterRahmen), QStringLiteral("1 Fehlversuch"));
+
+        // The wipe, tick by tick.
+        auto* pause = static_cast<ui::TestZeitgeber*>(f.tafel->pausentakt);
+        pause->ausloesen();
+        pause->ausloesen();
+        while (static_cast<ui::TestZeitgeber*>(f.tafel->teilwischtakt)->ausloesen())
+            BILDSCHIRM_PRUEFEN(f);
+        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("0 + 2 = "));
+        QVERIFY(test::rueckmeldungAbwarten(u, f));
+        QVERIFY(test::antworten(u, f, 7));
+        QCOMPARE(name(f.fehlermeterRahmen), QStringLiteral("2 Fehlversuche"));
+        QCOMPARE(sichtbareBalken(f), 2);
+
+        // The right answer: praise announced, meter gone; then the next task.
+        test::klick(f.cmdErgebnis.at(2));
+        BILDSCHIRM_PRUEFEN(f);
+        QVERIFY(f.fehlermeterRahmen->isHidden());
+        const auto lob = std::find_if(f.lobbilder.begin(), f.lobbilder.end(), [](QLabel* l) { return l->isVisible(); });
+        QVERIFY(lob != f.lobbilder.end());
+        QCOMPARE(zugang(*lob)->role(), QAccessible::Notification);
+        QVERIFY(name(*lob).startsWith(QStringLiteral("Richtig! Der Fuchs")));
+        QVERIFY(test::rueckmeldungAbwarten(u, f));
+        BILDSCHIRM_PRUEFEN(f);
+        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("1 + 2 = "));
+        QCOMPARE(name(f.lblAufgabennummer), QStringLiteral("2. Aufgabe"));
+
+        // A typed number on the board is read as it stands.
+        test::taste(Qt::Key_4);
+        QCOMPARE(name(f.tafel->lblEingabe), QStringLiteral("4"));
+        test::taste(Qt::Key_Escape);
+
+        // Five failures: the solution notice, read as it stands.
+        bool notizGeprueft = false;
+        u.plattform.beiModal = [&](QWidget& notiz) {
+            QCOMPARE(name(&notiz), QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!"));
+            BILDSCHIRM_PRUEFEN(notiz);
+            QCOMPARE(name(u.hole<FrmErgebnisInfo>().lblErgebnis), QStringLiteral("1 + 2 = 3"));
+            notizGeprueft = true;
+            notiz.close();
+        };
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(test::antworten(u, f, 9));
+        QVERIFY(notizGeprueft);
+        BILDSCHIRM_PRUEFEN(f);
+        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("2 + 2 = "));
+
+        // The rest of the run right, into the second run.
+        while (u.programm.zustand.Aufgabennummer < 11)
+            QVERIFY(test::richtigAntworten(u, f));
+        BILDSCHIRM_PRUEFEN(f);
+        QCOMPARE(name(f.lblAufgabennummer), QStringLiteral("11. Aufgabe"));
+        QCOMPARE(name(f.lblDurchlauf.constFirst()), gross ? QStringLiteral("2. Aufgaben-") : QStringLiteral("2. Aufgabendurchlauf"));
+
+        // The end: the protocol, its text as a screen reader reads it.
+        u.plattform.standardAntwort = ui::Antwort::Ja;
+        test::klick(f.cmdUebungsabbruch);
+        auto& protokoll = u.hole<FrmAuswertung>();
+        BILDSCHIRM_PRUEFEN(protokoll);
+        QAccessibleInterface* text = zugang(protokoll.txtProtokoll);
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Protokoll"));
+        QVERIFY(text->textInterface());
+        QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()),
+                 protokoll.txtProtokoll->toPlainText());
+        QVERIFY(protokoll.txtProtokoll->toPlainText().startsWith(QStringLiteral("Anna, 3 a - ")));
+    }
+
+    // The help window, too, is announced by its title, and nothing in it by
+    // an internal name.
+    void hilfefenster()
+    {
+        const QString qch = QStringLiteral(RK_PROGRAMMORDNER "/HTMLHelp/FENOR_Hilfe.qch");
+        if (!QFile::exists(qch))
+            QSKIP("the help file is not built (RK_HELP=OFF)");
+        ui::hilfefensterOeffnen(qch, QString());
+        QWidget* fenster = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("frmHilfe"))
+                fenster = w;
+        QVERIFY(fenster);
+        QCOMPARE(name(fenster), fenster->windowTitle());
+        const QStringList intern = interneNamen(*fenster);
+        ui::hilfefensterSchliessen();
+        QVERIFY2(intern.isEmpty(), qPrintable(intern.join(QStringLiteral(", "))));
     }
 };
 
