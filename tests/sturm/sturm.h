@@ -3,9 +3,10 @@
 // A storm of random user actions on the whole program: clicks on any enabled
 // control that takes input, typing (any script, control characters, very long
 // texts, pastes), F1, close requests, questions answered at random, timer
-// ticks, clock jumps (also across midnight), saving to good and bad places and
-// printing through the test printer. After every action the invariants of the
-// program are checked. Everything follows from one seed, so a seed replays.
+// ticks, jumps of time, the system clock set back and on (also across
+// midnight), saving to good and bad places and printing through the test
+// printer. After every action the invariants of the program are checked.
+// Everything follows from one seed, so a seed replays.
 
 #include <QString>
 #include <QStringList>
