@@ -4,11 +4,14 @@
 
 namespace rk {
 
-double verstricheneSekunden(double frueher, double spaeter)
+namespace {
+
+double verstricheneSekunden(float frueher, float spaeter)
 {
-    const double differenz = spaeter - frueher;
-    return differenz < 0 ? differenz + kSekundenProTag : differenz;
+    return static_cast<double>(spaeter) - static_cast<double>(frueher);
 }
+
+} // namespace
 
 int verstricheneMinuten(float startzeit, float zeitstempel)
 {

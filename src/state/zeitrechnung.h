@@ -2,13 +2,9 @@
 
 namespace rk {
 
-// Clock readings are seconds since local midnight. A later reading that is
-// smaller than the earlier one means the day turned in between: a day's
-// seconds are added, so a practice across midnight keeps a true duration.
-inline constexpr double kSekundenProTag = 86400.0;
-
-// Seconds from the earlier to the later clock reading.
-double verstricheneSekunden(double frueher, double spaeter);
+// Clock readings are seconds on a clock that only moves on (the timer
+// readings of the platform): the later of two readings is never the smaller,
+// whether midnight passed in between or the system clock was set.
 
 // Whole minutes from `startzeit` to `zeitstempel` (both clock readings),
 // rounded down: the elapsed practice time for the time limit and the protocol.

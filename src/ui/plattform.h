@@ -22,10 +22,15 @@ class Plattform {
 public:
     virtual ~Plattform() = default;
 
-    // Clock: seconds since local midnight with fraction ("timer reading").
+    // Timer reading: seconds with fraction on a clock that only moves on.
+    // Setting the system clock (by hand or by a time service) does not move
+    // it, so the difference of two readings is the time that passed, across
+    // midnight too. It reads the time of day when the program starts and
+    // counts on from there, past 86400 after midnight.
     virtual double timer() const = 0;
-    // Clock reading: whole seconds since local midnight, fraction dropped.
+    // Clock reading: the whole seconds of the timer reading, fraction dropped.
     float uhrzeit() const;
+    // The date of the system clock.
     virtual QDate heute() const = 0;
     // The date in the system's short date format.
     virtual QString kurzesDatum(const QDate& datum) const = 0;

@@ -62,9 +62,14 @@ private:
 
 } // namespace
 
+QtPlattform::QtPlattform() : m_startMs(QTime::currentTime().msecsSinceStartOfDay())
+{
+    m_seitStart.start();
+}
+
 double QtPlattform::timer() const
 {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    return (static_cast<double>(m_startMs) + static_cast<double>(m_seitStart.nsecsElapsed()) / 1e6) / 1000.0;
 }
 
 QDate QtPlattform::heute() const

@@ -2,12 +2,16 @@
 
 #include "ui/plattform.h"
 
+#include <QElapsedTimer>
+
 namespace rk::ui {
 
 // The platform of the running program: system clock, Qt timers, message
 // boxes, dialogs, printer and help window.
 class QtPlattform : public Plattform {
 public:
+    QtPlattform();
+
     double timer() const override;
     QDate heute() const override;
     QString kurzesDatum(const QDate& datum) const override;
@@ -20,6 +24,12 @@ public:
     void hilfeOeffnen(const QString& hilfedatei, const QString& thema) override;
     QString programmordner() const override;
     void beenden() override;
+
+private:
+    // The timer readings: the time of day at the start, then the monotonic
+    // clock that Qt's timers run on.
+    qint64 m_startMs;
+    QElapsedTimer m_seitStart;
 };
 
 } // namespace rk::ui

@@ -48,12 +48,25 @@ TestPlattform::TestPlattform()
     beiModal = [](QWidget& fenster) { fenster.close(); };
 }
 
+void TestPlattform::setzeZeit(double sekunden)
+{
+    zeit = sekunden;
+    tageszeit = 0;
+    uhrStellen(sekunden); // past a day's seconds the date turns
+}
+
 void TestPlattform::vorstellen(double sekunden)
 {
     m_simuliert += sekunden;
-    zeit = std::fmod(zeit + sekunden, kTag);
-    if (zeit < 0)
-        zeit += kTag;
+    zeit += sekunden;
+    uhrStellen(sekunden);
+}
+
+void TestPlattform::uhrStellen(double sekunden)
+{
+    const double tage = std::floor((tageszeit + sekunden) / kTag);
+    tageszeit = tageszeit + sekunden - tage * kTag;
+    datum = datum.addDays(static_cast<qint64>(tage));
 }
 
 TestZeitgeber* TestPlattform::naechsterFaelliger(double bis)

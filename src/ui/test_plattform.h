@@ -43,11 +43,20 @@ public:
     TestPlattform();
 
     // --- clock -------------------------------------------------------------
-    double zeit = 36000.0;  // seconds since midnight with fraction
-    QDate datum{2026, 12, 12};
-    void setzeZeit(double sekunden) { zeit = sekunden; }
-    // Moves the clock on; past midnight it starts again at 0.
+    // Two clocks, as on a real machine: the elapsed-time clock that the
+    // program's timer readings come from, which only moves on as time
+    // passes, and the system clock with the date, which can be set.
+    double zeit = 36000.0;       // timer reading: seconds with fraction
+    QDate datum{2026, 12, 12};   // system clock: the date …
+    double tageszeit = 36000.0;  // … and the seconds since its midnight
+    // Both clocks read `sekunden` since midnight, as after a program start
+    // at that time of day.
+    void setzeZeit(double sekunden);
+    // Time passes: both clocks move on; the date turns at midnight.
     void vorstellen(double sekunden);
+    // The system clock is set `sekunden` on (back when negative), by hand or
+    // by a time service; no time passes.
+    void uhrStellen(double sekunden);
     // Lets `sekunden` of simulated time pass, firing every running timer when
     // it is due, in time order. Returns the number of ticks.
     int laufen(double sekunden);

@@ -58,7 +58,7 @@ private Q_SLOTS:
             << crlf({"Eva, 1 c - 12.12.26", "", "Aufgabenanzahl: 0", "Übungszeit: 0 Minuten", "", "",
                      "Fehlerzahl: 0"});
         QTest::newRow("über Mitternacht")
-            << "Finn" << "" << 30 << 86000.f << 700.f << QStringList{"4 + 4 = 8 (2s)"}
+            << "Finn" << "" << 30 << 86000.f << 87100.f << QStringList{"4 + 4 = 8 (2s)"}
             << crlf({"Finn - 12.12.26", "", "Aufgabenanzahl: 30", "Übungszeit: 18 Minuten", "", "4 + 4 = 8 (2s)", "",
                      "Fehlerzahl: 0"});
     }

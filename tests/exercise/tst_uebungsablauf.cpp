@@ -240,6 +240,55 @@ private Q_SLOTS:
         QVERIFY(u.plattform.fragen().isEmpty());
     }
 
+    // The system clock set during a practice (by a time service at the start
+    // of a lesson, or by hand) changes no answer time, no remaining time and
+    // no practice time, and neither does midnight: they count the time that
+    // passed. The protocol carries the date of the system clock.
+    void uhrGestellt_data()
+    {
+        QTest::addColumn<double>("beginn");  // time of day at the start
+        QTest::addColumn<double>("schritt"); // the clock set on (back when negative) during the first task
+        QTest::addColumn<QString>("datum");  // in the protocol, about two minutes later
+        QTest::newRow("5 s zurück") << 36000.0 << -5.0 << "12.12.26";
+        QTest::newRow("eine Stunde vor") << 36000.0 << 3600.0 << "12.12.26";
+        QTest::newRow("über Mitternacht") << 86340.0 << 0.0 << "13.12.26";
+        QTest::newRow("5 s zurück kurz vor Mitternacht") << 86340.0 << -5.0 << "13.12.26";
+        QTest::newRow("5 s zurück über Mitternacht") << 2.0 << -5.0 << "12.12.26";
+        QTest::newRow("eine Stunde vor in den nächsten Tag") << 84600.0 << 3600.0 << "13.12.26";
+    }
+    void uhrGestellt()
+    {
+        QFETCH(double, beginn);
+        QFETCH(double, schritt);
+        QFETCH(QString, datum);
+        test::Umgebung u;
+        auto& f = test::uebungVorbereiten(u, BildschirmId::frmUebungen1, test::zehnAdditionen(), 5);
+        auto& z = u.programm.zustand;
+        z.Schuelername = QStringLiteral("Lena");
+        u.plattform.setzeZeit(beginn);
+        klick(f.cmdStart);
+        u.plattform.uhrStellen(schritt);
+        u.plattform.vorstellen(1.4);
+        // The right-answer feedback adds 1.7 s before the next presentation.
+        const bool offen = test::richtigAntworten(u, f);
+        QCOMPARE(z.Protokoll(1), QStringLiteral("0 + 2 = 2 (1s)"));
+        QVERIFY(offen);
+        QCOMPARE(f.lblAufgabennummer->text(), QStringLiteral("2. Aufgabe"));
+        QCOMPARE(f.lblRestzeit->text(), QStringLiteral("noch 5 Minuten"));
+        u.plattform.vorstellen(120.0);
+        QVERIFY(test::richtigAntworten(u, f));
+        QCOMPARE(z.Protokoll(2), QStringLiteral("1 + 2 = 3 (120s)"));
+        QCOMPARE(f.lblAufgabennummer->text(), QStringLiteral("3. Aufgabe"));
+        QCOMPARE(f.lblRestzeit->text(), QStringLiteral("noch 3 Minuten"));
+        u.plattform.antworten = {ui::Antwort::Ja};
+        klick(f.cmdUebungsabbruch);
+        QCOMPARE(u.sichtbare(), QStringList{"frmAuswertung"});
+        QCOMPARE(u.hole<FrmAuswertung>().protokoll(),
+                 QStringLiteral("Lena - %1\r\n\r\nAufgabenanzahl: 2\r\nÜbungszeit: 2 Minuten\r\n\r\n"
+                                "0 + 2 = 2 (1s)\r\n1 + 2 = 3 (120s)\r\n\r\nFehlerzahl: 0")
+                     .arg(datum));
+    }
+
     // Cancelling: before the second task back to the start screen, from
     // the second task on to the protocol with the tasks finished.
     void abbrechen_data()

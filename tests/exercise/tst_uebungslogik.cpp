@@ -31,8 +31,10 @@ private Q_SLOTS:
         QTest::newRow("3,5 geht zur geraden 4") << 36000.f << 36003.5f << 4;
         QTest::newRow("3,6") << 36000.f << 36003.6f << 4;
         QTest::newRow("4 Sekunden") << 36000.f << 36004.f << 4;
-        QTest::newRow("über Mitternacht") << 86399.f << 2.5f << 4;
-        QTest::newRow("über Mitternacht, 2,5") << 86398.f << 0.5f << 2;
+        QTest::newRow("über Mitternacht") << 86399.f << 86402.5f << 4;
+        QTest::newRow("über Mitternacht, 2,5") << 86398.f << 86400.5f << 2;
+        QTest::newRow("nach 90 Tagen Laufzeit, 2,5") << 7812000.f << 7812002.5f << 2;
+        QTest::newRow("nach 90 Tagen Laufzeit, 3,5") << 7812000.f << 7812003.5f << 4;
     }
     void antwortsekunden()
     {

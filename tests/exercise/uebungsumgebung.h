@@ -88,7 +88,7 @@ inline QString ergebnisAufDerTafel(Umgebung& u)
 // The clock `sekunden` after the reading the next answer time counts from.
 inline void uhrNachAufgabenbeginn(Umgebung& u, const FrmUebungen& f, double sekunden)
 {
-    u.plattform.zeit = std::fmod(f.ablauf().aufgabenbeginn() + sekunden, 86400.0);
+    u.plattform.zeit = f.ablauf().aufgabenbeginn() + sekunden;
 }
 
 // Lets the feedback run until the pad takes clicks again or the practice

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -84,6 +85,7 @@ private:
         m_u = std::make_unique<test::Umgebung>();
         m_u->programm.zufall.festlegen(m_saat * 1000003u + static_cast<std::uint64_t>(m_ergebnis.programmlaeufe));
         m_u->plattform.setzeZeit(zahl(86400));
+        m_programmstart = m_u->plattform.zeit;
         m_gebaut = 0;
         m_erwarteteF = 0;
         ++m_ergebnis.programmlaeufe;
@@ -137,8 +139,10 @@ private:
             schliessen();
         else if (w < 96)
             zeitVergeht();
+        else if (w < 98)
+            zeitSpringt();
         else
-            uhrVerstellen();
+            uhrStellen();
         test::aufraeumen();
     }
 
@@ -370,11 +374,23 @@ private:
         m_u->plattform.laufen(s);
     }
 
-    void uhrVerstellen()
+    // Up to four hours pass at once, with no timer ticking in between.
+    void zeitSpringt()
     {
-        const double s = chance(0.5) ? 86400.0 - m_u->plattform.zeit - zahl(5) : zahl(4 * 3600);
-        spur(QStringLiteral("Uhr +%1 s").arg(s));
+        const double s = zahl(4 * 3600);
+        spur(QStringLiteral("Zeit +%1 s").arg(s));
         m_u->plattform.vorstellen(s);
+    }
+
+    // The system clock is set: to a few seconds before midnight, or back or on
+    // by up to four hours. No time passes: the times of a practice must not
+    // notice (see pruefeZeiten).
+    void uhrStellen()
+    {
+        auto& plattform = m_u->plattform;
+        const double s = chance(0.5) ? 86400.0 - plattform.tageszeit - zahl(5) : zahl(8 * 3600 + 1) - 4 * 3600;
+        spur(QStringLiteral("Uhr gestellt %1 s").arg(s));
+        plattform.uhrStellen(s);
     }
 
     // --- invariants ----------------------------------------------------------
@@ -408,6 +424,7 @@ private:
                     if (!zeile.startsWith(z.Aufgaben(i, 0) + QStringLiteral(" = ") + z.Aufgaben(i, 1)) || z.Aufgaben(i, 0).isEmpty())
                         verletzt(QStringLiteral("Protokollzeile %1 beginnt nicht mit ihrer Aufgabe: %2").arg(i).arg(zeile));
                     f += static_cast<int>(zeile.count(QLatin1Char('F')));
+                    pruefeAntwortzeiten(zeile);
                 } else if (!zeile.isEmpty() || !z.Aufgaben(i, 0).isEmpty()) {
                     verletzt(QStringLiteral("Zeile %1 über der Aufgabenliste ist nicht leer").arg(i));
                 }
@@ -415,7 +432,37 @@ private:
             if (f != m_erwarteteF)
                 verletzt(QStringLiteral("%1 F im Protokoll, aber %2 Fehlversuche gemacht").arg(f).arg(m_erwarteteF));
         }
+        pruefeZeiten();
         pruefeBildschirme();
+    }
+
+    // Seconds that passed since the program started.
+    double laufzeit() const { return m_u->plattform.zeit - m_programmstart; }
+
+    // The practice time counts the time that passed: never less than none,
+    // never more than the program has run.
+    void pruefeZeiten()
+    {
+        const auto& z = m_u->programm.zustand;
+        const double uebungszeit = static_cast<double>(z.Zeitstempel) - static_cast<double>(z.Startzeit);
+        if (uebungszeit < 0 || uebungszeit > laufzeit() + 1)
+            verletzt(QStringLiteral("Übungszeit %1 s nach %2 s Laufzeit").arg(uebungszeit).arg(laufzeit()));
+    }
+
+    // No answer took less than no time or longer than the program has run
+    // (one second more for counting from the whole second).
+    void pruefeAntwortzeiten(const QString& zeile)
+    {
+        if (!zeile.contains(QLatin1Char('(')))
+            return;
+        static const QRegularExpression antwortzeit(QStringLiteral("(-?\\d+)s\\)"));
+        for (const auto& treffer : antwortzeit.globalMatch(zeile)) {
+            const double sekunden = treffer.captured(1).toDouble();
+            if (sekunden < 0 || sekunden > laufzeit() + 1) {
+                verletzt(QStringLiteral("Antwortzeit nach %1 s Laufzeit: %2").arg(laufzeit()).arg(zeile));
+                return;
+            }
+        }
     }
 
     void pruefeBildschirme()
@@ -455,6 +502,7 @@ private:
     std::unique_ptr<test::Umgebung> m_u;
     QStringList m_spur;
     Ergebnis m_ergebnis;
+    double m_programmstart = 0; // timer reading at the program start
     int m_gebaut = 0;
     int m_erwarteteF = 0;
     bool m_imProtokoll = false;

@@ -4,9 +4,10 @@
 // control that takes input, typing (any script, control characters, very long
 // texts, pastes), the keys of a typed answer (digits, Backspace, Escape,
 // Enter) on any screen, F1, close requests, questions answered at random, timer
-// ticks, clock jumps (also across midnight), saving to good and bad places and
-// printing through the test printer. After every action the invariants of the
-// program are checked. Everything follows from one seed, so a seed replays.
+// ticks, jumps of time, the system clock set back and on (also across
+// midnight), saving to good and bad places and printing through the test
+// printer. After every action the invariants of the program are checked.
+// Everything follows from one seed, so a seed replays.
 
 #include <QString>
 #include <QStringList>
