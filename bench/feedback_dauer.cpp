@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of the feedback chains on the real platform timers: for a right
 // and a wrong answer on both exercise screens, the time from the click on a
 // pad button until the pad takes clicks again, against the nominal time of

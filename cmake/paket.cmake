@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration and the Debian package (cpack -G DEB).
 #
 # The package puts the program folder (binary + HTMLHelp) under

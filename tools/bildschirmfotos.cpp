@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of every screen of the program as PNG, on the test platform
 // (no real dialog, no waiting), and of the help window:
 //   bildschirmfotos <folder> [--skalierung FAKTOR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program icon (SVG) to a PNG of the given size:
 // symbol_png <icon.svg> <size> <out.png>
 

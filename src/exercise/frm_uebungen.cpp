@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the exercise screens do on each event: the load step, the start, an
 // answer and its feedback, the end of a wipe, cancelling and the close check.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The protocol screen: what it shows when a practice ends, its read-only
 // text box, help, the closing question and the way back to the start.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the protocol: the layout on the pages, the print run on the
 // screen with a test printer, clicks while it prints, and a real print into
 // a PDF file.

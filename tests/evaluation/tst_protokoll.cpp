@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The protocol text of a practice, its practice time and its encoding for
 // the text file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the protocol: the bytes of the file, its name, replacing, and what
 // the user sees when the file cannot be written.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers and their feedback: the protocol lines with the answer times, the
 // praise picture and full wipe, the failure meter and partial wipe tick by
 // tick, the solution notice after the fifth failure, and the error trap of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice on the exercise screens: load and start, the blink of the
 // start button, run after run, the time limit (also across midnight), the
 // end-of-run question, cancelling and the close check.

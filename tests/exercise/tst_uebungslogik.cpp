@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the exercise without any screen: answer times, elapsed
 // minutes across midnight, the time limit, protocol annotations, run labels,
 // the partial wipe and the new order of a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into the installed program (LD_PRELOAD) by the package test: once the
 // start screen is up, it presses F1 there the way the key does (the screen's
 // F1 shortcut fires) and checks that the help window shows the start screen's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, runs lintian on it where lintian is installed
 # (no error, no warning), unpacks it into a temporary folder (nothing is
 # installed), checks licence, changelog, manual pages, stripped binaries,

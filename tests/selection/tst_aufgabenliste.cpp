@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the task list: clearing, storing in build order, the count, the
 // initial protocol lines and the random order.
 

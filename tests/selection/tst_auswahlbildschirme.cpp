@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven selection screens: look, the all-box rule, the count label, the
 // task list built by Weiter, and the ways back.
 

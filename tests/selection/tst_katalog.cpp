@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed catalogues of the selection screens: captions, weights and the
 // task rows of every box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice time screen: the minutes rule, the key filter, bad input,
 // the hand-over to the exercise and the ways back.
 

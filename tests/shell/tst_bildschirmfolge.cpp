@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The links between the screens: which button leads where, which screens are
 // hidden (keeping their contents) and which are closed (starting afresh).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help key: F1 on the start and name screens, whatever control has the
 // focus, opens the help file of the program's folder at the screen's topic
 // and reaches no control; other keys pass; the splash screen has no help key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name screen: the Weiter rule, the class put together from the level and
 // group buttons, storing on Weiter and Zurück but not on Abbrechen, and text
 // of any kind in the two one-line boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/frm_begruessung.h"
 #include "shell/frm_start.h"
 #include "testumgebung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Elapsed time between two clock readings (seconds on a clock that only moves
 // on, the time of day at the program start, past 86400 after midnight): the
 // time limit of the exercise and the practice time of the protocol.

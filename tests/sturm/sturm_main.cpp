@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long storm: sturm [--saat N] [--aktionen N]
 // Prints the figures reached; exit code 1 and the trace of actions when an
 // invariant broke (the same seed replays it).

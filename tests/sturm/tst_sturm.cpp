@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A short storm of random user actions over the whole program; the long run
 // is the program `sturm` (see the README).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window on the compiled help file of the build.
 
 #include "ui/qt_hilfefenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of every screen tells a screen reader what it is: a caption,
 // or for pictures and text boxes an accessible name of its own; never the
 // program-internal object name. Windows are announced by their title or a
