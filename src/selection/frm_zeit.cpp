@@ -22,8 +22,8 @@ namespace rk {
 
 namespace {
 
-constexpr int kBreite = 560;
-constexpr int kHoehe = 420;
+constexpr int kFensterbreite = 560;
+constexpr int kFensterhoehe = 420;
 
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort, bool fett)
 {
@@ -44,7 +44,7 @@ QString optionstext(int index)
 
 FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::WieAbbrechen, hilfethemen::kZeit)
 {
-    setFixedSize(kBreite, kHoehe);
+    setFixedSize(kFensterbreite, kFensterhoehe);
     // The screen shows no title: a screen reader says what it is for.
     setAccessibleName(QStringLiteral("Übungszeit wählen"));
 

@@ -28,7 +28,7 @@ const QString kRahmenTooltip = QStringLiteral("Auswahl der Klasse durch Anklicke
 constexpr int kRand = 24;
 constexpr int kRechts = 512;
 constexpr int kSpalte = 140;              // left edge of boxes and rows
-constexpr int kBreite = kRechts - kSpalte;
+constexpr int kSpaltenbreite = kRechts - kSpalte;
 constexpr int kKnopfBreite = 32;
 constexpr int kKnopfHoehe = 30;
 constexpr int kKnopfAbstand = 4;
@@ -85,7 +85,7 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     lblNameBeschriftung = beschriftung(this, QStringLiteral("lblName_0"), QStringLiteral("Name:"),
                                        QRect(kRand, 76, kSpalte - kRand, 28));
     txtName = textfeld(this, QStringLiteral("txtName"), QStringLiteral("Name"), QStringLiteral("Hier name eingeben"),
-                       QRect(kSpalte, 76, kBreite, 28));
+                       QRect(kSpalte, 76, kSpaltenbreite, 28));
     lblNameBeschriftung->setBuddy(txtName);
 
     lblKlasse = beschriftung(this, QStringLiteral("lblKlasse"), QStringLiteral("Klasse:"),
@@ -108,7 +108,7 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
                                    QRect(kRand, 230, kSpalte - kRand, 28));
     txtKlasse = textfeld(this, QStringLiteral("txtKlasse"), QStringLiteral("Klasse"),
                          QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"),
-                         QRect(kSpalte, 230, kBreite, 28));
+                         QRect(kSpalte, 230, kSpaltenbreite, 28));
     lblFreieEingabe->setBuddy(txtKlasse);
 
     cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"),
@@ -148,8 +148,8 @@ QFrame* FrmName::knopfreihe(QButtonGroup* gruppe, const QString& name, const QSt
     rahmen->setFrameShape(QFrame::NoFrame);
     rahmen->setToolTip(kRahmenTooltip);
     const int reihe = 10 * kKnopfBreite + 9 * kKnopfAbstand;
-    rahmen->setGeometry(kSpalte, oben, kBreite, kReiheHoehe);
-    const int links = (kBreite - reihe) / 2;
+    rahmen->setGeometry(kSpalte, oben, kSpaltenbreite, kReiheHoehe);
+    const int links = (kSpaltenbreite - reihe) / 2;
     for (int i = 0; i < 10; ++i) {
         const QString& text = beschriftungen[i];
         auto* knopf = ui::benannt(new QPushButton(text, rahmen), knopfname.arg(i), knopfzugriff.arg(text));

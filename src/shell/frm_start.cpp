@@ -54,7 +54,7 @@ const Inhalt& inhalt(Rechenart art)
 }
 
 const QColor kStartknopf{176, 208, 181};
-constexpr int kKnopf = 88;    // square option buttons
+constexpr int kOptionsknopf = 88;    // square option buttons
 constexpr int kAbstand = 10;
 
 } // namespace
@@ -111,13 +111,13 @@ FrmStart::FrmStart(Programm& programm)
     m_gruppe->setExclusive(true);
     const int links = 396;
     const int oben = 120;
-    const int zeile = kKnopf + kAbstand;
-    const int mitte = links + (4 * kKnopf + 3 * kAbstand) / 2;
+    const int zeile = kOptionsknopf + kAbstand;
+    const int mitte = links + (4 * kOptionsknopf + 3 * kAbstand) / 2;
     const std::array<QPoint, 7> orte{{
         {links, oben}, {links + zeile, oben}, {links + 2 * zeile, oben}, {links + 3 * zeile, oben},
-        {mitte - kAbstand / 2 - kKnopf, oben + zeile},
+        {mitte - kAbstand / 2 - kOptionsknopf, oben + zeile},
         {mitte + kAbstand / 2, oben + zeile},
-        {mitte - kKnopf / 2, oben + 2 * zeile},
+        {mitte - kOptionsknopf / 2, oben + 2 * zeile},
     }};
     std::array<QToolButton*, 7> knoepfe{};
     for (const Inhalt& i : inhalte()) {
@@ -126,7 +126,7 @@ FrmStart::FrmStart(Programm& programm)
         knopf->setToolTip(i.tooltip);
         knopf->setIcon(QIcon(ui::bild(QString::fromLatin1(i.bild), QSize(72, 72), devicePixelRatioF())));
         knopf->setIconSize(QSize(72, 72));
-        knopf->setGeometry(QRect(orte[index], QSize(kKnopf, kKnopf)));
+        knopf->setGeometry(QRect(orte[index], QSize(kOptionsknopf, kOptionsknopf)));
         knopf->setFocusPolicy(Qt::StrongFocus);
         m_gruppe->addButton(knopf, static_cast<int>(index));
         const Rechenart art = i.art;
