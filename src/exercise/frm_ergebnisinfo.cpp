@@ -11,6 +11,10 @@
 
 namespace rk {
 
+namespace {
+const QString kUeberschrift = QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!");
+}
+
 FrmErgebnisInfo::FrmErgebnisInfo(Programm& programm) : Bildschirm(programm, kId)
 {
     // A fixed dialog frame without title text, minimise or maximise button.
@@ -19,14 +23,12 @@ FrmErgebnisInfo::FrmErgebnisInfo(Programm& programm) : Bildschirm(programm, kId)
     setWindowTitle(QString());
     setFixedSize(ui::twips(3525), ui::twips(2640));
 
-    lblNichtGeloest = beschriftung(this, "Label1",
-                                   QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!"),
-                                   ui::twipsRect(240, 240, 3045, 495), 9.75, Qt::black);
+    lblNichtGeloest = beschriftung(this, "Label1", kUeberschrift, ui::twipsRect(240, 240, 3045, 495), 9.75, Qt::black);
     // It wraps inside the window with the same margin on both sides; at
     // 3375 twips it would reach past the window's edge and cut "Mal" off.
     lblNichtGeloest->setWordWrap(true);
     // The notice has no title: a screen reader announces it by its heading.
-    setAccessibleName(lblNichtGeloest->text());
+    setAccessibleName(kUeberschrift);
     lblRichtigeLoesung = beschriftung(this, "Label2", QStringLiteral("Die richtige Lösung ist:"),
                                       ui::twipsRect(240, 960, 2295, 255), 9.75, Qt::black);
     lblErgebnis = beschriftung(this, "lblErgebnis", QString(), ui::twipsRect(840, 1440, 2295, 375), 12,
