@@ -46,6 +46,11 @@ using protokollformat::kNichtGeloest;
 QString tafeltext(const QString& aufgabe);
 // "7. Aufgabe".
 QString aufgabennummerText(int aufgabennummer);
+// A task as it is said aloud, the operator as a word: "7 mal 8",
+// "42 geteilt durch 7", "9 plus 7", "13 minus 8". What the read-aloud mode
+// speaks and what a screen reader announces both come from here. A text
+// that is no task comes back as it is.
+QString aufgabeInWorten(const QString& aufgabe);
 
 // Whether the time limit ends the practice after `minuten` elapsed minutes
 // (a limit of 0 means none).

@@ -45,6 +45,25 @@ private Q_SLOTS:
         QCOMPARE(rk::antwortsekunden(beginn, antwort), sekunden);
     }
 
+    void aufgabeInWorten_data()
+    {
+        QTest::addColumn<QString>("aufgabe");
+        QTest::addColumn<QString>("worte");
+        QTest::newRow("plus") << QStringLiteral("9 + 7") << QStringLiteral("9 plus 7");
+        QTest::newRow("minus") << QStringLiteral("13 - 8") << QStringLiteral("13 minus 8");
+        QTest::newRow("mal") << QStringLiteral("7 \u00B7 8") << QStringLiteral("7 mal 8");
+        QTest::newRow("geteilt durch") << QStringLiteral("42 : 7") << QStringLiteral("42 geteilt durch 7");
+        QTest::newRow("größte Division") << QStringLiteral("100 : 10") << QStringLiteral("100 geteilt durch 10");
+        QTest::newRow("kein Zeichen") << QStringLiteral("7 x 8") << QStringLiteral("7 x 8");
+        QTest::newRow("leer") << QString() << QString();
+    }
+    void aufgabeInWorten()
+    {
+        QFETCH(QString, aufgabe);
+        QFETCH(QString, worte);
+        QCOMPARE(uebung::aufgabeInWorten(aufgabe), worte);
+    }
+
     void zeitvorgabe_data()
     {
         QTest::addColumn<int>("zeitvorgabe");
