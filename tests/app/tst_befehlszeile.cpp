@@ -103,6 +103,41 @@ private Q_SLOTS:
         }
     }
 
+    // --vorlesen, alone and with either size; nothing else reads aloud.
+    void vorlesen_data()
+    {
+        using A = Aufruf::Art;
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<A>("art");
+        QTest::addColumn<bool>("vorlesen");
+        QTest::addColumn<double>("faktor"); // 0: none
+        QTest::addColumn<bool>("fuellend");
+        QTest::newRow("ohne") << QStringList{} << A::Starten << false << 0.0 << false;
+        QTest::newRow("allein") << QStringList{"--vorlesen"} << A::Starten << true << 0.0 << false;
+        QTest::newRow("mit Faktor") << QStringList{"--vorlesen", "--skalierung", "2"} << A::Starten << true << 2.0 << false;
+        QTest::newRow("bildschirmfüllend") << QStringList{"--bildschirmfuellend", "--vorlesen"} << A::Starten << true
+                                          << 0.0 << true;
+        QTest::newRow("zweimal") << QStringList{"--vorlesen", "--vorlesen"} << A::Starten << true << 0.0 << false;
+        QTest::newRow("mit Hilfe") << QStringList{"--vorlesen", "--help"} << A::Hilfe << true << 0.0 << false;
+        QTest::newRow("mit Wert") << QStringList{"--vorlesen=ja"} << A::Fehler << false << 0.0 << false;
+        QTest::newRow("Großschreibung") << QStringList{"--Vorlesen"} << A::Fehler << false << 0.0 << false;
+    }
+    void vorlesen()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(Aufruf::Art, art);
+        QFETCH(bool, vorlesen);
+        QFETCH(double, faktor);
+        QFETCH(bool, fuellend);
+        const Aufruf aufruf = befehlszeileLesen(argumente);
+        QCOMPARE(aufruf.art, art);
+        QCOMPARE(aufruf.vorlesen, vorlesen);
+        QCOMPARE(aufruf.skalierung.value_or(0.0), faktor);
+        QCOMPARE(aufruf.bildschirmfuellend, fuellend);
+        if (art == Aufruf::Art::Fehler)
+            QCOMPARE(aufruf.fehler, QStringLiteral("Unbekannte Option \u201e%1\u201c.").arg(argumente.constFirst()));
+    }
+
     // The program itself answers before it touches the window system: it
     // runs here with a platform that cannot start.
     void programm_data()
@@ -145,7 +180,7 @@ private Q_SLOTS:
         const QStringList zeilen = gebrauchstext().split(QLatin1Char('\n'));
         for (const QString& zeile : zeilen)
             QVERIFY2(zeile.size() <= 80, qPrintable(zeile));
-        for (const char* option : {"--skalierung FAKTOR", "--bildschirmfuellend", "-h, --help", "--version"})
+        for (const char* option : {"--skalierung FAKTOR", "--bildschirmfuellend", "--vorlesen", "-h, --help", "--version"})
             QVERIFY2(gebrauchstext().contains(QLatin1String(option)), option);
     }
 
