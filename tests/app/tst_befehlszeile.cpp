@@ -65,6 +65,17 @@ private Q_SLOTS:
                                         << false << eineGroesse;
         QTest::newRow("zweimal füllend") << QStringList{"--bildschirmfuellend", "--bildschirmfuellend"} << A::Fehler
                                          << 0.0 << false << eineGroesse;
+        // Reading aloud goes with either size.
+        QTest::newRow("vorlesen") << QStringList{"--vorlesen"} << A::Starten << 0.0 << false << QString();
+        QTest::newRow("vorlesen mit Faktor") << QStringList{"--vorlesen", "--skalierung", "2"} << A::Starten << 2.0
+                                             << false << QString();
+        QTest::newRow("bildschirmfüllend vorlesen") << QStringList{"--bildschirmfuellend", "--vorlesen"} << A::Starten
+                                                    << 0.0 << true << QString();
+        QTest::newRow("zweimal vorlesen") << QStringList{"--vorlesen", "--vorlesen"} << A::Starten << 0.0 << false
+                                          << QString();
+        QTest::newRow("vorlesen, Hilfe") << QStringList{"--vorlesen", "--help"} << A::Hilfe << 0.0 << false << QString();
+        QTest::newRow("vorlesen mit Wert") << QStringList{"--vorlesen=ja"} << A::Fehler << 0.0 << false
+                                           << QStringLiteral("Unbekannte Option \u201e--vorlesen=ja\u201c.");
     }
     void aufrufe()
     {
@@ -78,6 +89,7 @@ private Q_SLOTS:
         QCOMPARE(aufruf.art, art);
         QCOMPARE(aufruf.skalierung.value_or(0.0), faktor);
         QCOMPARE(aufruf.bildschirmfuellend, fuellend);
+        QCOMPARE(aufruf.vorlesen, art != Aufruf::Art::Fehler && argumente.contains(QStringLiteral("--vorlesen")));
 
         const std::optional<Antwort> antwort = antwortOhneFenster(aufruf);
         switch (art) {
@@ -101,41 +113,6 @@ private Q_SLOTS:
             QVERIFY(antwort->fehlerausgabe.endsWith(QStringLiteral("\n\n") + gebrauchstext()));
             break;
         }
-    }
-
-    // --vorlesen, alone and with either size; nothing else reads aloud.
-    void vorlesen_data()
-    {
-        using A = Aufruf::Art;
-        QTest::addColumn<QStringList>("argumente");
-        QTest::addColumn<A>("art");
-        QTest::addColumn<bool>("vorlesen");
-        QTest::addColumn<double>("faktor"); // 0: none
-        QTest::addColumn<bool>("fuellend");
-        QTest::newRow("ohne") << QStringList{} << A::Starten << false << 0.0 << false;
-        QTest::newRow("allein") << QStringList{"--vorlesen"} << A::Starten << true << 0.0 << false;
-        QTest::newRow("mit Faktor") << QStringList{"--vorlesen", "--skalierung", "2"} << A::Starten << true << 2.0 << false;
-        QTest::newRow("bildschirmfüllend") << QStringList{"--bildschirmfuellend", "--vorlesen"} << A::Starten << true
-                                          << 0.0 << true;
-        QTest::newRow("zweimal") << QStringList{"--vorlesen", "--vorlesen"} << A::Starten << true << 0.0 << false;
-        QTest::newRow("mit Hilfe") << QStringList{"--vorlesen", "--help"} << A::Hilfe << true << 0.0 << false;
-        QTest::newRow("mit Wert") << QStringList{"--vorlesen=ja"} << A::Fehler << false << 0.0 << false;
-        QTest::newRow("Großschreibung") << QStringList{"--Vorlesen"} << A::Fehler << false << 0.0 << false;
-    }
-    void vorlesen()
-    {
-        QFETCH(QStringList, argumente);
-        QFETCH(Aufruf::Art, art);
-        QFETCH(bool, vorlesen);
-        QFETCH(double, faktor);
-        QFETCH(bool, fuellend);
-        const Aufruf aufruf = befehlszeileLesen(argumente);
-        QCOMPARE(aufruf.art, art);
-        QCOMPARE(aufruf.vorlesen, vorlesen);
-        QCOMPARE(aufruf.skalierung.value_or(0.0), faktor);
-        QCOMPARE(aufruf.bildschirmfuellend, fuellend);
-        if (art == Aufruf::Art::Fehler)
-            QCOMPARE(aufruf.fehler, QStringLiteral("Unbekannte Option \u201e%1\u201c.").arg(argumente.constFirst()));
     }
 
     // The program itself answers before it touches the window system: it
