@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration and the Debian package (cpack -G DEB).
 #
-# The package puts the program folder (binary + HTMLHelp) under
+# The package puts the program folder (binary, speech module, HTMLHelp) under
 # /usr/lib/rechenkerne, a command /usr/bin/rechenkerne (a link to the binary;
 # the program finds its folder through the link), the desktop entry, the icon
 # in the hicolor theme (SVG and PNGs rendered at build time), the AppStream
@@ -82,16 +82,25 @@ set(CPACK_PACKAGE_DESCRIPTION "Übungsprogramm für die Grundschule: das Einsplu
 mit ihren Umkehraufgaben. Die Kinder kreuzen Aufgabenpakete an, wählen eine
 Übungszeit und antworten per Mausklick auf einem Zahlenfeld; es gibt Lob,
 eine Fehleranzeige und ein Ergebnisprotokoll zum Speichern und Drucken.
-Für Tafel und Beamer lässt sich das ganze Programm vergrößern.")
+Für Tafel und Beamer lässt sich das ganze Programm vergrößern; auf Wunsch
+liest es Aufgaben und Rückmeldungen auf Deutsch vor.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "FENOR-Unterrichtssoftware <support@fenor.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# The Qt libraries the binary links are found by dpkg-shlibdeps; the rest is
-# what the program needs at run time beyond them.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Qt libraries the binaries link are found by dpkg-shlibdeps when the
+# package is made (cmake/paket_abhaengigkeiten.cmake.in), the speech module's
+# as Recommends; the rest is what the program needs at run time beyond them,
+# and for reading aloud the speech service with its German voice.
+find_program(RK_DPKG_SHLIBDEPS dpkg-shlibdeps REQUIRED)
+configure_file(cmake/paket_abhaengigkeiten.cmake.in "${CMAKE_BINARY_DIR}/paket_abhaengigkeiten.cmake.in" @ONLY)
+file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/paket_abhaengigkeiten.cmake"
+     INPUT "${CMAKE_BINARY_DIR}/paket_abhaengigkeiten.cmake.in")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_BINARY_DIR}/paket_abhaengigkeiten.cmake")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, qt6-translations-l10n, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
 include(cmake/uebersicht.cmake)
 include(CPack)

@@ -9,6 +9,8 @@
 #include "shell/bildschirm.h"
 #include "shell/programm.h"
 #include "ui/test_plattform.h"
+#include "ui/test_sprecher.h"
+#include "ui/vorleser.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,10 +29,20 @@ inline void aufraeumen()
 }
 
 struct Umgebung {
-    ui::TestPlattform plattform;
-    Programm programm{plattform};
+    // How the program speaks: not at all (as without --vorlesen), through
+    // the read-aloud mode with the speaking double as its engine, or through
+    // the real speech module of a program folder.
+    enum class Vorlesen { Aus, Double, Modul };
 
-    Umgebung()
+    ui::TestPlattform plattform;
+    ui::TestSprecher* sprecher = nullptr;  // with Vorlesen::Double: the engine of `vorleser`
+    QStringList fehlerausgabe;             // what `vorleser` wrote on standard error
+    std::unique_ptr<ui::Vorleser> vorleser;
+    Programm programm;
+
+    explicit Umgebung(Vorlesen vorlesen = Vorlesen::Aus, const QString& programmordner = QString())
+        : vorleser(vorleserFuer(vorlesen, programmordner)),
+          programm(plattform, vorleser ? static_cast<ui::Sprecher&>(*vorleser) : ui::stummerSprecher())
     {
         app::bildschirmeAnmelden(programm.bildschirme);
         programm.zufall.festlegen(20261212);
@@ -45,6 +57,21 @@ struct Umgebung {
                               .findChild<ui::TestZeitgeber*>(QStringLiteral("Timer1")))
             timer->ausloesen();
         aufraeumen();
+    }
+
+    std::unique_ptr<ui::Vorleser> vorleserFuer(Vorlesen vorlesen, const QString& programmordner)
+    {
+        std::unique_ptr<ui::Vorleser> v;
+        if (vorlesen == Vorlesen::Double) {
+            auto maschine = std::make_unique<ui::TestSprecher>(plattform);
+            sprecher = maschine.get();
+            v = std::make_unique<ui::Vorleser>(plattform, std::move(maschine));
+        } else if (vorlesen == Vorlesen::Modul) {
+            v = ui::vorlesenStarten(plattform, programmordner);
+        }
+        if (v)
+            v->fehlerausgabe = [this](const QString& zeile) { fehlerausgabe << zeile; };
+        return v;
     }
 
     template <class T> T& hole() { return programm.bildschirme.hole<T>(); }

@@ -55,6 +55,8 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
             hilfe = true;
         } else if (argument == QLatin1String("--version")) {
             version = true;
+        } else if (argument == QLatin1String("--vorlesen")) {
+            aufruf.vorlesen = true;
         } else if (argument == kBildschirmfuellend) {
             if (groesseGewaehlt)
                 return fehler(zweiGroessen);
@@ -93,7 +95,7 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
 QString gebrauchstext()
 {
     return QStringLiteral(
-        "Aufruf: rechenkerne [OPTION]\n"
+        "Aufruf: rechenkerne [OPTION]...\n"
         "Rechenkerne \u2013 die Grundaufgaben der vier Rechenarten üben.\n"
         "\n"
         "Optionen:\n"
@@ -101,6 +103,8 @@ QString gebrauchstext()
         "                        (eine Zahl von 1 bis 4, z. B. 1,5)\n"
         "  --bildschirmfuellend  so groß, wie der Bildschirm es erlaubt\n"
         "                        (für Tafel und Beamer)\n"
+        "  --vorlesen            Aufgaben und Rückmeldungen auf Deutsch vorlesen\n"
+        "                        (mit dem Sprachdienst speech-dispatcher)\n"
         "  -h, --help            diese Hilfe anzeigen und beenden\n"
         "  --version             die Versionsnummer anzeigen und beenden\n"
         "\n"

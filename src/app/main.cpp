@@ -5,14 +5,19 @@
 #include "shell/programm.h"
 #include "shell/texte.h"
 #include "ui/qt_plattform.h"
+#include "ui/vorleser.h"
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> ende = rk::befehlszeileAnwenden(argc, argv))
+    rk::Aufruf aufruf;
+    if (const std::optional<int> ende = rk::befehlszeileAnwenden(argc, argv, aufruf))
         return *ende;
     rk::Anwendung anwendung(argc, argv);
     rk::ui::QtPlattform plattform;
-    rk::Programm programm(plattform);
+    // Only with --vorlesen is the speech module loaded at all.
+    const std::unique_ptr<rk::ui::Vorleser> vorleser
+        = aufruf.vorlesen ? rk::ui::vorlesenStarten(plattform, plattform.programmordner()) : nullptr;
+    rk::Programm programm(plattform, vorleser ? static_cast<rk::ui::Sprecher&>(*vorleser) : rk::ui::stummerSprecher());
     rk::app::bildschirmeAnmelden(programm.bildschirme);
     anwendung.beiUnerwartetemFehler = [&programm] {
         if (programm.beendet())

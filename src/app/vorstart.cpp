@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/vorstart.h"
 
-#include "app/befehlszeile.h"
 #include "exercise/frm_uebungen.h"
 
 #include <QGuiApplication>
@@ -48,12 +47,12 @@ QSize verfuegbareFlaeche(char* programm)
 
 } // namespace
 
-std::optional<int> befehlszeileAnwenden(int argc, char** argv)
+std::optional<int> befehlszeileAnwenden(int argc, char** argv, Aufruf& aufruf)
 {
     QStringList argumente;
     for (int i = 1; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
-    const Aufruf aufruf = befehlszeileLesen(argumente);
+    aufruf = befehlszeileLesen(argumente);
     if (const std::optional<Antwort> antwort = antwortOhneFenster(aufruf)) {
         schreiben(stdout, antwort->ausgabe);
         schreiben(stderr, antwort->fehlerausgabe);

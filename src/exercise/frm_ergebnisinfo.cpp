@@ -2,6 +2,7 @@
 #include "exercise/frm_ergebnisinfo.h"
 
 #include "exercise/gestaltung.h"
+#include "exercise/uebungslogik.h"
 #include "shell/programm.h"
 #include "ui/steuerelemente.h"
 
@@ -46,11 +47,21 @@ void FrmErgebnisInfo::laden()
 {
     const auto& z = p.zustand;
     const int r = z.Reihenfolge(z.Aufgabenzeiger);
-    lblErgebnis->setText(z.Aufgaben(r, 0) + QStringLiteral(" = ") + z.Aufgaben(r, 1));
+    m_aufgabe = z.Aufgaben(r, 0);
+    m_ergebnis = z.Aufgaben(r, 1);
+    lblErgebnis->setText(m_aufgabe + QStringLiteral(" = ") + m_ergebnis);
     ui::setzeHintergrund(cmdOK, ui::kKnopfgruen);
     setzeHintergrundbildInEigenerGroesse(this, QStringLiteral("hinweis_hintergrund"), QSize(800, 600));
     ui::zentrieren(this);
     cmdOK->setFocus();
+}
+
+QString FrmErgebnisInfo::vorlesetext() const
+{
+    return QStringList{lblNichtGeloest->text(), lblRichtigeLoesung->text(),
+                       uebung::aufgabeInWorten(m_aufgabe) + QStringLiteral(" = ") + m_ergebnis + QLatin1Char('.'),
+                       lblGutMerken->text()}
+        .join(QLatin1Char(' '));
 }
 
 } // namespace rk

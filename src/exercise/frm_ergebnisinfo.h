@@ -18,11 +18,20 @@ public:
 
     void laden() override;
 
+    // The notice as the read-aloud mode says it: its text as it stands, the
+    // task with the operator as a word and a full stop after the result:
+    // "… Die richtige Lösung ist: 7 mal 8 = 56. Gut merken!"
+    QString vorlesetext() const;
+
     QLabel* lblNichtGeloest;
     QLabel* lblRichtigeLoesung;
     QLabel* lblErgebnis;
     QLabel* lblGutMerken;
     QPushButton* cmdOK;
+
+private:
+    QString m_aufgabe;
+    QString m_ergebnis;
 };
 
 } // namespace rk

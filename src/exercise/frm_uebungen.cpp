@@ -141,9 +141,8 @@ bool FrmUebungen::darbieten(Uebungsablauf::Darbietung darbietung)
     if (darbietung.art == Art::Durchlaufende) {
         QPointer<FrmUebungen> selbst(this);
         Programm& programm = p;
-        const ui::Antwort antwort = programm.plattform.frage(
-            this, QStringLiteral("Alle Aufgaben wurden gelöst. Soll die Übung fortgesetzt werden?"),
-            QStringLiteral("Abfrage"));
+        programm.sprecher.sagen(uebung::kFrageFortsetzen);
+        const ui::Antwort antwort = programm.plattform.frage(this, uebung::kFrageFortsetzen, QStringLiteral("Abfrage"));
         if (!selbst || programm.beendet())
             return true;
         darbietung = m_ablauf.durchlaufende(antwort == ui::Antwort::Ja);
@@ -151,6 +150,7 @@ bool FrmUebungen::darbieten(Uebungsablauf::Darbietung darbietung)
             return uebungBeenden();
     }
     tafel->aufgabeZeigen(darbietung.tafel);
+    p.sprecher.sagen(uebung::aufgabeInWorten(m_ablauf.aufgabe()));
     return false;
 }
 
@@ -160,6 +160,7 @@ bool FrmUebungen::uebungBeenden()
     Programm& programm = p;
     const BildschirmId meine = id();
     programm.bildschirme.laden(BildschirmId::frmAuswertung);
+    programm.sprecher.sagen(uebung::kVorlesenUebungsende);
     AbschlussanzeigeZeigen(programm);
     programm.bildschirme.schliessen(meine);
     return true;
@@ -169,8 +170,8 @@ void FrmUebungen::abbrechenGeklickt()
 {
     QPointer<FrmUebungen> selbst(this);
     Programm& programm = p;
-    if (programm.plattform.frage(this, QStringLiteral("Soll die Übung wirklich beendet werden?"),
-                                 texte::kTitelSicherheitsabfrage) == ui::Antwort::Nein)
+    programm.sprecher.sagen(uebung::kFrageAbbrechen);
+    if (programm.plattform.frage(this, uebung::kFrageAbbrechen, texte::kTitelSicherheitsabfrage) == ui::Antwort::Nein)
         return;
     if (!selbst || programm.beendet())
         return;
@@ -267,6 +268,7 @@ void FrmUebungen::antwortAuswerten(int zahl)
     const Uebungsablauf::Bewertung bewertung = m_ablauf.antworten(antwort);
     tafel->antwortZeigen(antwort);
     if (bewertung == Uebungsablauf::Bewertung::Richtig) {
+        p.sprecher.sagen(uebung::kVorlesenRichtig);
         fehlermeterVerbergen();
         lobbild(p.zustand.Bildnummer)->show();
         tafel->ganzWischen();
@@ -274,14 +276,17 @@ void FrmUebungen::antwortAuswerten(int zahl)
     }
     fehlermeterZeigen(m_ablauf.fehlversuche());
     if (bewertung == Uebungsablauf::Bewertung::Falsch) {
+        p.sprecher.sagen(uebung::kVorlesenFalsch);
         tafel->teilwischen();
         return;
     }
     // The fifth failure: the solution notice, then the next task at once,
-    // without pause and wipe.
+    // without pause and wipe. The notice is said instead of the feedback.
     QPointer<FrmUebungen> selbst(this);
     Programm& programm = p;
-    programm.plattform.modalWarten(programm.bildschirme.hole<FrmErgebnisInfo>());
+    auto& loesungshinweis = programm.bildschirme.hole<FrmErgebnisInfo>();
+    programm.sprecher.sagen(loesungshinweis.vorlesetext());
+    programm.plattform.modalWarten(loesungshinweis);
     programm.bildschirme.schliessen(FrmErgebnisInfo::kId);
     if (!selbst || programm.beendet())
         return;

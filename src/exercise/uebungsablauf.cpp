@@ -107,6 +107,11 @@ void Uebungsablauf::neueReihenfolge()
     z.Aufgabenzeiger = 1;
 }
 
+QString Uebungsablauf::aufgabe() const
+{
+    return z.Aufgaben(z.Reihenfolge(z.Aufgabenzeiger), 0);
+}
+
 void Uebungsablauf::aufgabeOffen()
 {
     m_aufgabenbeginn = uhrzeit();

@@ -71,6 +71,9 @@ public:
 
     Abbruch abbrechen();
 
+    // The task on the board: "7 · 8".
+    QString aufgabe() const;
+
     float aufgabenbeginn() const { return m_aufgabenbeginn; }
     float antwortzeit() const { return m_antwortzeit; }
     bool letzteAntwortRichtig() const { return m_letzteAntwortRichtig; }

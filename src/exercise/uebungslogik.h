@@ -52,6 +52,14 @@ QString aufgabennummerText(int aufgabennummer);
 // that is no task comes back as it is.
 QString aufgabeInWorten(const QString& aufgabe);
 
+// What the read-aloud mode says besides the tasks: after an answer, and
+// when the protocol appears. The questions are said as their boxes ask them.
+inline const QString kVorlesenRichtig = QStringLiteral("Richtig!");
+inline const QString kVorlesenFalsch = QStringLiteral("Leider falsch.");
+inline const QString kVorlesenUebungsende = QStringLiteral("Die Übung ist zu Ende.");
+inline const QString kFrageFortsetzen = QStringLiteral("Alle Aufgaben wurden gelöst. Soll die Übung fortgesetzt werden?");
+inline const QString kFrageAbbrechen = QStringLiteral("Soll die Übung wirklich beendet werden?");
+
 // Whether the time limit ends the practice after `minuten` elapsed minutes
 // (a limit of 0 means none).
 bool zeitAbgelaufen(int zeitvorgabe, int minuten);

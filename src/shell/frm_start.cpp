@@ -131,7 +131,12 @@ FrmStart::FrmStart(Programm& programm)
         m_gruppe->addButton(knopf, static_cast<int>(index));
         const Rechenart art = i.art;
         connect(knopf, &QToolButton::clicked, this, [this, art] { opt_Click(art); });
-        connect(knopf, &QToolButton::toggled, this, [this, art](bool an) { if (an) opt_Click(art); });
+        connect(knopf, &QToolButton::toggled, this, [this, art](bool an) {
+            if (!an)
+                return;
+            opt_Click(art);
+            auswahlVorlesen();
+        });
         knoepfe[index] = knopf;
     }
     optAddition = knoepfe[0];
@@ -254,6 +259,14 @@ void FrmStart::opt_Click(Rechenart art)
 {
     lblAuswahl->setText(inhalt(art).auswahl);
     lblAufgabenzahl->setText(inhalt(art).aufgabenzahl);
+}
+
+void FrmStart::auswahlVorlesen()
+{
+    // Said when the pupil picks a content, not for the choice the screen
+    // starts with.
+    if (isVisible())
+        p.sprecher.sagen(lblAuswahl->text().trimmed());
 }
 
 void FrmStart::cmdWeiter_Click()

@@ -57,6 +57,8 @@ protected:
 
 private:
     void opt_Click(Rechenart art);
+    // The read-aloud mode says the content just picked.
+    void auswahlVorlesen();
     void cmdWeiter_Click();
     void sprechblaseZeigen(bool sichtbar);
 

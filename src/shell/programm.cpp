@@ -8,7 +8,7 @@
 
 namespace rk {
 
-Programm::Programm(ui::Plattform& p) : plattform(p), bildschirme(*this) {}
+Programm::Programm(ui::Plattform& p, ui::Sprecher& s) : plattform(p), sprecher(s), bildschirme(*this) {}
 
 Programm::~Programm() = default;
 

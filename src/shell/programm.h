@@ -6,14 +6,17 @@
 #include "state/programmzustand.h"
 #include "state/zufall.h"
 #include "ui/plattform.h"
+#include "ui/sprecher.h"
 
 namespace rk {
 
-// The running program: the one program state, the platform, the random
-// generator and the registry of screens. Every screen holds a reference.
+// The running program: the one program state, the platform, what the
+// read-aloud mode speaks through, the random generator and the registry of
+// screens. Every screen holds a reference.
 class Programm {
 public:
-    explicit Programm(ui::Plattform& plattform);
+    // Without a speaker nothing is read aloud.
+    explicit Programm(ui::Plattform& plattform, ui::Sprecher& sprecher = ui::stummerSprecher());
     ~Programm();
     Programm(const Programm&) = delete;
     Programm& operator=(const Programm&) = delete;
@@ -31,6 +34,7 @@ public:
     QString fusszeile() const;
 
     ui::Plattform& plattform;
+    ui::Sprecher& sprecher;
     Programmzustand zustand;
     Zufall zufall;
     Bildschirme bildschirme;

@@ -65,6 +65,17 @@ private Q_SLOTS:
                                         << false << eineGroesse;
         QTest::newRow("zweimal füllend") << QStringList{"--bildschirmfuellend", "--bildschirmfuellend"} << A::Fehler
                                          << 0.0 << false << eineGroesse;
+        // Reading aloud goes with either size.
+        QTest::newRow("vorlesen") << QStringList{"--vorlesen"} << A::Starten << 0.0 << false << QString();
+        QTest::newRow("vorlesen mit Faktor") << QStringList{"--vorlesen", "--skalierung", "2"} << A::Starten << 2.0
+                                             << false << QString();
+        QTest::newRow("bildschirmfüllend vorlesen") << QStringList{"--bildschirmfuellend", "--vorlesen"} << A::Starten
+                                                    << 0.0 << true << QString();
+        QTest::newRow("zweimal vorlesen") << QStringList{"--vorlesen", "--vorlesen"} << A::Starten << 0.0 << false
+                                          << QString();
+        QTest::newRow("vorlesen, Hilfe") << QStringList{"--vorlesen", "--help"} << A::Hilfe << 0.0 << false << QString();
+        QTest::newRow("vorlesen mit Wert") << QStringList{"--vorlesen=ja"} << A::Fehler << 0.0 << false
+                                           << QStringLiteral("Unbekannte Option \u201e--vorlesen=ja\u201c.");
     }
     void aufrufe()
     {
@@ -78,6 +89,7 @@ private Q_SLOTS:
         QCOMPARE(aufruf.art, art);
         QCOMPARE(aufruf.skalierung.value_or(0.0), faktor);
         QCOMPARE(aufruf.bildschirmfuellend, fuellend);
+        QCOMPARE(aufruf.vorlesen, art != Aufruf::Art::Fehler && argumente.contains(QStringLiteral("--vorlesen")));
 
         const std::optional<Antwort> antwort = antwortOhneFenster(aufruf);
         switch (art) {
@@ -145,7 +157,7 @@ private Q_SLOTS:
         const QStringList zeilen = gebrauchstext().split(QLatin1Char('\n'));
         for (const QString& zeile : zeilen)
             QVERIFY2(zeile.size() <= 80, qPrintable(zeile));
-        for (const char* option : {"--skalierung FAKTOR", "--bildschirmfuellend", "-h, --help", "--version"})
+        for (const char* option : {"--skalierung FAKTOR", "--bildschirmfuellend", "--vorlesen", "-h, --help", "--version"})
             QVERIFY2(gebrauchstext().contains(QLatin1String(option)), option);
     }
 

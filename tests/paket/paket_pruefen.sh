@@ -6,7 +6,8 @@
 # desktop entry, icons, metadata and dependencies, asks the command for its
 # version without a window system, makes the unpacked tree read-only and
 # starts the program from there through its command, far enough to open a
-# help topic from its own HTMLHelp folder.
+# help topic from its own HTMLHelp folder, and once with --vorlesen, far
+# enough to find its speech module and say that no speech service answers.
 # Usage: paket_pruefen.sh <build-dir> <hilfeprobe.so>
 set -euo pipefail
 build="$1"
@@ -22,6 +23,12 @@ echo "Paket: $(basename "$deb")"
 abh="$(dpkg-deb -f "$deb" Depends)"
 for p in libqt6widgets6 libqt6help6 libqt6svg6 libqt6printsupport6 fonts-liberation2 qt6-translations-l10n libqt6sql6-sqlite qt6-qpa-plugins; do
   grep -q "$p" <<<"$abh" || fehler "Abhängigkeit $p fehlt: $abh"
+done
+# Reading aloud is recommended, not required: the program runs without it.
+empf="$(dpkg-deb -f "$deb" Recommends)"
+for p in libqt6texttospeech6 qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
+  grep -q "$p" <<<"$empf" || fehler "Empfehlung $p fehlt: $empf"
+  ! grep -q "$p" <<<"$abh" || fehler "$p ist Abhängigkeit statt Empfehlung: $abh"
 done
 
 if command -v lintian >/dev/null; then
@@ -63,9 +70,11 @@ while IFS= read -r -d '' datei; do
   if [ "$(head -c4 "$datei")" = $'\x7fELF' ]; then
     ! readelf -S "$datei" | grep -qE '\.debug_|\.symtab' || fehler "$datei ist nicht gestrippt"
   fi
-done < <(find "$wurzel" -type f -perm -u+x -print0)
+done < <(find "$wurzel" -type f \( -perm -u+x -o -name '*.so' \) -print0)
 ordner="$wurzel/usr/lib/rechenkerne"
 [ -x "$ordner/rechenkerne" ] || fehler "Programm fehlt"
+[ -s "$ordner/vorlesen.so" ] || fehler "Sprachmodul fehlt"
+! readelf -d "$ordner/rechenkerne" | grep -q 'NEEDED.*TextToSpeech' || fehler "Programm hängt an der Sprachausgabe"
 [ -s "$ordner/HTMLHelp/FENOR_Hilfe.qch" ] || fehler "Hilfedatei fehlt"
 [ -s "$ordner/HTMLHelp/FENOR_Hilfe.qhc" ] || fehler "Hilfesammlung fehlt"
 [ -L "$wurzel/usr/bin/rechenkerne" ] || fehler "Befehl /usr/bin/rechenkerne fehlt"
@@ -74,10 +83,13 @@ ordner="$wurzel/usr/lib/rechenkerne"
 desktop="$wurzel/usr/share/applications/de.fenor.rechenkerne.desktop"
 desktop-file-validate "$desktop" || fehler "Desktop-Eintrag ungültig"
 grep -q '^Categories=.*Education' "$desktop" && grep -q '^Categories=.*Math' "$desktop" || fehler "Kategorien"
-grep -qx 'Actions=tafel;' "$desktop" \
+grep -qx 'Actions=tafel;vorlesen;' "$desktop" \
   && grep -A3 -x '\[Desktop Action tafel\]' "$desktop" | grep -qx 'Name=Groß für Tafel und Beamer' \
   && grep -A3 -x '\[Desktop Action tafel\]' "$desktop" | grep -qx 'Exec=rechenkerne --bildschirmfuellend' \
   || fehler "Menüaktion für Tafel und Beamer fehlt"
+grep -A3 -x '\[Desktop Action vorlesen\]' "$desktop" | grep -qx 'Name=Mit Vorlesen' \
+  && grep -A3 -x '\[Desktop Action vorlesen\]' "$desktop" | grep -qx 'Exec=rechenkerne --vorlesen' \
+  || fehler "Menüaktion Mit Vorlesen fehlt"
 
 [ -s "$wurzel/usr/share/icons/hicolor/scalable/apps/de.fenor.rechenkerne.svg" ] || fehler "SVG-Symbol fehlt"
 for g in 16 32 48 64 128 256; do
@@ -131,6 +143,22 @@ printf 'Anna, 3 a - 12.12.26\r\n\r\nAufgabenanzahl: 1\r\n\334bungszeit: 0 Minute
   "$tmp/klasse" --csv "$tmp/protokolle.csv") || fehler "Klassenübersicht ohne Fenster gescheitert"
 grep -q $'^Anna;3 a;12.12.2026;1;0;0;0;100,0;4,0;anna.txt\r$' "$tmp/protokolle.csv" \
   || fehler "Klassenübersicht: unerwartete CSV-Datei: $(cat "$tmp/protokolle.csv")"
+# With --vorlesen it loads the speech module from its folder and, finding no
+# speech service (none on the socket given, none started on demand), says so
+# on standard error and waits in its message box; ended here.
+mkdir -p "$tmp/ohne_start/speech-dispatcher"
+echo DisableAutoSpawn >"$tmp/ohne_start/speech-dispatcher/speechd.conf"
+(cd / && exec env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$tmp/ohne_start" \
+   SPEECHD_ADDRESS="unix_socket:$tmp/keiner.sock" "$wurzel/usr/bin/rechenkerne" --vorlesen 2>"$tmp/vorlesen") &
+vorlesen=$!
+for _ in $(seq 200); do
+  grep -q '^rechenkerne: ' "$tmp/vorlesen" && break
+  sleep 0.1
+done
+kill "$vorlesen" 2>/dev/null || true
+wait "$vorlesen" 2>/dev/null || true
+grep -qx 'rechenkerne: Vorlesen ist nicht möglich: Der Sprachdienst (speech-dispatcher) ist nicht erreichbar.' \
+  "$tmp/vorlesen" || { cat "$tmp/vorlesen" >&2; fehler "Vorlesen aus dem Paket: unerwartete Meldung"; }
 geaendert="$(find "$wurzel" -newer "$stempel" -print)"
 [ -z "$geaendert" ] || fehler "Das Programm hat geschrieben: $geaendert"
 echo "Paket in Ordnung"

@@ -2,6 +2,7 @@
 #include "sturm.h"
 
 #include "exercise/frm_uebungen.h"
+#include "exercise/tafel.h"
 #include "testumgebung.h"
 #include "ui/test_drucker.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
@@ -35,9 +37,31 @@ bool istUebung(const QString& name)
     return name == QLatin1String("frmUebungen1") || name == QLatin1String("frmUebungen2");
 }
 
+// A task as the read-aloud mode says it: "7 mal 8".
+const QRegularExpression& aufgabeInWorten()
+{
+    static const QRegularExpression muster(QStringLiteral("^\\d+ (plus|minus|mal|geteilt durch) \\d+$"));
+    return muster;
+}
+
+// Whether the read-aloud mode may ever say `text`.
+bool sagbar(const QString& text)
+{
+    static const QStringList feste{
+        uebung::kVorlesenRichtig, uebung::kVorlesenFalsch, uebung::kVorlesenUebungsende, uebung::kFrageFortsetzen,
+        uebung::kFrageAbbrechen, QStringLiteral("Addition"), QStringLiteral("Subtraktion"),
+        QStringLiteral("Multiplikation"), QStringLiteral("Division"), QStringLiteral("Addition und Subtraktion"),
+        QStringLiteral("Multiplikation und Division"), QStringLiteral("Alle Rechenkerne")};
+    static const QRegularExpression loesung(QStringLiteral(
+        "^Die Aufgabe wurde zum fünften Mal nicht richtig gelöst! Die richtige Lösung ist: "
+        "\\d+ (plus|minus|mal|geteilt durch) \\d+ = \\d+\\. Gut merken!$"));
+    return feste.contains(text) || aufgabeInWorten().match(text).hasMatch() || loesung.match(text).hasMatch();
+}
+
 class Sturm {
 public:
-    Sturm(std::uint64_t saat, QString ordner) : m_zufall(saat), m_saat(saat), m_ordner(std::move(ordner))
+    Sturm(std::uint64_t saat, QString ordner, bool vorlesen)
+        : m_zufall(saat), m_saat(saat), m_ordner(std::move(ordner)), m_vorlesen(vorlesen)
     {
         neuesProgramm();
     }
@@ -83,7 +107,10 @@ private:
     {
         m_u.reset();
         test::aufraeumen();
-        m_u = std::make_unique<test::Umgebung>();
+        m_u = std::make_unique<test::Umgebung>(m_vorlesen ? test::Umgebung::Vorlesen::Double
+                                                          : test::Umgebung::Vorlesen::Aus);
+        m_gepruefteTexte = 0;
+        m_verstummtNach = -1;
         m_u->programm.zufall.festlegen(m_saat * 1000003u + static_cast<std::uint64_t>(m_ergebnis.programmlaeufe));
         m_u->plattform.setzeZeit(zahl(86400));
         m_programmstart = m_u->plattform.zeit;
@@ -127,6 +154,11 @@ private:
     {
         // Questions asked during this action are answered at random.
         m_u->plattform.standardAntwort = chance(0.75) ? ui::Antwort::Ja : ui::Antwort::Nein;
+        // Now and then the speech engine fails, as a real one may at any time.
+        if (m_vorlesen && chance(0.0005)) {
+            spur(QStringLiteral("Sprachausgabe fällt aus"));
+            m_u->sprecher->fehlschlagen(QStringLiteral("Die Sprachausgabe meldet \u201eSturm\u201c."));
+        }
         const int w = zahl(100);
         if (w < 42)
             klicken();
@@ -434,7 +466,49 @@ private:
                 verletzt(QStringLiteral("%1 F im Protokoll, aber %2 Fehlversuche gemacht").arg(f).arg(m_erwarteteF));
         }
         pruefeZeiten();
+        pruefeVorlesen();
         pruefeBildschirme();
+    }
+
+    // What the read-aloud mode said: only what the program has to say; the
+    // task on the board as the last task said; the end of the practice as the
+    // protocol appears; after a failure of the engine one message, then
+    // nothing more.
+    void pruefeVorlesen()
+    {
+        if (!m_vorlesen)
+            return;
+        const QStringList& gesagt = m_u->sprecher->gesagt;
+        for (; m_gepruefteTexte < gesagt.size(); ++m_gepruefteTexte)
+            if (!sagbar(gesagt.at(m_gepruefteTexte)))
+                verletzt(QStringLiteral("Vorgelesen: \u201e%1\u201c").arg(gesagt.at(m_gepruefteTexte)));
+        int meldungen = 0;
+        for (const auto& a : m_u->plattform.aufrufeDerArt(QStringLiteral("meldung")))
+            meldungen += a.titel == ui::kTitelVorlesen ? 1 : 0;
+        if (meldungen != (m_u->vorleser->stumm() ? 1 : 0))
+            verletzt(QStringLiteral("%1 Meldungen zum Vorlesen").arg(meldungen));
+        if (m_u->vorleser->stumm()) {
+            if (m_verstummtNach < 0)
+                m_verstummtNach = gesagt.size();
+            if (gesagt.size() > m_verstummtNach)
+                verletzt(QStringLiteral("Nach dem Ausfall vorgelesen: ") + gesagt.constLast());
+            return;
+        }
+        for (Bildschirm* b : m_u->programm.bildschirme.alleGeladenen()) {
+            auto* uebung = qobject_cast<FrmUebungen*>(b);
+            if (!uebung || !uebung->isVisible() || uebung->cmdStart->isVisible() || uebung->padGesperrt())
+                continue;
+            QString letzteAufgabe;
+            for (auto it = gesagt.crbegin(); it != gesagt.crend() && letzteAufgabe.isEmpty(); ++it)
+                if (aufgabeInWorten().match(*it).hasMatch())
+                    letzteAufgabe = *it;
+            if (letzteAufgabe != uebung::aufgabeInWorten(uebung->ablauf().aufgabe()))
+                verletzt(QStringLiteral("An der Tafel steht %1, zuletzt vorgelesen \u201e%2\u201c")
+                             .arg(uebung->tafel->lblAufgabe->text(), letzteAufgabe));
+        }
+        const bool protokoll = m_u->sichtbar(BildschirmId::frmAuswertung);
+        if (protokoll && !m_imProtokoll && (gesagt.isEmpty() || gesagt.constLast() != uebung::kVorlesenUebungsende))
+            verletzt(QStringLiteral("Das Protokoll erscheint, das Ende der Übung wurde nicht vorgelesen"));
     }
 
     // Seconds that passed since the program started.
@@ -507,16 +581,19 @@ private:
     int m_gebaut = 0;
     int m_erwarteteF = 0;
     bool m_imProtokoll = false;
+    bool m_vorlesen;
+    qsizetype m_gepruefteTexte = 0;  // of the texts said in this program run
+    qsizetype m_verstummtNach = -1;  // texts said when the read-aloud mode fell silent
 };
 
 } // namespace
 
-Ergebnis laufen(std::uint64_t saat, long aktionen, const QString& ordner)
+Ergebnis laufen(std::uint64_t saat, long aktionen, const QString& ordner, bool vorlesen)
 {
     QDir(ordner).mkpath(QStringLiteral("schreibgeschuetzt"));
     QFile::setPermissions(QDir(ordner).filePath(QStringLiteral("schreibgeschuetzt")),
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    Sturm sturm(saat, ordner);
+    Sturm sturm(saat, ordner, vorlesen);
     return sturm.laufen(aktionen);
 }
 

@@ -28,7 +28,9 @@ struct Ergebnis {
 };
 
 // Runs `aktionen` random actions from `saat`. `ordner` is a scratch folder
-// for saved protocols.
-Ergebnis laufen(std::uint64_t saat, long aktionen, const QString& ordner);
+// for saved protocols. With `vorlesen` the program reads aloud through the
+// speaking double, which now and then fails as a real engine may; what it
+// says is checked too.
+Ergebnis laufen(std::uint64_t saat, long aktionen, const QString& ordner, bool vorlesen = false);
 
 } // namespace rk::sturm

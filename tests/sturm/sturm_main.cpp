@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The long storm: sturm [--saat N] [--aktionen N]
+// The long storm: sturm [--saat N] [--aktionen N] [--vorlesen]
 // Prints the figures reached; exit code 1 and the trace of actions when an
 // invariant broke (the same seed replays it).
 
@@ -19,13 +19,15 @@ int main(int argc, char** argv)
     QCommandLineOption saat(QStringLiteral("saat"), QStringLiteral("Saat"), QStringLiteral("N"), QStringLiteral("1"));
     QCommandLineOption aktionen(QStringLiteral("aktionen"), QStringLiteral("Aktionen"), QStringLiteral("N"),
                                 QStringLiteral("1000000"));
-    parser.addOptions({saat, aktionen});
+    QCommandLineOption vorlesen(QStringLiteral("vorlesen"), QStringLiteral("mit dem Sprech-Double vorlesen"));
+    parser.addOptions({saat, aktionen, vorlesen});
     parser.process(anwendung);
 
     QTemporaryDir ordner;
     QElapsedTimer uhr;
     uhr.start();
-    const auto ergebnis = rk::sturm::laufen(parser.value(saat).toULongLong(), parser.value(aktionen).toLong(), ordner.path());
+    const auto ergebnis = rk::sturm::laufen(parser.value(saat).toULongLong(), parser.value(aktionen).toLong(), ordner.path(),
+                                                parser.isSet(vorlesen));
     QTextStream aus(stdout);
     aus << "Saat " << parser.value(saat) << ": " << ergebnis.aktionen << " Aktionen, " << ergebnis.programmlaeufe
         << " Programmläufe, " << ergebnis.uebungen << " Übungen gestartet, " << ergebnis.protokolle

@@ -13,15 +13,17 @@ private Q_SLOTS:
     void zufaelligeBedienung_data()
     {
         QTest::addColumn<quint64>("saat");
-        QTest::newRow("Saat 1") << quint64(1);
-        QTest::newRow("Saat 2") << quint64(2);
+        QTest::addColumn<bool>("vorlesen");
+        QTest::newRow("Saat 1") << quint64(1) << false;
+        QTest::newRow("Saat 2, mit Vorlesen") << quint64(2) << true;
     }
     void zufaelligeBedienung()
     {
         QFETCH(quint64, saat);
+        QFETCH(bool, vorlesen);
         QTemporaryDir ordner;
         QVERIFY(ordner.isValid());
-        const auto ergebnis = rk::sturm::laufen(saat, 10000, ordner.path());
+        const auto ergebnis = rk::sturm::laufen(saat, 10000, ordner.path(), vorlesen);
         if (!ergebnis.ok)
             qWarning().noquote() << "Saat" << saat << "nach" << ergebnis.aktionen << "Aktionen:" << ergebnis.verletzung
                                  << "\nSpur:\n" << ergebnis.spur.join(QLatin1Char('\n'));

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The speech module: the Qt engine of the read-aloud mode as a library of
+// its own beside the program (qt_sprecher.cpp). Only it links the speech
+// library, so the program runs where that is not installed, and loads it
+// only when it is to read aloud.
+
+#include "ui/sprecher.h"
+
+namespace rk::ui {
+
+// Its file in the program folder.
+inline constexpr char kSprachmodulDatei[] = "vorlesen.so";
+
+// The function it exports under kSprachmodulEinstieg: connects to the
+// speech service and chooses a German voice, waiting at most `fristMs`
+// milliseconds for the service. Returns the engine (the caller owns it), or
+// nullptr with the reason, a German sentence, in `grund`.
+using SprachmodulEinstieg = Sprachmaschine* (*)(int fristMs, QString* grund);
+inline constexpr char kSprachmodulEinstieg[] = "rk_sprachmaschine_verbinden";
+
+} // namespace rk::ui

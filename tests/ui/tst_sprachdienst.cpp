@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The read-aloud mode with the real engine: the speech module of the program
+// folder, Qt's speech library and a speech-dispatcher of the test's own (its
+// own socket, its own configuration, an output module that writes what it is
+// to say into a file instead of playing it). Nothing of the user's session
+// or of a speech service of the system is used: the client finds the service
+// only through SPEECHD_ADDRESS, and starting the system's service on demand
+// is switched off in the test's own configuration folder.
+
+#include "exercise/uebungsumgebung.h"
+#include "ui/vorleser.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace rk;
+using test::klick;
+using Vorlesen = test::Umgebung::Vorlesen;
+
+namespace {
+
+const QString kOrdner = QStringLiteral(RK_PROGRAMMORDNER);
+const test::Aufgabe kSiebenMalAcht{QStringLiteral("7 \u00b7 8"), QStringLiteral("56")};
+
+QString unmoeglich(const QString& grund)
+{
+    return QStringLiteral("Vorlesen ist nicht möglich: ") + grund;
+}
+
+QString datei(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void schreiben(const QString& pfad, const QString& text)
+{
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+}
+
+// A speech-dispatcher of the test's own, with the voices given ("de",
+// "en"): each text it is to say is appended to a file as "language|text".
+class Sprachdienst {
+public:
+    Sprachdienst(const QString& ordner, const QStringList& stimmen)
+        : m_socket(ordner + QStringLiteral("/dienst.sock")), m_gesagt(ordner + QStringLiteral("/gesagt.txt"))
+    {
+        const QString konfiguration = ordner + QStringLiteral("/konfiguration/speech-dispatcher");
+        schreiben(konfiguration + QStringLiteral("/speechd.conf"),
+                  QStringLiteral("AddModule \"textlog\" \"sd_generic\" \"textlog.conf\"\n"
+                                 "DefaultModule textlog\n"
+                                 "AudioOutputMethod \"alsa\"\n"
+                                 "DisableAutoSpawn\n"));
+        QString modul = QStringLiteral("GenericExecuteSynth \"echo '$LANGUAGE|$DATA' >> %1\"\n").arg(m_gesagt);
+        for (const QString& stimme : stimmen)
+            modul += QStringLiteral("AddVoice \"%1\" \"male1\" \"%1\"\nGenericLanguage \"%1\" \"%1\" \"utf-8\"\n").arg(stimme);
+        modul += QStringLiteral("DefaultVoice \"%1\"\n").arg(stimmen.constFirst());
+        schreiben(konfiguration + QStringLiteral("/modules/textlog.conf"), modul);
+        // No sound card: the output goes nowhere.
+        schreiben(ordner + QStringLiteral("/heim/.asoundrc"), QStringLiteral("pcm.!default { type null }\n"));
+
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("HOME"), ordner + QStringLiteral("/heim"));
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner + QStringLiteral("/heim"));
+        m_prozess.setProcessEnvironment(umgebung);
+        m_prozess.setStandardOutputFile(QProcess::nullDevice());
+        m_prozess.setStandardErrorFile(QProcess::nullDevice());
+        m_prozess.start(QStringLiteral("speech-dispatcher"),
+                        {QStringLiteral("-C"), konfiguration, QStringLiteral("-S"), m_socket, QStringLiteral("-s"),
+                         QStringLiteral("-t"), QStringLiteral("0"), QStringLiteral("-m"),
+                         QStringLiteral("/usr/lib/speech-dispatcher-modules")});
+    }
+    ~Sprachdienst()
+    {
+        if (m_prozess.state() == QProcess::NotRunning)
+            return;
+        weiter();
+        m_prozess.terminate();
+        if (!m_prozess.waitForFinished(5000))
+            m_prozess.kill();
+        m_prozess.waitForFinished(5000);
+    }
+
+    // Started and listening on its socket.
+    bool bereit()
+    {
+        if (!m_prozess.waitForStarted(5000))
+            return false;
+        for (int i = 0; i < 500 && !QFileInfo::exists(m_socket); ++i)
+            QTest::qWait(10);
+        return QFileInfo::exists(m_socket);
+    }
+    QByteArray adresse() const { return "unix_socket:" + m_socket.toLocal8Bit(); }
+    // What the output module was given so far, a line each.
+    QStringList gesagt() const { return datei(m_gesagt).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+    // The service stops answering, and goes on.
+    void anhalten() { ::kill(static_cast<pid_t>(m_prozess.processId()), SIGSTOP); }
+    void weiter() { ::kill(static_cast<pid_t>(m_prozess.processId()), SIGCONT); }
+
+private:
+    QString m_socket;
+    QString m_gesagt;
+    QProcess m_prozess;
+};
+
+// A socket on which a service takes every connection and never answers:
+// the system accepts the connections, nobody reads them.
+class StummerDienst {
+public:
+    explicit StummerDienst(const QString& pfad) : m_pfad(pfad.toLocal8Bit())
+    {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        std::strncpy(adresse.sun_path, m_pfad.constData(), sizeof(adresse.sun_path) - 1);
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        m_bereit = m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) == 0
+                   && ::listen(m_socket, 8) == 0;
+    }
+    // Gone: the connections waiting on it end.
+    ~StummerDienst()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    bool bereit() const { return m_bereit; }
+    QByteArray adresse() const { return "unix_socket:" + m_pfad; }
+
+private:
+    QByteArray m_pfad;
+    int m_socket = -1;
+    bool m_bereit = false;
+};
+
+} // namespace
+
+class TstSprachdienst : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_ordner.isValid());
+        // Where the client library would start a service of its own when it
+        // finds none: the configuration there forbids it.
+        schreiben(m_ordner.filePath(QStringLiteral("ohne_start/speech-dispatcher/speechd.conf")),
+                  QStringLiteral("DisableAutoSpawn\n"));
+        qputenv("XDG_CONFIG_HOME", m_ordner.filePath(QStringLiteral("ohne_start")).toLocal8Bit());
+        // The system speaks English: the voice is German all the same.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void cleanup() { test::aufraeumen(); }
+
+    // The task on the board reaches the service in words and in German; a
+    // service without a German voice is reported, and nothing is said.
+    void aufgabeAufDeutsch_data()
+    {
+        QTest::addColumn<QStringList>("stimmen");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<QStringList>("gesagt");
+        QTest::newRow("deutsche und englische Stimme") << QStringList{"en", "de"} << QStringList{}
+                                                        << QStringList{"de|7 mal 8"};
+        QTest::newRow("nur englisch") << QStringList{"en"}
+                                      << QStringList{unmoeglich("Es ist keine deutsche Stimme installiert.")}
+                                      << QStringList{};
+    }
+    void aufgabeAufDeutsch()
+    {
+        QFETCH(QStringList, stimmen);
+        QFETCH(QStringList, meldungen);
+        QFETCH(QStringList, gesagt);
+        QTemporaryDir ordner;
+        Sprachdienst dienst(ordner.path(), stimmen);
+        QVERIFY2(dienst.bereit(), "speech-dispatcher startet nicht (scripts/setup installiert ihn)");
+        qputenv("SPEECHD_ADDRESS", dienst.adresse());
+
+        test::Umgebung u(Vorlesen::Modul, kOrdner);
+        QCOMPARE(u.plattform.meldungen(), meldungen);
+        auto& f = test::uebungVorbereiten(u, BildschirmId::frmUebungen2, {kSiebenMalAcht});
+        klick(f.cmdStart);
+        QCOMPARE(f.tafel->lblAufgabe->text(), QStringLiteral("7 \u00b7 8 = "));
+        if (!gesagt.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt(), gesagt, 10000);
+        QCOMPARE(dienst.gesagt(), gesagt);
+        QCOMPARE(u.plattform.meldungen(), meldungen);
+    }
+
+    // Without a service (none on the socket, none started on demand), the
+    // program says so once and the practice goes on, silent.
+    void ohneDienst()
+    {
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + m_ordner.filePath(QStringLiteral("keiner.sock")).toLocal8Bit());
+        test::Umgebung u(Vorlesen::Modul, kOrdner);
+        const QStringList meldung{unmoeglich("Der Sprachdienst (speech-dispatcher) ist nicht erreichbar.")};
+        QCOMPARE(u.plattform.meldungen(), meldung);
+        QCOMPARE(u.plattform.aufrufeDerArt(QStringLiteral("meldung")).constFirst().titel, ui::kTitelVorlesen);
+        QVERIFY(u.vorleser->stumm());
+        auto& f = test::uebungVorbereiten(u, BildschirmId::frmUebungen1, test::zehnAdditionen());
+        klick(f.cmdStart);
+        QVERIFY(test::richtigAntworten(u, f));
+        QCOMPARE(f.lblAufgabennummer->text(), QStringLiteral("2. Aufgabe"));
+        QCOMPARE(u.plattform.meldungen(), meldung);
+    }
+
+    // A service that takes the connection and never answers counts as
+    // missing once its time is up.
+    void dienstAntwortetNicht()
+    {
+        StummerDienst dienst(m_ordner.filePath(QStringLiteral("stumm.sock")));
+        QVERIFY(dienst.bereit());
+        qputenv("SPEECHD_ADDRESS", dienst.adresse());
+        test::Umgebung u(Vorlesen::Modul, kOrdner);
+        QCOMPARE(u.plattform.meldungen(),
+                 QStringList{unmoeglich("Der Sprachdienst (speech-dispatcher) antwortet nicht.")});
+        QVERIFY(u.vorleser->stumm());
+    }
+
+    // A service that stops answering while the program runs: the program
+    // never waits for it, and says so at the next text after the time.
+    void dienstVerstummt()
+    {
+        QTemporaryDir ordner;
+        Sprachdienst dienst(ordner.path(), {QStringLiteral("de")});
+        QVERIFY(dienst.bereit());
+        qputenv("SPEECHD_ADDRESS", dienst.adresse());
+        test::Umgebung u(Vorlesen::Modul, kOrdner);
+        auto& f = test::uebungVorbereiten(u, BildschirmId::frmUebungen1, test::zehnAdditionen());
+        klick(f.cmdStart);
+        QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt().size(), 1, 10000);
+
+        dienst.anhalten();
+        QVERIFY(test::richtigAntworten(u, f));  // "Richtig!", then the next task
+        QTest::qWait(ui::kSprachdienstFristMs + 200);
+        QVERIFY(test::richtigAntworten(u, f));
+        QTRY_COMPARE(u.plattform.meldungen(),
+                     QStringList{unmoeglich("Der Sprachdienst (speech-dispatcher) antwortet nicht mehr.")});
+        QCOMPARE(f.lblAufgabennummer->text(), QStringLiteral("3. Aufgabe"));
+        dienst.weiter();
+    }
+
+    // The program itself with --vorlesen and no service: the message on
+    // standard error (and in a box that waits for OK), and it runs on.
+    void programmOhneDienst()
+    {
+        QProcess programm;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        umgebung.insert(QStringLiteral("SPEECHD_ADDRESS"),
+                        QStringLiteral("unix_socket:") + m_ordner.filePath(QStringLiteral("keiner.sock")));
+        programm.setProcessEnvironment(umgebung);
+        programm.setReadChannel(QProcess::StandardError);
+        programm.start(kOrdner + QStringLiteral("/rechenkerne"), {QStringLiteral("--vorlesen")});
+        // Its lines of its own, apart from what Qt may say about the session.
+        QString fehler;
+        const auto eigeneZeilen = [&fehler] {
+            QStringList zeilen = fehler.split(QLatin1Char('\n'));
+            zeilen.removeLast();  // not complete yet
+            return zeilen.filter(QRegularExpression(QStringLiteral("^rechenkerne: ")));
+        };
+        while (eigeneZeilen().isEmpty() && programm.waitForReadyRead(30000))
+            fehler += QString::fromLocal8Bit(programm.readAllStandardError());
+        QCOMPARE(eigeneZeilen(), QStringList{QStringLiteral("rechenkerne: ")
+                                             + unmoeglich("Der Sprachdienst (speech-dispatcher) ist nicht erreichbar.")});
+        QVERIFY(!programm.waitForFinished(300));
+        QCOMPARE(programm.state(), QProcess::Running);
+        programm.kill();
+        programm.waitForFinished(5000);
+    }
+
+private:
+    QTemporaryDir m_ordner;
+};
+
+QTEST_MAIN(TstSprachdienst)
+#include "tst_sprachdienst.moc"
