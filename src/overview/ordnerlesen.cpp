@@ -4,12 +4,13 @@
 #include "evaluation/protokolldatei.h"
 #include "evaluation/protokollformat.h"
 
-#include <QDir>
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,7 +21,7 @@ namespace rk::uebersicht {
 
 namespace {
 
-// Reports progress about a hundred times per run, not per file.
+// Progress is reported every this many files, not per file.
 constexpr int kMeldeschritt = 64;
 
 QString systemgrund(int fehler)
@@ -68,11 +69,6 @@ struct Verzeichnis {
     }
 };
 
-QString verbinden(const QString& ordner, const QString& name)
-{
-    return ordner.isEmpty() ? name : ordner + QLatin1Char('/') + name;
-}
-
 } // namespace
 
 QString ordnerPruefen(const QString& ordner)
@@ -85,17 +81,24 @@ QString ordnerPruefen(const QString& ordner)
 
 Dateiliste dateienSuchen(const QString& ordner, const std::atomic<bool>* abbrechen)
 {
+    // A file found, with what tells it apart from every other file.
+    struct Fund {
+        Fundstelle stelle;
+        dev_t geraet;
+        ino_t inode;
+        bool verweis;
+    };
+    QList<Fund> funde;
     Dateiliste liste;
     const QByteArray wurzel = QFile::encodeName(ordner);
-    QStringList offen{QString()};
+    QByteArrayList offen{QByteArray()};
     while (!offen.isEmpty()) {
         if (abbrechen && abbrechen->load())
             break;
-        const QString relativ = offen.takeLast();
-        const QByteArray pfad = relativ.isEmpty() ? wurzel : wurzel + '/' + QFile::encodeName(relativ);
-        Verzeichnis v{::opendir(pfad.constData())};
+        const QByteArray relativ = offen.takeLast();
+        Verzeichnis v{::opendir(relativ.isEmpty() ? wurzel.constData() : (wurzel + '/' + relativ).constData())};
         if (!v.dir) {
-            liste.uebersprungen.append({relativ + QLatin1Char('/'), QStringLiteral("Ordner ") + nichtLesbar(errno)});
+            liste.uebersprungen.append({QFile::decodeName(relativ) + QLatin1Char('/'), QStringLiteral("Ordner ") + nichtLesbar(errno)});
             continue;
         }
         const int dirFd = ::dirfd(v.dir);
@@ -103,31 +106,57 @@ Dateiliste dateienSuchen(const QString& ordner, const std::atomic<bool>* abbrech
             const char* name = eintrag->d_name;
             if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
                 continue;
-            unsigned char art = eintrag->d_type;
+            const QByteArray kind = relativ.isEmpty() ? QByteArray(name) : relativ + '/' + name;
+            if (eintrag->d_type == DT_DIR) {
+                offen.append(kind);
+                continue;
+            }
             struct stat info {};
-            if (art == DT_UNKNOWN) {
-                if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-                    continue;
-                art = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : S_ISLNK(info.st_mode) ? DT_LNK : DT_UNKNOWN;
+            if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            if (S_ISDIR(info.st_mode)) {
+                offen.append(kind);
+                continue;
             }
             // A link to a file is that file; a link to a folder is not followed.
-            if (art == DT_LNK)
-                art = ::fstatat(dirFd, name, &info, 0) == 0 && S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
-            const QString kind = verbinden(relativ, QFile::decodeName(name));
-            if (art == DT_DIR)
-                offen.append(kind);
-            else if (art == DT_REG)
-                liste.dateien.append(kind);
+            const bool verweis = S_ISLNK(info.st_mode);
+            if (verweis && ::fstatat(dirFd, name, &info, 0) != 0)
+                continue;
+            if (S_ISREG(info.st_mode))
+                funde.append({{kind, QFile::decodeName(kind)}, info.st_dev, info.st_ino, verweis});
         }
     }
-    std::sort(liste.dateien.begin(), liste.dateien.end());
+    std::sort(funde.begin(), funde.end(), [](const Fund& a, const Fund& b) {
+        return std::tie(a.stelle.name, a.stelle.pfad) < std::tie(b.stelle.name, b.stelle.pfad);
+    });
+    // One name per file: the first that is no link, else the first.
+    QHash<std::pair<dev_t, ino_t>, qsizetype> erster;
+    for (qsizetype i = 0; i < funde.size(); ++i) {
+        auto it = erster.find({funde.at(i).geraet, funde.at(i).inode});
+        if (it == erster.end())
+            erster.insert({funde.at(i).geraet, funde.at(i).inode}, i);
+        else if (funde.at(*it).verweis && !funde.at(i).verweis)
+            *it = i;
+    }
+    for (qsizetype i = 0; i < funde.size(); ++i) {
+        const qsizetype gilt = erster.value({funde.at(i).geraet, funde.at(i).inode});
+        if (gilt == i)
+            liste.dateien.append(funde.at(i).stelle);
+        else
+            liste.uebersprungen.append({funde.at(i).stelle.name, QStringLiteral("dieselbe Datei wie „%1“").arg(funde.at(gilt).stelle.name)});
+    }
     return liste;
 }
 
-Dateiinhalt dateiLesen(const QString& pfad)
+Dateiinhalt dateiLesen(const QString& ordner, const QByteArray& pfad)
+{
+    return dateiLesen(QFile::encodeName(ordner) + '/' + pfad);
+}
+
+Dateiinhalt dateiLesen(const QByteArray& pfad)
 {
     // Non-blocking: a file swapped for a pipe meanwhile must not hang the run.
-    Deskriptor d{::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    Deskriptor d{::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
     if (d.fd < 0)
         return {{}, nichtLesbar(errno)};
     struct stat info {};
@@ -174,21 +203,21 @@ Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt)
     Sammler sammler;
     for (const Uebersprungen& u : liste.uebersprungen)
         sammler.uebersprungen(u.datei, u.grund);
-    const QString basis = ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+    const QByteArray basis = QFile::encodeName(ordner) + '/';
     for (int i = 0; i < gefunden && !abgebrochen(); ++i) {
         if (fortschritt && fortschritt->melden && i % kMeldeschritt == 0)
             fortschritt->melden(i, gefunden);
-        const QString& datei = liste.dateien.at(i);
-        const Dateiinhalt inhalt = dateiLesen(basis + datei);
+        const Fundstelle& datei = liste.dateien.at(i);
+        const Dateiinhalt inhalt = dateiLesen(basis + datei.pfad);
         if (!inhalt.grund.isEmpty()) {
-            sammler.uebersprungen(datei, inhalt.grund);
+            sammler.uebersprungen(datei.name, inhalt.grund);
             continue;
         }
         const protokollformat::Leseergebnis gelesen = protokollformat::lesen(protokolltext(inhalt.bytes));
         if (gelesen.protokoll)
-            sammler.protokoll(datei, *gelesen.protokoll);
+            sammler.protokoll(datei.name, datei.pfad, *gelesen.protokoll);
         else
-            sammler.uebersprungen(datei, gelesen.grund);
+            sammler.uebersprungen(datei.name, gelesen.grund);
     }
     ergebnis.abgebrochen = abgebrochen();
     if (fortschritt && fortschritt->melden && !ergebnis.abgebrochen)

@@ -20,22 +20,36 @@ inline constexpr qint64 kGroessteDatei = 1024 * 1024;
 // Progress of a reading run and its cancel flag, shared with another thread.
 struct Fortschritt {
     std::atomic<bool> abbrechen{false};
-    // Called now and then from the reading thread with the files read and
-    // the files found.
+    // Called from the reading thread with the files read and the files
+    // found: before the first file, every 64 files, and at the end of a run
+    // that was not cancelled.
     std::function<void(int gelesen, int gefunden)> melden;
 };
 
 // An empty text when the folder can be read, otherwise why not.
 QString ordnerPruefen(const QString& ordner);
 
-struct Dateiliste {
-    QStringList dateien; // relative to the folder, with "/", sorted
-    QList<Uebersprungen> uebersprungen; // subfolders that could not be read
+// A file of the folder. Its name is bytes, as the folder listing gives them:
+// a zip file from Windows brings names that are no UTF-8 ("J\xF6rg.txt"),
+// which no text can hold and give back. The file is opened by those bytes
+// and shown with a replacement character for what cannot be read.
+struct Fundstelle {
+    QByteArray pfad; // relative to the folder, with "/"
+    QString name;    // the same as shown
 };
 
-// Every regular file in the folder and its subfolders, whatever its name.
-// A symbolic link to a file counts as that file; links to folders are not
-// followed; pipes, sockets and devices are left aside.
+struct Dateiliste {
+    QList<Fundstelle> dateien; // by name
+    // Subfolders that could not be read, and files met a second time.
+    QList<Uebersprungen> uebersprungen;
+};
+
+// Every regular file in the folder and its subfolders, whatever its name,
+// each once. A symbolic link to a file counts as that file, and a file
+// reached by several names (links of either kind) is listed under one of
+// them: its own name where the folder has it, else the first; the others
+// are skipped as the same file. Links to folders are not followed; pipes,
+// sockets and devices are left aside.
 Dateiliste dateienSuchen(const QString& ordner, const std::atomic<bool>* abbrechen = nullptr);
 
 // The bytes of a regular file of at most kGroessteDatei bytes; otherwise
@@ -44,7 +58,9 @@ struct Dateiinhalt {
     QByteArray bytes;
     QString grund;
 };
-Dateiinhalt dateiLesen(const QString& pfad);
+Dateiinhalt dateiLesen(const QByteArray& pfad);
+// A file of `ordner` found by dateienSuchen.
+Dateiinhalt dateiLesen(const QString& ordner, const QByteArray& pfad);
 
 struct Einlesergebnis {
     Klassenuebersicht uebersicht;
