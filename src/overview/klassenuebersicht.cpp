@@ -51,15 +51,25 @@ QList<T> umordnen(QList<T>& alt, const QList<int>& reihe)
     return neu;
 }
 
-// Readable dates first and in their order, then the texts that are none.
-bool frueher(const ProtokollEintrag& x, const ProtokollEintrag& y)
+// When a protocol was written: readable dates first and in their order,
+// then the texts that are none; the file where that is the same. Negative
+// when x comes first.
+int zeitvergleich(const ProtokollEintrag& x, const ProtokollEintrag& y)
 {
     if (x.datum.isValid() != y.datum.isValid())
-        return x.datum.isValid();
+        return x.datum.isValid() ? -1 : 1;
     if (x.datum != y.datum)
-        return x.datum < y.datum;
-    return x.datumText < y.datumText;
+        return x.datum < y.datum ? -1 : 1;
+    if (const int t = x.datumText.compare(y.datumText))
+        return t;
+    return x.datei.compare(y.datei);
 }
+
+// A protocol as a point in time, for the spellings.
+struct Zeitpunkt {
+    const ProtokollEintrag* protokoll = nullptr;
+    bool operator<(const Zeitpunkt& spaeter) const { return zeitvergleich(*protokoll, *spaeter.protokoll) < 0; }
+};
 
 // A whole number of `von` to `bis` digits at `pos`, moving `pos` behind it;
 // -1 where there is none.
@@ -364,13 +374,18 @@ void Sammler::protokoll(const QString& datei, const QByteArray& pfad, const prot
     e.minuten = p.minuten;
     e.aufgabenzeilen = static_cast<int>(p.zeilen.size());
 
-    Schuelerkennung kennung = schuelerkennung(p.name, p.klasse);
-    auto gefunden = m_schuelerIndex.constFind(kennung);
-    if (gefunden == m_schuelerIndex.cend()) {
-        gefunden = m_schuelerIndex.insert(kennung, static_cast<int>(m_u.schueler.size()));
-        m_u.schueler.emplace_back().kennung = std::move(kennung);
+    // A spelling met before names its pupil without folding it again.
+    auto geschrieben = m_geschrieben.constFind({p.name, p.klasse});
+    if (geschrieben == m_geschrieben.cend()) {
+        Schuelerkennung kennung = schuelerkennung(p.name, p.klasse);
+        auto gefunden = m_schuelerIndex.constFind(kennung);
+        if (gefunden == m_schuelerIndex.cend()) {
+            gefunden = m_schuelerIndex.insert(kennung, static_cast<int>(m_u.schueler.size()));
+            m_u.schueler.emplace_back().kennung = std::move(kennung);
+        }
+        geschrieben = m_geschrieben.insert({p.name, p.klasse}, *gefunden);
     }
-    e.schueler = *gefunden;
+    e.schueler = *geschrieben;
     Schueler& schueler = m_u.schueler[e.schueler];
 
     for (const protokollformat::Aufgabenzeile& zeile : p.zeilen) {
@@ -413,21 +428,13 @@ Klassenuebersicht Sammler::ergebnis() &&
     const QCollator c = sortierung();
 
     // The spellings: each use counts, on a tie the latest protocol wins.
-    const QList<int> wann = ordnung(u.protokolle.size(), [&u](int a, int b) {
-                                const ProtokollEintrag& x = u.protokolle.at(a);
-                                const ProtokollEintrag& y = u.protokolle.at(b);
-                                if (frueher(x, y) || frueher(y, x))
-                                    return frueher(x, y);
-                                return x.datei < y.datei;
-                            }).second;
-    QList<Schreibweisen> namen(u.schueler.size());
-    QHash<QString, Schreibweisen> klassen;
-    for (int i = 0; i < u.protokolle.size(); ++i) {
-        const ProtokollEintrag& p = u.protokolle.at(i);
-        namen[p.schueler].zaehlen(p.name, wann.at(i));
+    QList<Schreibweisen<Zeitpunkt>> namen(u.schueler.size());
+    QHash<QString, Schreibweisen<Zeitpunkt>> klassen;
+    for (const ProtokollEintrag& p : std::as_const(u.protokolle)) {
+        namen[p.schueler].zaehlen(p.name, {&p});
         const QString& klasse = u.schueler.at(p.schueler).kennung.klasse;
         if (!klasse.isEmpty())
-            klassen[klasse].zaehlen(p.klasse, wann.at(i));
+            klassen[klasse].zaehlen(p.klasse, {&p});
     }
     QList<std::pair<QString, QString>> klassenListe; // spelling, folded form
     for (auto it = klassen.cbegin(); it != klassen.cend(); ++it)
@@ -469,9 +476,7 @@ Klassenuebersicht Sammler::ergebnis() &&
                                           const ProtokollEintrag& y = u.protokolle.at(b);
                                           if (x.schueler != y.schueler)
                                               return x.schueler < y.schueler;
-                                          if (frueher(x, y) || frueher(y, x))
-                                              return frueher(x, y);
-                                          return x.datei < y.datei;
+                                          return zeitvergleich(x, y) < 0;
                                       }).first;
     u.protokolle = umordnen(u.protokolle, protokollReihe);
     for (Schueler& s : u.schueler)
@@ -484,6 +489,7 @@ Klassenuebersicht Sammler::ergebnis() &&
     std::sort(u.uebersprungen.begin(), u.uebersprungen.end(),
               [](const Uebersprungen& a, const Uebersprungen& b) { return a.datei < b.datei; });
     m_schuelerIndex.clear();
+    m_geschrieben.clear();
     m_aufgabenIndex.clear();
     m_aufgaben.clear();
     return std::move(m_u);

@@ -176,6 +176,7 @@ private:
     QHash<QString, QDate> m_daten; // each date text read once
     Klassenuebersicht m_u;
     QHash<Schuelerkennung, int> m_schuelerIndex;
+    QHash<std::pair<QString, QString>, int> m_geschrieben; // name and class as written: the pupil
     QHash<Aufgabenschluessel, int> m_aufgabenIndex;
     QList<Aufgabenkennung> m_aufgaben; // the tasks met, indexed as the pupils' figures
 };

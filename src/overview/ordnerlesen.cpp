@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <tuple>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -81,14 +80,6 @@ QString ordnerPruefen(const QString& ordner)
 
 Dateiliste dateienSuchen(const QString& ordner, const std::atomic<bool>* abbrechen)
 {
-    // A file found, with what tells it apart from every other file.
-    struct Fund {
-        Fundstelle stelle;
-        dev_t geraet;
-        ino_t inode;
-        bool verweis;
-    };
-    QList<Fund> funde;
     Dateiliste liste;
     const QByteArray wurzel = QFile::encodeName(ordner);
     QByteArrayList offen{QByteArray()};
@@ -98,7 +89,8 @@ Dateiliste dateienSuchen(const QString& ordner, const std::atomic<bool>* abbrech
         const QByteArray relativ = offen.takeLast();
         Verzeichnis v{::opendir(relativ.isEmpty() ? wurzel.constData() : (wurzel + '/' + relativ).constData())};
         if (!v.dir) {
-            liste.uebersprungen.append({QFile::decodeName(relativ) + QLatin1Char('/'), QStringLiteral("Ordner ") + nichtLesbar(errno)});
+            liste.uebersprungen.append(
+                {QFile::decodeName(relativ) + QLatin1Char('/'), QStringLiteral("Ordner ") + nichtLesbar(errno)});
             continue;
         }
         const int dirFd = ::dirfd(v.dir);
@@ -106,45 +98,26 @@ Dateiliste dateienSuchen(const QString& ordner, const std::atomic<bool>* abbrech
             const char* name = eintrag->d_name;
             if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
                 continue;
-            const QByteArray kind = relativ.isEmpty() ? QByteArray(name) : relativ + '/' + name;
-            if (eintrag->d_type == DT_DIR) {
-                offen.append(kind);
-                continue;
-            }
+            unsigned char art = eintrag->d_type;
             struct stat info {};
-            if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            if (S_ISDIR(info.st_mode)) {
-                offen.append(kind);
-                continue;
+            if (art == DT_UNKNOWN) {
+                if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                art = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : S_ISLNK(info.st_mode) ? DT_LNK : DT_UNKNOWN;
             }
             // A link to a file is that file; a link to a folder is not followed.
-            const bool verweis = S_ISLNK(info.st_mode);
-            if (verweis && ::fstatat(dirFd, name, &info, 0) != 0)
-                continue;
-            if (S_ISREG(info.st_mode))
-                funde.append({{kind, QFile::decodeName(kind)}, info.st_dev, info.st_ino, verweis});
+            const bool verweis = art == DT_LNK;
+            if (verweis)
+                art = ::fstatat(dirFd, name, &info, 0) == 0 && S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+            const QByteArray kind = relativ.isEmpty() ? QByteArray(name) : relativ + '/' + name;
+            if (art == DT_DIR)
+                offen.append(kind);
+            else if (art == DT_REG)
+                liste.dateien.append({kind, QFile::decodeName(kind), verweis});
         }
     }
-    std::sort(funde.begin(), funde.end(), [](const Fund& a, const Fund& b) {
-        return std::tie(a.stelle.name, a.stelle.pfad) < std::tie(b.stelle.name, b.stelle.pfad);
-    });
-    // One name per file: the first that is no link, else the first.
-    QHash<std::pair<dev_t, ino_t>, qsizetype> erster;
-    for (qsizetype i = 0; i < funde.size(); ++i) {
-        auto it = erster.find({funde.at(i).geraet, funde.at(i).inode});
-        if (it == erster.end())
-            erster.insert({funde.at(i).geraet, funde.at(i).inode}, i);
-        else if (funde.at(*it).verweis && !funde.at(i).verweis)
-            *it = i;
-    }
-    for (qsizetype i = 0; i < funde.size(); ++i) {
-        const qsizetype gilt = erster.value({funde.at(i).geraet, funde.at(i).inode});
-        if (gilt == i)
-            liste.dateien.append(funde.at(i).stelle);
-        else
-            liste.uebersprungen.append({funde.at(i).stelle.name, QStringLiteral("dieselbe Datei wie „%1“").arg(funde.at(gilt).stelle.name)});
-    }
+    std::sort(liste.dateien.begin(), liste.dateien.end(),
+              [](const Fundstelle& a, const Fundstelle& b) { return a.pfad < b.pfad; });
     return liste;
 }
 
@@ -164,6 +137,8 @@ Dateiinhalt dateiLesen(const QByteArray& pfad)
         return {{}, nichtLesbar(errno)};
     if (!S_ISREG(info.st_mode))
         return {{}, QStringLiteral("keine gewöhnliche Datei")};
+    const quint64 geraet = info.st_dev;
+    const quint64 inode = info.st_ino;
     if (info.st_size > kGroessteDatei)
         return {{}, QStringLiteral("größer als 1 MB")};
     QByteArray bytes;
@@ -186,7 +161,7 @@ Dateiinhalt dateiLesen(const QByteArray& pfad)
     if (gelesen > kGroessteDatei)
         return {{}, QStringLiteral("größer als 1 MB")};
     bytes.truncate(gelesen);
-    return {bytes, {}};
+    return {bytes, {}, geraet, inode};
 }
 
 Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt)
@@ -199,10 +174,14 @@ Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt)
     auto abgebrochen = [abbrechen] { return abbrechen && abbrechen->load(); };
 
     Dateiliste liste = dateienSuchen(ordner, abbrechen);
+    // The files themselves before the links, so that a file reached by
+    // several names counts under its own.
+    std::stable_partition(liste.dateien.begin(), liste.dateien.end(), [](const Fundstelle& f) { return !f.verweis; });
     const int gefunden = static_cast<int>(liste.dateien.size());
     Sammler sammler;
     for (const Uebersprungen& u : liste.uebersprungen)
         sammler.uebersprungen(u.datei, u.grund);
+    QHash<std::pair<quint64, quint64>, QString> schonGelesen; // device and inode: the name read
     const QByteArray basis = QFile::encodeName(ordner) + '/';
     for (int i = 0; i < gefunden && !abgebrochen(); ++i) {
         if (fortschritt && fortschritt->melden && i % kMeldeschritt == 0)
@@ -213,6 +192,12 @@ Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt)
             sammler.uebersprungen(datei.name, inhalt.grund);
             continue;
         }
+        const std::pair<quint64, quint64> kennung{inhalt.geraet, inhalt.inode};
+        if (const auto erster = schonGelesen.constFind(kennung); erster != schonGelesen.cend()) {
+            sammler.uebersprungen(datei.name, QStringLiteral("dieselbe Datei wie „%1“").arg(*erster));
+            continue;
+        }
+        schonGelesen.insert(kennung, datei.name);
         const protokollformat::Leseergebnis gelesen = protokollformat::lesen(protokolltext(inhalt.bytes));
         if (gelesen.protokoll)
             sammler.protokoll(datei.name, datei.pfad, *gelesen.protokoll);

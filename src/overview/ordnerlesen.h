@@ -36,27 +36,28 @@ QString ordnerPruefen(const QString& ordner);
 struct Fundstelle {
     QByteArray pfad; // relative to the folder, with "/"
     QString name;    // the same as shown
+    bool verweis = false; // a symbolic link to a file
 };
 
 struct Dateiliste {
-    QList<Fundstelle> dateien; // by name
-    // Subfolders that could not be read, and files met a second time.
-    QList<Uebersprungen> uebersprungen;
+    QList<Fundstelle> dateien; // by the bytes of their names
+    QList<Uebersprungen> uebersprungen; // subfolders that could not be read
 };
 
-// Every regular file in the folder and its subfolders, whatever its name,
-// each once. A symbolic link to a file counts as that file, and a file
-// reached by several names (links of either kind) is listed under one of
-// them: its own name where the folder has it, else the first; the others
-// are skipped as the same file. Links to folders are not followed; pipes,
-// sockets and devices are left aside.
+// Every regular file in the folder and its subfolders, whatever its name.
+// A symbolic link to a file counts as that file; links to folders are not
+// followed; pipes, sockets and devices are left aside.
 Dateiliste dateienSuchen(const QString& ordner, const std::atomic<bool>* abbrechen = nullptr);
 
 // The bytes of a regular file of at most kGroessteDatei bytes; otherwise
-// `grund` says why not ("nicht lesbar: keine Berechtigung").
+// `grund` says why not ("nicht lesbar: keine Berechtigung"). The device and
+// inode tell the file apart from every other, under whatever name it was
+// opened.
 struct Dateiinhalt {
     QByteArray bytes;
     QString grund;
+    quint64 geraet = 0;
+    quint64 inode = 0;
 };
 Dateiinhalt dateiLesen(const QByteArray& pfad);
 // A file of `ordner` found by dateienSuchen.
@@ -70,6 +71,9 @@ struct Einlesergebnis {
 
 // Reads every file of the folder as a protocol and collects the overview;
 // the files that are no protocols are listed as skipped with their reason.
+// Each file is read once: a file reached by several names (links of either
+// kind) counts under its own name where the folder has it, else under the
+// first; the other names are skipped as the same file.
 Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt = nullptr);
 
 } // namespace rk::uebersicht

@@ -3,9 +3,9 @@
 
 namespace rk::uebersicht {
 
-QString namensform(QStringView name)
+QString namensform(const QString& name)
 {
-    return name.toString().simplified().toCaseFolded();
+    return name.simplified().toCaseFolded();
 }
 
 QString klassenform(QStringView klasse)
@@ -18,30 +18,9 @@ QString klassenform(QStringView klasse)
     return form.toCaseFolded();
 }
 
-Schuelerkennung schuelerkennung(QStringView name, QStringView klasse)
+Schuelerkennung schuelerkennung(const QString& name, QStringView klasse)
 {
     return {namensform(name), klassenform(klasse)};
-}
-
-void Schreibweisen::zaehlen(QStringView text, int wann)
-{
-    Zaehlung& z = m_zaehlung[text.trimmed().toString()];
-    z.zuletzt = z.anzahl == 0 ? wann : std::max(z.zuletzt, wann);
-    ++z.anzahl;
-}
-
-QString Schreibweisen::haeufigste() const
-{
-    QString beste;
-    Zaehlung besteZaehlung;
-    for (auto it = m_zaehlung.cbegin(); it != m_zaehlung.cend(); ++it) {
-        const Zaehlung& z = it.value();
-        if (z.anzahl > besteZaehlung.anzahl || (z.anzahl == besteZaehlung.anzahl && z.zuletzt > besteZaehlung.zuletzt)) {
-            beste = it.key();
-            besteZaehlung = z;
-        }
-    }
-    return beste;
 }
 
 } // namespace rk::uebersicht

@@ -15,7 +15,7 @@ namespace rk::uebersicht {
 
 // A name for comparing: every run of white space (no-break space included)
 // one blank, none around it, case ignored.
-QString namensform(QStringView name);
+QString namensform(const QString& name);
 
 // A class for comparing: without any blank, case ignored; "3 a", "3a" and
 // "3 A" are one class. Empty for no class.
@@ -27,7 +27,7 @@ struct Schuelerkennung {
     QString klasse;
     bool operator==(const Schuelerkennung&) const = default;
 };
-Schuelerkennung schuelerkennung(QStringView name, QStringView klasse);
+Schuelerkennung schuelerkennung(const QString& name, QStringView klasse);
 inline size_t qHash(const Schuelerkennung& k, size_t saat = 0)
 {
     return qHashMulti(saat, k.name, k.klasse);
@@ -35,17 +35,36 @@ inline size_t qHash(const Schuelerkennung& k, size_t saat = 0)
 
 // The spellings of one name or one class, counted: the one met most often
 // shows; on a tie the one met latest. A spelling is the text without the
-// blanks around it.
+// blanks around it. `Wann` orders the uses in time (operator<).
+template <class Wann>
 class Schreibweisen {
 public:
-    // One more use of `text`; `wann` orders the uses in time (higher is later).
-    void zaehlen(QStringView text, int wann);
-    QString haeufigste() const;
+    void zaehlen(const QString& text, const Wann& wann)
+    {
+        Zaehlung& z = m_zaehlung[text.trimmed()];
+        if (z.anzahl == 0 || z.zuletzt < wann)
+            z.zuletzt = wann;
+        ++z.anzahl;
+    }
+
+    QString haeufigste() const
+    {
+        const Zaehlung* beste = nullptr;
+        QString schreibweise;
+        for (auto it = m_zaehlung.cbegin(); it != m_zaehlung.cend(); ++it) {
+            const Zaehlung& z = it.value();
+            if (!beste || z.anzahl > beste->anzahl || (z.anzahl == beste->anzahl && beste->zuletzt < z.zuletzt)) {
+                beste = &z;
+                schreibweise = it.key();
+            }
+        }
+        return schreibweise;
+    }
 
 private:
     struct Zaehlung {
         int anzahl = 0;
-        int zuletzt = 0;
+        Wann zuletzt{};
     };
     QHash<QString, Zaehlung> m_zaehlung;
 };

@@ -371,7 +371,8 @@ private Q_SLOTS:
         QStringList dateien;
         for (const Fundstelle& f : dateienSuchen(tmp.path()).dateien)
             dateien << f.name;
-        QCOMPARE(dateien, QStringList({".versteckt/x.txt", "genau_1_MB.txt", "gross.txt", "unten/ben.txt"}));
+        QCOMPARE(dateien,
+                 QStringList({".versteckt/x.txt", "genau_1_MB.txt", "gross.txt", "unten/ben.txt", "verweis_datei.txt"}));
         const Einlesergebnis e = ordnerEinlesen(tmp.path());
         QCOMPARE(e.uebersicht.protokolle.size(), 1);
         QCOMPARE(uebersprungenText(e.uebersicht),
