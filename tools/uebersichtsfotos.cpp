@@ -4,6 +4,7 @@
 // practices: uebersichtsfotos <folder> [protocols of the class, default 200]
 
 #include "overview/beispielordner.h"
+#include "overview/fensterzugriff.h"
 #include "overview/zufallsklasse.h"
 
 #include "overview/frm_uebersicht.h"
@@ -29,6 +30,7 @@
 
 using namespace rk;
 using namespace rk::uebersicht;
+using rk::test::kind;
 
 namespace {
 
@@ -80,16 +82,6 @@ void bild(QWidget& w, const QString& ordner, const QString& name)
 {
     QCoreApplication::processEvents();
     w.grab().save(QDir(ordner).filePath(name + QStringLiteral(".png")));
-}
-
-// The control of that name in the window.
-template <class T>
-T* kind(const QObject* eltern, const char* name)
-{
-    T* k = eltern->findChild<T*>(QString::fromLatin1(name));
-    if (!k)
-        qFatal("%s fehlt", name);
-    return k;
 }
 
 void fotos(const QString& quelle, const QString& ziel, const QString& vorsilbe, const QString& schueler,

@@ -439,8 +439,9 @@ Klassenuebersicht Sammler::ergebnis() &&
     QList<std::pair<QString, QString>> klassenListe; // spelling, folded form
     for (auto it = klassen.cbegin(); it != klassen.cend(); ++it)
         klassenListe.append({it.value().haeufigste(), it.key()});
+    // Classes as they are told apart: "3a" and "3 a" at one place, before "3 b".
     std::sort(klassenListe.begin(), klassenListe.end(), [&c](const auto& a, const auto& b) {
-        if (const int k = c.compare(a.first, b.first))
+        if (const int k = c.compare(a.second, b.second))
             return k < 0;
         return a.second < b.second;
     });

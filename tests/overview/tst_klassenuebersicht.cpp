@@ -19,7 +19,6 @@
 #include <QTest>
 #include <QTextStream>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,15 +82,6 @@ QStringList csvZeilen(const QByteArray& bytes)
     QStringList z = alsText(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     z.removeFirst();
     return z;
-}
-
-// Writes a file under a name of any bytes (the folder below must exist).
-void rohSchreiben(const QByteArray& pfad, const QByteArray& bytes)
-{
-    const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) != bytes.size())
-        qFatal("nicht geschrieben: %s", pfad.constData());
-    ::close(fd);
 }
 
 } // namespace
@@ -519,12 +509,7 @@ private Q_SLOTS:
         QFETCH(QStringList, klassen);
         QList<std::pair<QString, QString>> dateien;
         for (const QString& p : protokolle) {
-            const QStringList teile = p.split(QLatin1Char('|'));
-            test::Uebung u = test::meyer();
-            u.name = teile.at(0);
-            u.klasse = teile.at(1);
-            u.datum = teile.at(2);
-            dateien.append({QStringLiteral("%1.txt").arg(dateien.size()), test::protokollVon(u)});
+            dateien.append({QStringLiteral("%1.txt").arg(dateien.size()), test::protokollVon(test::meyerAls(p))});
         }
         const Klassenuebersicht k = uebersichtVon(dateien);
         QStringList namen;
@@ -595,8 +580,8 @@ private Q_SLOTS:
         QTemporaryDir tmp;
         const QByteArray ordner = QFile::encodeName(tmp.path());
         QCOMPARE(::mkdir((ordner + "/Kl\xE4sse").constData(), 0755), 0);
-        rohSchreiben(ordner + "/J\xF6rg.txt", test::gespeichert(test::ben()));
-        rohSchreiben(ordner + "/Kl\xE4sse/anna.txt", test::gespeichert(test::annaErste()));
+        test::rohSchreiben(ordner + "/J\xF6rg.txt", test::gespeichert(test::ben()));
+        test::rohSchreiben(ordner + "/Kl\xE4sse/anna.txt", test::gespeichert(test::annaErste()));
         const Einlesergebnis e = ordnerEinlesen(tmp.path());
         QCOMPARE(uebersprungenText(e.uebersicht), QStringList());
         QStringList dateien;

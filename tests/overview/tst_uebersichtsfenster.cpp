@@ -4,6 +4,7 @@
 // and printing through the dialog double, and what a screen reader hears.
 
 #include "beispielordner.h"
+#include "fensterzugriff.h"
 
 #include "overview/faktentabelle.h"
 #include "overview/frm_uebersicht.h"
@@ -30,11 +31,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 using namespace rk;
 using namespace rk::uebersicht;
+using rk::test::kind;
 
 namespace {
 
@@ -71,28 +70,12 @@ QByteArray csvDatei(const QString& text)
     return "\xEF\xBB\xBF" + text.toUtf8();
 }
 
-// The control of that name below `eltern`; the test ends without it.
-template <class T>
-T* kind(const QObject* eltern, const char* name)
-{
-    T* k = eltern->findChild<T*>(QString::fromLatin1(name));
-    if (!k)
-        qFatal("%s fehlt", name);
-    return k;
-}
-
 // A folder of practices, each given as name|class|date and saved as the
 // program saves it, one file each.
 void ordnerMit(const QString& ordner, const QStringList& uebungen)
 {
-    for (int i = 0; i < uebungen.size(); ++i) {
-        const QStringList teile = uebungen.at(i).split(QLatin1Char('|'));
-        test::Uebung u = test::meyer();
-        u.name = teile.at(0);
-        u.klasse = teile.at(1);
-        u.datum = teile.at(2);
-        test::speichern(ordner, QStringLiteral("%1.txt").arg(i), u);
-    }
+    for (int i = 0; i < uebungen.size(); ++i)
+        test::speichern(ordner, QStringLiteral("%1.txt").arg(i), test::meyerAls(uebungen.at(i)));
 }
 
 } // namespace
@@ -412,7 +395,7 @@ private Q_SLOTS:
     void sortierenNatuerlich()
     {
         QTemporaryDir tmp;
-        ordnerMit(tmp.path(), {"Ida|10 a|12.11.26", "Jan|2 a|10.11.26", "Kim|3a|11/12/26", "Lea|3 b|1. Advent"});
+        ordnerMit(tmp.path(), {"Ida|10 a|10.11.26", "Jan|2 a|12.11.26", "Kim|3a|11/12/26", "Lea|3 b|1. Advent"});
         ui::TestDialoge dialoge;
         FrmUebersicht f(dialoge);
         f.ordnerOeffnen(tmp.path());
@@ -424,12 +407,16 @@ private Q_SLOTS:
                 werte << t->model()->index(z, s).data().toString();
             return werte;
         };
-        t->sortByColumn(PKlasse, Qt::AscendingOrder);
-        QCOMPARE(spalte(PKlasse), QStringList({"2 a", "3a", "3 b", "10 a"}));
         t->sortByColumn(PKlasse, Qt::DescendingOrder);
         QCOMPARE(spalte(PKlasse), QStringList({"10 a", "3 b", "3a", "2 a"}));
+        t->sortByColumn(PKlasse, Qt::AscendingOrder);
+        QCOMPARE(spalte(PKlasse), QStringList({"2 a", "3a", "3 b", "10 a"}));
+        // By class the later date stands first; by date it must go second.
         t->sortByColumn(PDatum, Qt::AscendingOrder);
         QCOMPARE(spalte(PDatum), QStringList({"10.11.2026", "12.11.2026", "1. Advent", "11/12/26"}));
+        // The pupils in the same order as the classes.
+        QCOMPARE(kind<QComboBox>(&f, "cboKlasse")->itemText(2), QStringLiteral("3a"));
+        QCOMPARE(kind<QComboBox>(&f, "cboKlasse")->itemText(3), QStringLiteral("3 b"));
     }
 
     // The tables of facts open on the first operation the class practised.
@@ -448,12 +435,7 @@ private Q_SLOTS:
     void nichtUtf8()
     {
         QTemporaryDir tmp;
-        const QByteArray pfad = QFile::encodeName(tmp.path()) + "/J\xF6rg.txt";
-        const QByteArray inhalt = test::gespeichert(test::ben());
-        const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT, 0644);
-        QVERIFY(fd >= 0);
-        QCOMPARE(::write(fd, inhalt.constData(), static_cast<size_t>(inhalt.size())), inhalt.size());
-        ::close(fd);
+        test::rohSchreiben(QFile::encodeName(tmp.path()) + "/J\xF6rg.txt", test::gespeichert(test::ben()));
         ui::TestDialoge dialoge;
         FrmUebersicht f(dialoge);
         f.ordnerOeffnen(tmp.path());
