@@ -28,7 +28,7 @@ public:
     void abbrechen();
     bool laeuft() const { return m_faden != nullptr; }
     // Waits for the end of a running run and ends it as its thread would
-    // (for the command line and the pictures of the window).
+    // (for the pictures of the window and the tests).
     void warten();
 
     // The result of the last finished run.
