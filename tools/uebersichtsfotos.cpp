@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of every page of the class overview as PNG, once on the
 // small example folder of the tests and once on a whole class of random
-// practices: uebersichtsfotos <folder> [protocols of the class, default 200]
+// practices with the example folder, a name that is no UTF-8 and a link in
+// it: uebersichtsfotos <folder> [protocols of the class, default 200]
 
 #include "overview/beispielordner.h"
 #include "overview/fensterzugriff.h"
@@ -157,7 +158,11 @@ int main(int argc, char** argv)
     if (argc > 2)
         plan.protokolle = std::max(1, QByteArray(argv[2]).toInt());
     test::zufallsklasseSchreiben(klasse, plan);
-    test::beispielordnerAnlegen(QDir(klasse).filePath(QStringLiteral("alt")));
+    const QDir alt(QDir(klasse).filePath(QStringLiteral("alt")));
+    test::beispielordnerAnlegen(alt.path());
+    // A file unpacked from a zip made on Windows, and a link to a protocol.
+    test::rohSchreiben(QFile::encodeName(alt.path()) + "/J\xF6rg.txt", test::gespeichert(test::ben()));
+    QFile::link(alt.filePath(QStringLiteral("meyer.txt")), alt.filePath(QStringLiteral("verknuepfung.txt")));
     fotos(klasse, ziel, QStringLiteral("klasse_"), QStringLiteral("Emma (3 b)"), QStringLiteral("3 b"));
     return 0;
 }
