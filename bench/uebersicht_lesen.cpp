@@ -12,7 +12,7 @@
 
 #include "overview/ordnerlesen.h"
 #include "overview/tabellen.h"
-#include "overview/tafel.h"
+#include "overview/faktentabelle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,8 +37,8 @@ double median(std::vector<double> werte)
 qint64 nurLesen(const QString& ordner)
 {
     qint64 bytes = 0;
-    for (const QString& datei : dateienSuchen(ordner).dateien)
-        bytes += dateiLesen(ordner + QLatin1Char('/') + datei).bytes.size();
+    for (const Fundstelle& datei : dateienSuchen(ordner).dateien)
+        bytes += dateiLesen(ordner, datei.pfad).bytes.size();
     return bytes;
 }
 
@@ -48,7 +48,7 @@ int lesenUndZusammenfassen(const QString& ordner)
     const Einlesergebnis e = ordnerEinlesen(ordner);
     int zellen = 0;
     for (Rechenzeichen z : {Rechenzeichen::Plus, Rechenzeichen::Minus, Rechenzeichen::Mal, Rechenzeichen::Durch})
-        zellen += static_cast<int>(tafelErstellen(e.uebersicht, z).zellen.size());
+        zellen += static_cast<int>(faktentabelleErstellen(e.uebersicht, z).zellen.size());
     for (int s = 0; s < e.uebersicht.schueler.size(); ++s)
         zellen += static_cast<int>(verlauf(e.uebersicht, s).size() + schwierigsteAufgaben(e.uebersicht, s, 5).size());
     return static_cast<int>(e.uebersicht.protokolle.size()) + zellen * 0;

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of every page of the class overview as PNG, once on the
 // small example folder of the tests and once on a whole class of random
-// practices: uebersichtsfotos <folder> [protocols of the class, default 200]
+// practices with the example folder, a name that is no UTF-8 and a link in
+// it: uebersichtsfotos <folder> [protocols of the class, default 200]
 
 #include "overview/beispielordner.h"
+#include "overview/fensterzugriff.h"
 #include "overview/zufallsklasse.h"
 
 #include "overview/frm_uebersicht.h"
 #include "overview/seite_protokolle.h"
-#include "overview/seite_schueler.h"
-#include "overview/seite_tafel.h"
 #include "overview/uebersichtdruck.h"
 #include "ui/aussehen.h"
 #include "ui/qt_drucker.h"
@@ -31,6 +31,7 @@
 
 using namespace rk;
 using namespace rk::uebersicht;
+using rk::test::kind;
 
 namespace {
 
@@ -84,7 +85,8 @@ void bild(QWidget& w, const QString& ordner, const QString& name)
     w.grab().save(QDir(ordner).filePath(name + QStringLiteral(".png")));
 }
 
-void fotos(const QString& quelle, const QString& ziel, const QString& vorsilbe, const QString& schueler)
+void fotos(const QString& quelle, const QString& ziel, const QString& vorsilbe, const QString& schueler,
+           const QString& klasse)
 {
     ui::TestDialoge dialoge;
     FrmUebersicht f(dialoge);
@@ -96,35 +98,46 @@ void fotos(const QString& quelle, const QString& ziel, const QString& vorsilbe, 
     uhr.start();
     f.einleser().warten();
     std::printf("%s: eingelesen und angezeigt in %lld ms\n", qPrintable(vorsilbe), uhr.elapsed());
-    const QStringList namen{QStringLiteral("1_protokolle"), QStringLiteral("2_aufgaben"), QStringLiteral("3_tafel"),
+    auto* seiten = kind<QTabWidget>(&f, "tabSeiten");
+    auto* seiteSchueler = kind<QWidget>(&f, "seiteSchueler");
+    auto* seiteFakten = kind<QWidget>(&f, "seiteFaktentabelle");
+    auto* seiteProtokolle = kind<QWidget>(&f, "seiteProtokolle");
+    const QStringList namen{QStringLiteral("1_protokolle"), QStringLiteral("2_aufgaben"), QStringLiteral("3_fakten"),
                             QStringLiteral("4_schueler"), QStringLiteral("5_uebersprungen")};
-    for (int i = 0; i < f.tabSeiten->count(); ++i) {
-        f.tabSeiten->setCurrentIndex(i);
-        if (f.tabSeiten->currentWidget() == f.seiteSchueler)
-            f.seiteSchueler->cboSchueler->setCurrentText(schueler);
+    for (int i = 0; i < seiten->count(); ++i) {
+        seiten->setCurrentIndex(i);
+        if (seiten->currentWidget() == seiteSchueler)
+            kind<QComboBox>(seiteSchueler, "cboSchueler")->setCurrentText(schueler);
         bild(f, ziel, vorsilbe + namen.at(i));
     }
-    f.tabSeiten->setCurrentWidget(f.seiteTafel);
+    seiten->setCurrentWidget(seiteFakten);
+    auto* rechenart = kind<QTabBar>(seiteFakten, "tabRechenart");
     for (int r = 0; r < 4; ++r) {
-        f.seiteTafel->tabRechenart->setCurrentIndex(r);
-        QTableView* t = f.seiteTafel->tblTafel;
+        rechenart->setCurrentIndex(r);
+        auto* t = kind<QTableView>(seiteFakten, "tblFaktentabelle");
         t->setFocus();
         t->setCurrentIndex(t->model()->index(6, 6));
-        bild(f, ziel, vorsilbe + QStringLiteral("3_tafel_%1").arg(r));
+        bild(f, ziel, vorsilbe + QStringLiteral("3_fakten_%1").arg(r));
     }
-    f.tabSeiten->setCurrentWidget(f.seiteProtokolle);
-    f.seiteProtokolle->cboKlasse->setCurrentIndex(1);
-    f.seiteProtokolle->tblProtokolle->setCurrentIndex(f.seiteProtokolle->tblProtokolle->model()->index(0, 0));
-    Q_EMIT f.seiteProtokolle->tblProtokolle->activated(f.seiteProtokolle->tblProtokolle->currentIndex());
-    bild(*f.seiteProtokolle->frmProtokoll, ziel, vorsilbe + QStringLiteral("6_protokolltext"));
+    // One class on every page.
+    kind<QComboBox>(&f, "cboKlasse")->setCurrentText(klasse);
+    seiten->setCurrentIndex(1);
+    bild(f, ziel, vorsilbe + QStringLiteral("8_klasse_aufgaben"));
+    seiten->setCurrentWidget(seiteProtokolle);
+    bild(f, ziel, vorsilbe + QStringLiteral("8_klasse_protokolle"));
+    auto* protokolle = kind<QTableView>(seiteProtokolle, "tblProtokolle");
+    protokolle->setCurrentIndex(protokolle->model()->index(0, 0));
+    Q_EMIT protokolle->activated(protokolle->currentIndex());
+    bild(*kind<QWidget>(&f, "frmProtokoll"), ziel, vorsilbe + QStringLiteral("6_protokolltext"));
 
-    // The print, as a PDF file and as pictures of its pages.
+    // The print of the class, as a PDF file and as pictures of its pages.
+    auto* drucken = kind<QPushButton>(&f, "cmdDrucken");
     dialoge.drucker = [&] { return ui::pdfDruckauftrag(QDir(ziel).filePath(vorsilbe + QStringLiteral("7_druck.pdf"))); };
-    f.cmdDrucken->click();
+    drucken->click();
     dialoge.drucker = [&] {
         return std::make_unique<BildDruckauftrag>(QDir(ziel).filePath(vorsilbe + QStringLiteral("7_druck_seite")));
     };
-    f.cmdDrucken->click();
+    drucken->click();
 }
 
 } // namespace
@@ -139,13 +152,17 @@ int main(int argc, char** argv)
     QTemporaryDir tmp;
     const QString beispiel = tmp.filePath(QStringLiteral("beispiel"));
     test::beispielordnerAnlegen(beispiel);
-    fotos(beispiel, ziel, QStringLiteral("beispiel_"), QStringLiteral("Anna (3 a)"));
+    fotos(beispiel, ziel, QStringLiteral("beispiel_"), QStringLiteral("Anna (3 a)"), QStringLiteral("3 a"));
     const QString klasse = tmp.filePath(QStringLiteral("klasse"));
     test::Klassenplan plan;
     if (argc > 2)
         plan.protokolle = std::max(1, QByteArray(argv[2]).toInt());
     test::zufallsklasseSchreiben(klasse, plan);
-    test::beispielordnerAnlegen(QDir(klasse).filePath(QStringLiteral("alt")));
-    fotos(klasse, ziel, QStringLiteral("klasse_"), QStringLiteral("Emma (3 b)"));
+    const QDir alt(QDir(klasse).filePath(QStringLiteral("alt")));
+    test::beispielordnerAnlegen(alt.path());
+    // A file unpacked from a zip made on Windows, and a link to a protocol.
+    test::rohSchreiben(QFile::encodeName(alt.path()) + "/J\xF6rg.txt", test::gespeichert(test::ben()));
+    QFile::link(alt.filePath(QStringLiteral("meyer.txt")), alt.filePath(QStringLiteral("verknuepfung.txt")));
+    fotos(klasse, ziel, QStringLiteral("klasse_"), QStringLiteral("Emma (3 b)"), QStringLiteral("3 b"));
     return 0;
 }

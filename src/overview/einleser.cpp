@@ -12,7 +12,7 @@ struct Einleser::Lauf {
     Einlesergebnis ergebnis;
 };
 
-Einleser::Einleser(QObject* eltern) : QObject(eltern) {}
+Einleser::Einleser(QObject* eltern, Lesen lesen) : QObject(eltern), m_lesen(std::move(lesen)) {}
 
 Einleser::~Einleser()
 {
@@ -27,16 +27,22 @@ void Einleser::starten(const QString& ordner)
 {
     if (m_faden)
         return;
+    const quint64 nummer = ++m_nummer;
     auto lauf = std::make_shared<Lauf>();
     // The run never outlives this object (the destructor waits for it), and
     // a report still queued goes with it.
-    lauf->fortschritt.melden = [this](int gelesen, int gefunden) {
+    lauf->fortschritt.melden = [this, nummer](int gelesen, int gefunden) {
         QMetaObject::invokeMethod(
-            this, [this, gelesen, gefunden] { Q_EMIT fortschritt(gelesen, gefunden); }, Qt::QueuedConnection);
+            this,
+            [this, nummer, gelesen, gefunden] {
+                if (nummer == m_nummer && m_faden)
+                    Q_EMIT fortschritt(gelesen, gefunden);
+            },
+            Qt::QueuedConnection);
     };
     m_lauf = lauf;
-    m_faden = QThread::create([lauf, ordner] { lauf->ergebnis = ordnerEinlesen(ordner, &lauf->fortschritt); });
-    connect(m_faden, &QThread::finished, this, &Einleser::beendet, Qt::QueuedConnection);
+    m_faden = QThread::create([lauf, ordner, lesen = m_lesen] { lauf->ergebnis = lesen(ordner, &lauf->fortschritt); });
+    connect(m_faden, &QThread::finished, this, [this, nummer] { beendet(nummer); }, Qt::QueuedConnection);
     m_faden->start();
 }
 
@@ -50,13 +56,13 @@ void Einleser::warten()
 {
     if (m_faden) {
         m_faden->wait();
-        beendet();
+        beendet(m_nummer);
     }
 }
 
-void Einleser::beendet()
+void Einleser::beendet(quint64 nummer)
 {
-    if (!m_faden)
+    if (!m_faden || nummer != m_nummer)
         return;
     m_faden->wait();
     delete m_faden;

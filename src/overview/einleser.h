@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -16,14 +17,18 @@ namespace rk::uebersicht {
 class Einleser : public QObject {
     Q_OBJECT
 public:
-    explicit Einleser(QObject* eltern = nullptr);
+    // How a folder is read: ordnerEinlesen, or a stand-in of a test.
+    using Lesen = std::function<Einlesergebnis(const QString& ordner, Fortschritt* fortschritt)>;
+
+    explicit Einleser(QObject* eltern = nullptr, Lesen lesen = ordnerEinlesen);
     ~Einleser() override; // cancels a running run and waits for it
 
     // Starts reading; does nothing while a run is going.
     void starten(const QString& ordner);
     void abbrechen();
     bool laeuft() const { return m_faden != nullptr; }
-    // Waits for the end of a running run (for tests and the command line).
+    // Waits for the end of a running run and ends it as its thread would
+    // (for the pictures of the window and the tests).
     void warten();
 
     // The result of the last finished run.
@@ -35,10 +40,15 @@ Q_SIGNALS:
 
 private:
     struct Lauf;
-    void beendet();
+    // The end of run `nummer`. Each run ends once: by warten() or by the
+    // signal of its thread, which may still be queued after warten() when
+    // the next run has begun; a report of an earlier run is left aside.
+    void beendet(quint64 nummer);
 
+    Lesen m_lesen;
     std::shared_ptr<Lauf> m_lauf;
     QThread* m_faden = nullptr;
+    quint64 m_nummer = 0; // of the current or last run
     Einlesergebnis m_ergebnis;
 };
 

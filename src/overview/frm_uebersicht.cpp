@@ -5,13 +5,14 @@
 #include "overview/seite_protokolle.h"
 #include "overview/seite_schueler.h"
 #include "overview/seite_tabelle.h"
-#include "overview/seite_tafel.h"
+#include "overview/seite_faktentabelle.h"
 #include "overview/tabellen.h"
-#include "overview/tafel.h"
+#include "overview/faktentabelle.h"
 #include "overview/uebersichtdruck.h"
 #include "ui/dialoge.h"
 #include "ui/steuerelemente.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QHBoxLayout>
@@ -35,6 +36,44 @@ QString anzahl(qsizetype n, const QString& eins, const QString& viele)
     return QString::number(n) + QLatin1Char(' ') + (n == 1 ? eins : viele);
 }
 
+const QString kOhneKlasse = QStringLiteral("ohne Klasse");
+
+// The columns of the task table.
+QList<Spalte> aufgabentabelle(const std::shared_ptr<const Klassenuebersicht>& u)
+{
+    auto aufgabe = [u](int z) -> const Aufgabenstatistik& { return u->aufgaben.at(z); };
+    QList<Spalte> spalten;
+    for (int s = 0; s < aufgabenSpalten().size(); ++s) {
+        spalten.append({aufgabenSpalten().at(s), [aufgabe, s](int z) { return aufgabenFelder(aufgabe(z)).at(s); },
+                        s >= AErgebnis ? Qt::AlignRight : Qt::AlignLeft});
+    }
+    // The failure rate in the colours of the table of facts.
+    spalten[AFehlerquote].hintergrund = [aufgabe](int z) { return quotenfarbe(aufgabe(z).fehlerquote()); };
+    spalten[AFehlerquote].vorlesen = [aufgabe](int z) {
+        return dezimal(aufgabe(z).fehlerquote()) + QStringLiteral(" %, ") + quotenfarbeName(aufgabe(z).fehlerquote());
+    };
+    // Tasks by sign, then by their numbers.
+    spalten[AAufgabe].sortwert = [aufgabe](int z) {
+        return QVariant(QStringLiteral("%1 %2 %3")
+                            .arg(static_cast<int>(aufgabe(z).zeichen))
+                            .arg(aufgabe(z).erste, 10, 10, QLatin1Char('0'))
+                            .arg(aufgabe(z).zweite, 10, 10, QLatin1Char('0')));
+    };
+    spalten[AAntworten].sortwert = [aufgabe](int z) { return QVariant(aufgabe(z).antworten); };
+    spalten[AFehlversuche].sortwert = [aufgabe](int z) { return QVariant(aufgabe(z).fehlversuche); };
+    spalten[ANichtGeloest].sortwert = [aufgabe](int z) { return QVariant(aufgabe(z).nichtGeloest); };
+    spalten[AFehlerquote].sortwert = [aufgabe](int z) { return QVariant(aufgabe(z).fehlerquote()); };
+    spalten[AZeit].sortwert = [aufgabe](int z) { return QVariant(aufgabe(z).mittlereZeit()); };
+    spalten[AHaeufigsteFalsche].sortwert = [aufgabe](int z) {
+        return QVariant(aufgabe(z).haeufigsteFalscheAntwort().value_or(-1));
+    };
+    spalten[ASchueler].sortwert = [aufgabe](int z) {
+        return QVariant(static_cast<int>(aufgabe(z).schuelerMitFehlversuch.size()));
+    };
+    spalten[AErgebnis].sortwert = [aufgabe](int z) { return QVariant(aufgabe(z).ergebnis.toInt()); };
+    return spalten;
+}
+
 } // namespace
 
 FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern) : QWidget(eltern), m_dialoge(dialoge)
@@ -51,91 +90,103 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern) : QWidget(el
     auto* symbol = ui::benannt(new QSvgWidget(QStringLiteral(":/bilder/klassenuebersicht.svg"), kopf),
                                QStringLiteral("imgSymbol"), QStringLiteral("Symbol der Klassenübersicht"));
     symbol->setFixedSize(48, 48);
-    lblTitel = ui::benannt(new QLabel(QStringLiteral("Klassenübersicht"), kopf), QStringLiteral("lblTitel"));
-    lblTitel->setFont(ui::schrift(QStringLiteral("Arial"), 18, true));
-    ui::setzeTextfarbe(lblTitel, Qt::white);
-    lblOrdner = ui::benannt(new QLabel(QStringLiteral("Noch kein Ordner gewählt."), kopf), QStringLiteral("lblOrdner"));
-    ui::setzeTextfarbe(lblOrdner, Qt::white);
-    lblOrdner->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    cmdOrdner = neuerKnopf(kopf, QStringLiteral("cmdOrdner"), QStringLiteral("&Ordner wählen …"));
-    cmdNeuEinlesen = neuerKnopf(kopf, QStringLiteral("cmdNeuEinlesen"), QStringLiteral("&Neu einlesen"));
+    auto* titel = ui::benannt(new QLabel(QStringLiteral("Klassenübersicht"), kopf), QStringLiteral("lblTitel"));
+    titel->setFont(ui::schrift(QStringLiteral("Arial"), 18, true));
+    ui::setzeTextfarbe(titel, Qt::white);
+    m_ordnerAnzeige = ui::benannt(new QLabel(QStringLiteral("Noch kein Ordner gewählt."), kopf), QStringLiteral("lblOrdner"));
+    ui::setzeTextfarbe(m_ordnerAnzeige, Qt::white);
+    m_ordnerAnzeige->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_ordnerWaehlen = neuerKnopf(kopf, QStringLiteral("cmdOrdner"), QStringLiteral("&Ordner wählen …"));
+    m_neuEinlesen = neuerKnopf(kopf, QStringLiteral("cmdNeuEinlesen"), QStringLiteral("&Neu einlesen"));
     auto* titelSpalte = new QVBoxLayout;
-    titelSpalte->addWidget(lblTitel);
-    titelSpalte->addWidget(lblOrdner);
+    titelSpalte->addWidget(titel);
+    titelSpalte->addWidget(m_ordnerAnzeige);
     auto* kopfLayout = new QHBoxLayout(kopf);
     kopfLayout->addWidget(symbol);
     kopfLayout->addSpacing(8);
     kopfLayout->addLayout(titelSpalte, 1);
-    kopfLayout->addWidget(cmdOrdner);
-    kopfLayout->addWidget(cmdNeuEinlesen);
+    kopfLayout->addWidget(m_ordnerWaehlen);
+    kopfLayout->addWidget(m_neuEinlesen);
 
     // Progress while a folder is read.
-    fraFortschritt = ui::benannt(new QWidget(this), QStringLiteral("fraFortschritt"));
-    lblFortschritt = ui::benannt(new QLabel(fraFortschritt), QStringLiteral("lblFortschritt"));
-    prgEinlesen = ui::benannt(new QProgressBar(fraFortschritt), QStringLiteral("prgEinlesen"),
-                              QStringLiteral("Fortschritt des Einlesens"));
-    cmdAbbrechen = neuerKnopf(fraFortschritt, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"));
-    auto* fortschrittLayout = new QHBoxLayout(fraFortschritt);
+    m_fortschritt = ui::benannt(new QWidget(this), QStringLiteral("fraFortschritt"));
+    m_fortschrittText = ui::benannt(new QLabel(m_fortschritt), QStringLiteral("lblFortschritt"));
+    m_fortschrittsbalken = ui::benannt(new QProgressBar(m_fortschritt), QStringLiteral("prgEinlesen"),
+                                       QStringLiteral("Fortschritt des Einlesens"));
+    m_abbrechen = neuerKnopf(m_fortschritt, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"));
+    auto* fortschrittLayout = new QHBoxLayout(m_fortschritt);
     fortschrittLayout->setContentsMargins(0, 0, 0, 0);
-    fortschrittLayout->addWidget(lblFortschritt);
-    fortschrittLayout->addWidget(prgEinlesen, 1);
-    fortschrittLayout->addWidget(cmdAbbrechen);
-    fraFortschritt->hide();
+    fortschrittLayout->addWidget(m_fortschrittText);
+    fortschrittLayout->addWidget(m_fortschrittsbalken, 1);
+    fortschrittLayout->addWidget(m_abbrechen);
+    m_fortschritt->hide();
 
-    lblZusammenfassung = ui::benannt(new QLabel(this), QStringLiteral("lblZusammenfassung"));
-    lblZusammenfassung->setWordWrap(true);
-    lblZusammenfassung->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
+    // The class shown on every page, in the figures and in the print.
+    auto* klasseBeschriftung = ui::benannt(new QLabel(QStringLiteral("&Klasse:"), this), QStringLiteral("lblKlasse"));
+    m_klassenwahl = ui::benannt(new QComboBox(this), QStringLiteral("cboKlasse"), QStringLiteral("Klasse"));
+    m_klassenwahl->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_klassenwahl->addItem(QStringLiteral("Alle Klassen"));
+    klasseBeschriftung->setBuddy(m_klassenwahl);
+    m_zusammenfassung = ui::benannt(new QLabel(this), QStringLiteral("lblZusammenfassung"));
+    m_zusammenfassung->setWordWrap(true);
+    m_zusammenfassung->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
+    auto* klassenzeile = new QHBoxLayout;
+    klassenzeile->addWidget(klasseBeschriftung);
+    klassenzeile->addWidget(m_klassenwahl);
+    klassenzeile->addSpacing(16);
+    klassenzeile->addWidget(m_zusammenfassung, 1);
 
-    tabSeiten = ui::benannt(new QTabWidget(this), QStringLiteral("tabSeiten"), QStringLiteral("Ansichten"));
-    seiteProtokolle = new SeiteProtokolle(tabSeiten);
-    seiteAufgaben = new SeiteTabelle(QStringLiteral("seiteAufgaben"), QStringLiteral("tblAufgaben"),
-                                     QStringLiteral("Aufgaben"), tabSeiten);
-    seiteAufgaben->setzeHinweis(QStringLiteral(
+    m_seiten = ui::benannt(new QTabWidget(this), QStringLiteral("tabSeiten"), QStringLiteral("Ansichten"));
+    m_protokolle = new SeiteProtokolle(m_seiten);
+    m_aufgaben = new SeiteTabelle(QStringLiteral("seiteAufgaben"), QStringLiteral("tblAufgaben"), QStringLiteral("Aufgaben"),
+                                  m_seiten);
+    m_aufgaben->setzeHinweis(QStringLiteral(
         "Jede Aufgabe aus allen Protokollen, die schwierigsten zuerst. Ein Klick auf eine Spaltenüberschrift sortiert "
         "anders."));
-    seiteTafel = new SeiteTafel(tabSeiten);
-    seiteSchueler = new SeiteSchueler(tabSeiten);
-    seiteUebersprungen = new SeiteTabelle(QStringLiteral("seiteUebersprungen"), QStringLiteral("tblUebersprungen"),
-                                          QStringLiteral("Übersprungene Dateien"), tabSeiten);
-    seiteUebersprungen->setzeHinweis(QStringLiteral(
-        "Diese Dateien sind keine Protokolle von Rechenkerne oder konnten nicht gelesen werden. Sie zählen nirgends mit "
-        "und wurden nicht verändert."));
-    tabSeiten->addTab(seiteProtokolle, QStringLiteral("&Protokolle"));
-    tabSeiten->addTab(seiteAufgaben, QStringLiteral("&Aufgaben"));
-    tabSeiten->addTab(seiteTafel, QStringLiteral("Einmaleins-/Einspluseins-&Tafel"));
-    tabSeiten->addTab(seiteSchueler, QStringLiteral("&Schüler"));
-    tabSeiten->addTab(seiteUebersprungen, QStringLiteral("Übersprungen"));
+    m_fakten = new SeiteFaktentabelle(m_seiten);
+    m_schueler = new SeiteSchueler(m_seiten);
+    m_uebersprungen = new SeiteTabelle(QStringLiteral("seiteUebersprungen"), QStringLiteral("tblUebersprungen"),
+                                       QStringLiteral("Übersprungene Dateien"), m_seiten);
+    m_uebersprungen->setzeHinweis(QStringLiteral(
+        "Diese Dateien sind keine Protokolle von Rechenkerne, konnten nicht gelesen werden oder sind dieselbe Datei wie "
+        "eine schon gelesene. Sie zählen nirgends mit und wurden nicht verändert."));
+    m_seiten->addTab(m_protokolle, QStringLiteral("&Protokolle"));
+    m_seiten->addTab(m_aufgaben, QStringLiteral("&Aufgaben"));
+    m_seiten->addTab(m_fakten, QStringLiteral("Einmaleins-/Einspluseins-&Tafel"));
+    m_seiten->addTab(m_schueler, QStringLiteral("&Schüler"));
+    m_seiten->addTab(m_uebersprungen, QStringLiteral("Übersprungen"));
 
-    cmdProtokolleCsv = neuerKnopf(this, QStringLiteral("cmdProtokolleCsv"), QStringLiteral("Protokolle als &CSV speichern …"));
-    cmdAufgabenCsv = neuerKnopf(this, QStringLiteral("cmdAufgabenCsv"), QStringLiteral("A&ufgaben als CSV speichern …"));
-    cmdDrucken = neuerKnopf(this, QStringLiteral("cmdDrucken"), QStringLiteral("&Drucken …"));
+    m_protokolleCsv = neuerKnopf(this, QStringLiteral("cmdProtokolleCsv"), QStringLiteral("Protokolle als &CSV speichern …"));
+    m_aufgabenCsv = neuerKnopf(this, QStringLiteral("cmdAufgabenCsv"), QStringLiteral("A&ufgaben als CSV speichern …"));
+    m_drucken = neuerKnopf(this, QStringLiteral("cmdDrucken"), QStringLiteral("&Drucken …"));
     auto* fuss = new QHBoxLayout;
-    fuss->addWidget(cmdProtokolleCsv);
-    fuss->addWidget(cmdAufgabenCsv);
+    fuss->addWidget(m_protokolleCsv);
+    fuss->addWidget(m_aufgabenCsv);
     fuss->addStretch(1);
-    fuss->addWidget(cmdDrucken);
+    fuss->addWidget(m_drucken);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(kopf);
     auto* inhalt = new QVBoxLayout;
     inhalt->setContentsMargins(10, 4, 10, 0);
-    inhalt->addWidget(fraFortschritt);
-    inhalt->addWidget(lblZusammenfassung);
-    inhalt->addWidget(tabSeiten, 1);
+    inhalt->addWidget(m_fortschritt);
+    inhalt->addLayout(klassenzeile);
+    inhalt->addWidget(m_seiten, 1);
     inhalt->addLayout(fuss);
     layout->addLayout(inhalt, 1);
 
-    connect(cmdOrdner, &QPushButton::clicked, this, &FrmUebersicht::cmdOrdner_Click);
-    connect(cmdNeuEinlesen, &QPushButton::clicked, this, &FrmUebersicht::cmdNeuEinlesen_Click);
-    connect(cmdAbbrechen, &QPushButton::clicked, this, &FrmUebersicht::cmdAbbrechen_Click);
-    connect(cmdProtokolleCsv, &QPushButton::clicked, this, &FrmUebersicht::cmdProtokolleCsv_Click);
-    connect(cmdAufgabenCsv, &QPushButton::clicked, this, &FrmUebersicht::cmdAufgabenCsv_Click);
-    connect(cmdDrucken, &QPushButton::clicked, this, &FrmUebersicht::cmdDrucken_Click);
-    connect(&m_einleser, &Einleser::fortschritt, this, &FrmUebersicht::einleser_Fortschritt);
-    connect(&m_einleser, &Einleser::fertig, this, &FrmUebersicht::einleser_Fertig);
+    connect(m_ordnerWaehlen, &QPushButton::clicked, this, &FrmUebersicht::ordnerWaehlenGeklickt);
+    connect(m_neuEinlesen, &QPushButton::clicked, this, &FrmUebersicht::neuEinlesenGeklickt);
+    connect(m_abbrechen, &QPushButton::clicked, this, &FrmUebersicht::abbrechenGeklickt);
+    connect(m_klassenwahl, &QComboBox::currentIndexChanged, this, &FrmUebersicht::klasseGewaehlt);
+    connect(m_protokolleCsv, &QPushButton::clicked, this, &FrmUebersicht::protokolleCsvGeklickt);
+    connect(m_aufgabenCsv, &QPushButton::clicked, this, &FrmUebersicht::aufgabenCsvGeklickt);
+    connect(m_drucken, &QPushButton::clicked, this, &FrmUebersicht::druckenGeklickt);
+    connect(&m_einleser, &Einleser::fortschritt, this, &FrmUebersicht::einlesenFortgeschritten);
+    connect(&m_einleser, &Einleser::fertig, this, &FrmUebersicht::einlesenFertig);
 
-    lblZusammenfassung->setText(QStringLiteral("Wählen Sie den Ordner, in dem die Protokolle der Klasse gespeichert sind."));
+    m_zusammenfassung->setText(QStringLiteral("Wählen Sie den Ordner, in dem die Protokolle der Klasse gespeichert sind."));
     knoepfeSetzen();
 }
 
@@ -144,17 +195,18 @@ void FrmUebersicht::ordnerOeffnen(const QString& ordner)
     if (m_einleser.laeuft())
         return;
     m_ordnerImLesen = QDir::cleanPath(QDir(ordner).absolutePath());
-    lblFortschritt->setText(QStringLiteral("Dateien werden gesucht …"));
-    prgEinlesen->setRange(0, 0);
-    fraFortschritt->show();
-    if (!m_geladen)
-        lblZusammenfassung->setText(QStringLiteral("Der Ordner „%1“ wird gelesen.").arg(QDir::toNativeSeparators(m_ordnerImLesen)));
+    m_fortschrittText->setText(QStringLiteral("Dateien werden gesucht …"));
+    m_fortschrittsbalken->setRange(0, 0);
+    m_fortschritt->show();
+    if (!m_alle)
+        m_zusammenfassung->setText(
+            QStringLiteral("Der Ordner „%1“ wird gelesen.").arg(QDir::toNativeSeparators(m_ordnerImLesen)));
     m_einleser.starten(m_ordnerImLesen);
     knoepfeSetzen();
-    cmdAbbrechen->setFocus();
+    m_abbrechen->setFocus();
 }
 
-void FrmUebersicht::cmdOrdner_Click()
+void FrmUebersicht::ordnerWaehlen()
 {
     const QString ordner = m_dialoge.ordnerWaehlen(this, QStringLiteral("Ordner mit den Protokollen wählen"),
                                                    m_ordner.isEmpty() ? QDir::homePath() : m_ordner);
@@ -162,98 +214,113 @@ void FrmUebersicht::cmdOrdner_Click()
         ordnerOeffnen(ordner);
 }
 
-void FrmUebersicht::cmdNeuEinlesen_Click()
+void FrmUebersicht::ordnerWaehlenGeklickt()
+{
+    ordnerWaehlen();
+}
+
+void FrmUebersicht::neuEinlesenGeklickt()
 {
     if (!m_ordner.isEmpty())
         ordnerOeffnen(m_ordner);
 }
 
-void FrmUebersicht::cmdAbbrechen_Click()
+void FrmUebersicht::abbrechenGeklickt()
 {
     m_einleser.abbrechen();
-    lblFortschritt->setText(QStringLiteral("Wird abgebrochen …"));
-    cmdAbbrechen->setEnabled(false);
+    m_fortschrittText->setText(QStringLiteral("Wird abgebrochen …"));
+    m_abbrechen->setEnabled(false);
 }
 
-void FrmUebersicht::einleser_Fortschritt(int gelesen, int gefunden)
+void FrmUebersicht::einlesenFortgeschritten(int gelesen, int gefunden)
 {
-    prgEinlesen->setRange(0, std::max(gefunden, 1));
-    prgEinlesen->setValue(gelesen);
-    lblFortschritt->setText(QStringLiteral("Dateien werden gelesen: %1 von %2").arg(gelesen).arg(gefunden));
+    m_fortschrittsbalken->setRange(0, std::max(gefunden, 1));
+    m_fortschrittsbalken->setValue(gelesen);
+    m_fortschrittText->setText(QStringLiteral("Dateien werden gelesen: %1 von %2").arg(gelesen).arg(gefunden));
 }
 
-void FrmUebersicht::einleser_Fertig()
+void FrmUebersicht::einlesenFertig()
 {
-    fraFortschritt->hide();
-    cmdAbbrechen->setEnabled(true);
+    m_fortschritt->hide();
+    m_abbrechen->setEnabled(true);
     Einlesergebnis& e = m_einleser.ergebnis();
     if (!e.ordnerFehler.isEmpty()) {
         m_dialoge.meldung(this,
                           QStringLiteral("Der Ordner „%1“ kann nicht gelesen werden: %2.").arg(m_ordnerImLesen, e.ordnerFehler),
                           kTitel);
-        if (!m_geladen)
-            lblZusammenfassung->setText(QStringLiteral("Wählen Sie einen anderen Ordner."));
+        if (!m_alle)
+            m_zusammenfassung->setText(QStringLiteral("Wählen Sie einen anderen Ordner."));
     } else if (e.abgebrochen) {
-        lblZusammenfassung->setText(m_geladen ? QStringLiteral("Das Einlesen wurde abgebrochen. Es gilt weiter: ")
-                                                    + zusammenfassung()
-                                              : QStringLiteral("Das Einlesen wurde abgebrochen."));
+        m_zusammenfassung->setText(m_alle ? QStringLiteral("Das Einlesen wurde abgebrochen. Es gilt weiter: ")
+                                                + zusammenfassung()
+                                          : QStringLiteral("Das Einlesen wurde abgebrochen."));
     } else {
         m_ordner = m_ordnerImLesen;
-        m_daten = std::move(e.uebersicht);
-        m_geladen = true;
+        m_alle = std::make_shared<const Klassenuebersicht>(std::move(e.uebersicht));
+        klassenwahlFuellen();
         anzeigen();
     }
     knoepfeSetzen();
 }
 
+// The classes of what was read; the class chosen stays chosen where it is
+// among them.
+void FrmUebersicht::klassenwahlFuellen()
+{
+    const QVariant vorher = m_klassenwahl->currentData();
+    const QString vorherForm = vorher.isValid() && vorher.toInt() >= 0 ? klassenform(m_klassenwahl->currentText()) : QString();
+    const QSignalBlocker sperre(m_klassenwahl);
+    m_klassenwahl->clear();
+    m_klassenwahl->addItem(QStringLiteral("Alle Klassen"));
+    for (int k = 0; k < m_alle->klassen.size(); ++k) {
+        m_klassenwahl->addItem(m_alle->klassen.at(k), k);
+        if (!vorherForm.isEmpty() && klassenform(m_alle->klassen.at(k)) == vorherForm)
+            m_klassenwahl->setCurrentIndex(m_klassenwahl->count() - 1);
+    }
+    const bool ohneKlasse = std::any_of(m_alle->schueler.cbegin(), m_alle->schueler.cend(),
+                                        [](const Schueler& s) { return s.klassennummer < 0; });
+    if (ohneKlasse && !m_alle->klassen.isEmpty()) {
+        m_klassenwahl->addItem(kOhneKlasse, -1);
+        if (vorher.isValid() && vorher.toInt() < 0)
+            m_klassenwahl->setCurrentIndex(m_klassenwahl->count() - 1);
+    }
+}
+
+void FrmUebersicht::klasseGewaehlt(int)
+{
+    if (m_alle)
+        anzeigen();
+}
+
 void FrmUebersicht::anzeigen()
 {
-    lblOrdner->setText(QStringLiteral("Ordner: ") + QDir::toNativeSeparators(m_ordner));
-    seiteProtokolle->anzeigen(&m_daten, m_ordner);
+    const QVariant klasse = m_klassenwahl->currentData();
+    m_gezeigt = klasse.isValid() ? std::make_shared<const Klassenuebersicht>(nurKlasse(*m_alle, klasse.toInt())) : m_alle;
+    m_ordnerAnzeige->setText(QStringLiteral("Ordner: ") + QDir::toNativeSeparators(m_ordner));
+    m_protokolle->anzeigen(m_gezeigt, m_ordner);
+    m_aufgaben->setzen(static_cast<int>(m_gezeigt->aufgaben.size()), aufgabentabelle(m_gezeigt));
+    m_fakten->anzeigen(m_gezeigt);
+    m_schueler->anzeigen(m_gezeigt);
 
-    const auto& a = m_daten.aufgaben;
-    QList<Spalte> spalten;
-    for (int s = 0; s < aufgabenSpalten().size(); ++s) {
-        spalten.append({aufgabenSpalten().at(s), [&a, s](int z) { return aufgabenFelder(a.at(z)).at(s); },
-                        s >= AErgebnis ? Qt::AlignRight : Qt::AlignLeft});
-    }
-    // The failure rate in the colours of the table of facts.
-    spalten[AFehlerquote].hintergrund = [&a](int z) { return quotenfarbe(a.at(z).fehlerquote()); };
-    spalten[AFehlerquote].vorlesen = [&a](int z) {
-        return dezimal(a.at(z).fehlerquote()) + QStringLiteral(" %, ") + quotenfarbeName(a.at(z).fehlerquote());
-    };
-    // Tasks by sign, then by their numbers.
-    spalten[AAufgabe].sortwert = [&a](int z) {
-        return QVariant(QStringLiteral("%1 %2 %3")
-                            .arg(static_cast<int>(a.at(z).zeichen))
-                            .arg(a.at(z).erste, 10, 10, QLatin1Char('0'))
-                            .arg(a.at(z).zweite, 10, 10, QLatin1Char('0')));
-    };
-    spalten[AAntworten].sortwert = [&a](int z) { return QVariant(a.at(z).antworten); };
-    spalten[AFehlversuche].sortwert = [&a](int z) { return QVariant(a.at(z).fehlversuche); };
-    spalten[ANichtGeloest].sortwert = [&a](int z) { return QVariant(a.at(z).nichtGeloest); };
-    spalten[AFehlerquote].sortwert = [&a](int z) { return QVariant(a.at(z).fehlerquote()); };
-    spalten[AZeit].sortwert = [&a](int z) { return QVariant(a.at(z).mittlereZeit()); };
-    spalten[AHaeufigsteFalsche].sortwert = [&a](int z) { return QVariant(a.at(z).haeufigsteFalscheAntwort().value_or(-1)); };
-    spalten[ASchueler].sortwert = [&a](int z) { return QVariant(static_cast<int>(a.at(z).schuelerMitFehlversuch.size())); };
-    spalten[AErgebnis].sortwert = [&a](int z) { return QVariant(a.at(z).ergebnis.toInt()); };
-    seiteAufgaben->setzen(static_cast<int>(a.size()), spalten);
+    const std::shared_ptr<const Klassenuebersicht> u = m_gezeigt;
+    m_uebersprungen->setzen(static_cast<int>(u->uebersprungen.size()),
+                            {{QStringLiteral("Datei"), [u](int z) { return u->uebersprungen.at(z).datei; }},
+                             {QStringLiteral("Grund"), [u](int z) { return u->uebersprungen.at(z).grund; }}});
+    m_seiten->setTabText(m_seiten->indexOf(m_uebersprungen), QStringLiteral("Übersprungen (%1)").arg(u->uebersprungen.size()));
+    m_zusammenfassung->setText(zusammenfassung());
+}
 
-    seiteTafel->anzeigen(&m_daten);
-    seiteSchueler->anzeigen(&m_daten);
-
-    const auto& u = m_daten.uebersprungen;
-    seiteUebersprungen->setzen(static_cast<int>(u.size()),
-                               {{QStringLiteral("Datei"), [&u](int z) { return u.at(z).datei; }},
-                                {QStringLiteral("Grund"), [&u](int z) { return u.at(z).grund; }}});
-    tabSeiten->setTabText(tabSeiten->indexOf(seiteUebersprungen),
-                          QStringLiteral("Übersprungen (%1)").arg(u.size()));
-    lblZusammenfassung->setText(zusammenfassung());
+QString FrmUebersicht::klassenauswahl() const
+{
+    const QVariant klasse = m_klassenwahl->currentData();
+    if (!klasse.isValid())
+        return {};
+    return klasse.toInt() < 0 ? kOhneKlasse : QStringLiteral("Klasse ") + m_klassenwahl->currentText();
 }
 
 QString FrmUebersicht::zusammenfassung() const
 {
-    const Klassenuebersicht& u = m_daten;
+    const Klassenuebersicht& u = *m_gezeigt;
     if (u.protokolle.isEmpty())
         return QStringLiteral("In diesem Ordner ist kein Protokoll von Rechenkerne.")
                + (u.uebersprungen.isEmpty() ? QString()
@@ -263,11 +330,19 @@ QString FrmUebersicht::zusammenfassung() const
     QString text = anzahl(u.protokolle.size(), QStringLiteral("Protokoll"), QStringLiteral("Protokolle"))
                    + QStringLiteral(" von ")
                    + anzahl(u.schueler.size(), QStringLiteral("Schüler"), QStringLiteral("Schülern"));
-    if (!u.klassen.isEmpty())
+    const QString auswahl = klassenauswahl();
+    if (auswahl == kOhneKlasse)
+        text += QLatin1Char(' ') + kOhneKlasse;
+    else if (!auswahl.isEmpty())
+        text += QStringLiteral(" der ") + auswahl;
+    else if (!u.klassen.isEmpty())
         text += QStringLiteral(" aus ") + anzahl(u.klassen.size(), QStringLiteral("Klasse"), QStringLiteral("Klassen"));
     if (u.erstesDatum().isValid())
         text += QStringLiteral(", ") + u.erstesDatum().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" bis ")
                 + u.letztesDatum().toString(QStringLiteral("dd.MM.yyyy"));
+    if (const int ohne = u.ohneDatum())
+        text += QStringLiteral(", ") + (ohne == u.protokolle.size() && ohne > 1 ? QStringLiteral("alle") : QString::number(ohne))
+                + QStringLiteral(" ohne Datum");
     text += QStringLiteral(" · ") + anzahl(u.fehlversuche(), QStringLiteral("Fehlversuch"), QStringLiteral("Fehlversuche"));
     if (!u.uebersprungen.isEmpty())
         text += QStringLiteral(" · ")
@@ -278,12 +353,13 @@ QString FrmUebersicht::zusammenfassung() const
 void FrmUebersicht::knoepfeSetzen()
 {
     const bool liest = m_einleser.laeuft();
-    cmdOrdner->setEnabled(!liest);
-    cmdNeuEinlesen->setEnabled(!liest && !m_ordner.isEmpty());
-    const bool daten = !liest && m_geladen;
-    cmdProtokolleCsv->setEnabled(daten);
-    cmdAufgabenCsv->setEnabled(daten);
-    cmdDrucken->setEnabled(daten);
+    m_ordnerWaehlen->setEnabled(!liest);
+    m_neuEinlesen->setEnabled(!liest && !m_ordner.isEmpty());
+    m_klassenwahl->setEnabled(!liest && m_alle);
+    const bool daten = !liest && m_alle;
+    m_protokolleCsv->setEnabled(daten);
+    m_aufgabenCsv->setEnabled(daten);
+    m_drucken->setEnabled(daten);
 }
 
 void FrmUebersicht::csvSpeichern(const QString& titel, const QString& vorschlag, const QByteArray& inhalt)
@@ -297,17 +373,17 @@ void FrmUebersicht::csvSpeichern(const QString& titel, const QString& vorschlag,
                           kTitel);
 }
 
-void FrmUebersicht::cmdProtokolleCsv_Click()
+void FrmUebersicht::protokolleCsvGeklickt()
 {
-    csvSpeichern(QStringLiteral("Protokolle als CSV speichern"), QStringLiteral("protokolle.csv"), protokolleCsv(m_daten));
+    csvSpeichern(QStringLiteral("Protokolle als CSV speichern"), QStringLiteral("protokolle.csv"), protokolleCsv(*m_gezeigt));
 }
 
-void FrmUebersicht::cmdAufgabenCsv_Click()
+void FrmUebersicht::aufgabenCsvGeklickt()
 {
-    csvSpeichern(QStringLiteral("Aufgaben als CSV speichern"), QStringLiteral("aufgaben.csv"), aufgabenCsv(m_daten));
+    csvSpeichern(QStringLiteral("Aufgaben als CSV speichern"), QStringLiteral("aufgaben.csv"), aufgabenCsv(*m_gezeigt));
 }
 
-void FrmUebersicht::cmdDrucken_Click()
+void FrmUebersicht::druckenGeklickt()
 {
     const std::unique_ptr<ui::Druckauftrag> auftrag = m_dialoge.drucken(this);
     if (!auftrag)
@@ -316,9 +392,12 @@ void FrmUebersicht::cmdDrucken_Click()
     vorlage.ordner = QDir::toNativeSeparators(m_ordner);
     vorlage.stand = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     vorlage.zusammenfassung = zusammenfassung();
-    vorlage.protokollauswahl = seiteProtokolle->auswahlText();
-    vorlage.protokolle = seiteProtokolle->sichtbareProtokolle();
-    if (!uebersichtDrucken(*auftrag, m_daten, vorlage))
+    const int schueler = m_protokolle->gewaehlterSchueler();
+    vorlage.protokollauswahl = schueler >= 0                    ? m_gezeigt->schueler.at(schueler).anzeige()
+                               : !klassenauswahl().isEmpty() ? klassenauswahl()
+                                                              : QStringLiteral("alle");
+    vorlage.protokolle = m_protokolle->sichtbareProtokolle();
+    if (!uebersichtDrucken(*auftrag, *m_gezeigt, vorlage))
         m_dialoge.meldung(this, QStringLiteral("Das Drucken ist misslungen. ") + auftrag->fehler(), kTitel);
 }
 

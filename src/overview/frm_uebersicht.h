@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -16,14 +19,15 @@ class Dialoge;
 
 namespace rk::uebersicht {
 
+class SeiteFaktentabelle;
 class SeiteProtokolle;
 class SeiteSchueler;
 class SeiteTabelle;
-class SeiteTafel;
 
 // The window of the class overview: a folder of saved protocols read on a
 // thread of its own, shown as protocols, tasks, the tables of facts and
-// each pupil's course; the two tables saved as CSV, the overview printed.
+// each pupil's course, all of one class or of every class; the two tables
+// saved as CSV, the overview printed.
 class FrmUebersicht : public QWidget {
     Q_OBJECT
 public:
@@ -31,48 +35,56 @@ public:
 
     // Reads the folder (the pages keep the previous one until it is read).
     void ordnerOeffnen(const QString& ordner);
+    // Asks for a folder and reads it.
+    void ordnerWaehlen();
     Einleser& einleser() { return m_einleser; }
 
-    QLabel* lblTitel = nullptr;
-    QLabel* lblOrdner = nullptr;
-    QPushButton* cmdOrdner = nullptr;
-    QPushButton* cmdNeuEinlesen = nullptr;
-    QWidget* fraFortschritt = nullptr;
-    QLabel* lblFortschritt = nullptr;
-    QProgressBar* prgEinlesen = nullptr;
-    QPushButton* cmdAbbrechen = nullptr;
-    QLabel* lblZusammenfassung = nullptr;
-    QTabWidget* tabSeiten = nullptr;
-    SeiteProtokolle* seiteProtokolle = nullptr;
-    SeiteTabelle* seiteAufgaben = nullptr;
-    SeiteTafel* seiteTafel = nullptr;
-    SeiteSchueler* seiteSchueler = nullptr;
-    SeiteTabelle* seiteUebersprungen = nullptr;
-    QPushButton* cmdProtokolleCsv = nullptr;
-    QPushButton* cmdAufgabenCsv = nullptr;
-    QPushButton* cmdDrucken = nullptr;
-
 private:
-    void cmdOrdner_Click();
-    void cmdNeuEinlesen_Click();
-    void cmdAbbrechen_Click();
-    void cmdProtokolleCsv_Click();
-    void cmdAufgabenCsv_Click();
-    void cmdDrucken_Click();
-    void einleser_Fortschritt(int gelesen, int gefunden);
-    void einleser_Fertig();
+    void ordnerWaehlenGeklickt();
+    void neuEinlesenGeklickt();
+    void abbrechenGeklickt();
+    void klasseGewaehlt(int index);
+    void protokolleCsvGeklickt();
+    void aufgabenCsvGeklickt();
+    void druckenGeklickt();
+    void einlesenFortgeschritten(int gelesen, int gefunden);
+    void einlesenFertig();
 
+    void klassenwahlFuellen();
     void anzeigen();
     void knoepfeSetzen();
     void csvSpeichern(const QString& titel, const QString& vorschlag, const QByteArray& inhalt);
     QString zusammenfassung() const;
+    // "Klasse 3 a", "ohne Klasse", or empty for every class.
+    QString klassenauswahl() const;
+
+    QLabel* m_ordnerAnzeige = nullptr;
+    QPushButton* m_ordnerWaehlen = nullptr;
+    QPushButton* m_neuEinlesen = nullptr;
+    QWidget* m_fortschritt = nullptr;
+    QLabel* m_fortschrittText = nullptr;
+    QProgressBar* m_fortschrittsbalken = nullptr;
+    QPushButton* m_abbrechen = nullptr;
+    QComboBox* m_klassenwahl = nullptr;
+    QLabel* m_zusammenfassung = nullptr;
+    QTabWidget* m_seiten = nullptr;
+    SeiteProtokolle* m_protokolle = nullptr;
+    SeiteTabelle* m_aufgaben = nullptr;
+    SeiteFaktentabelle* m_fakten = nullptr;
+    SeiteSchueler* m_schueler = nullptr;
+    SeiteTabelle* m_uebersprungen = nullptr;
+    QPushButton* m_protokolleCsv = nullptr;
+    QPushButton* m_aufgabenCsv = nullptr;
+    QPushButton* m_drucken = nullptr;
 
     ui::Dialoge& m_dialoge;
     Einleser m_einleser;
-    QString m_ordner;          // the folder shown
-    QString m_ordnerImLesen;   // the folder being read
-    Klassenuebersicht m_daten; // what the pages show
-    bool m_geladen = false;
+    QString m_ordner;        // the folder shown
+    QString m_ordnerImLesen; // the folder being read
+    // What was read, and the part of it the pages show (one class or all).
+    // The pages keep a share of what they show.
+    std::shared_ptr<const Klassenuebersicht> m_alle;
+    std::shared_ptr<const Klassenuebersicht> m_gezeigt;
 };
 
 } // namespace rk::uebersicht

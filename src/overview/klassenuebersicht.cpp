@@ -2,8 +2,7 @@
 #include "overview/klassenuebersicht.h"
 
 #include <QCollator>
-#include <QLocale>
-#include <QSet>
+#include <QFile>
 
 #include <algorithm>
 #include <numeric>
@@ -21,11 +20,6 @@ QCollator sortierung()
     c.setNumericMode(true);
     c.setCaseSensitivity(Qt::CaseInsensitive);
     return c;
-}
-
-QString vergleichsform(const QString& text)
-{
-    return text.trimmed().toCaseFolded();
 }
 
 // a/b > c/d, exactly, for non-negative counts and positive denominators.
@@ -57,34 +51,122 @@ QList<T> umordnen(QList<T>& alt, const QList<int>& reihe)
     return neu;
 }
 
-} // namespace
-
-QDate datumLesen(QStringView text)
+// When a protocol was written: readable dates first and in their order,
+// then the texts that are none; the file where that is the same. Negative
+// when x comes first.
+int zeitvergleich(const ProtokollEintrag& x, const ProtokollEintrag& y)
 {
-    auto ziffern = [text](qsizetype anfang, qsizetype anzahl) {
-        int zahl = 0;
-        for (qsizetype i = anfang; i < anfang + anzahl; ++i) {
-            if (text[i] < u'0' || text[i] > u'9')
-                return -1;
-            zahl = zahl * 10 + (text[i].unicode() - u'0');
-        }
-        return zahl;
-    };
-    if ((text.size() != 8 && text.size() != 10) || text[2] != u'.' || text[5] != u'.')
+    if (x.datum.isValid() != y.datum.isValid())
+        return x.datum.isValid() ? -1 : 1;
+    if (x.datum != y.datum)
+        return x.datum < y.datum ? -1 : 1;
+    if (const int t = x.datumText.compare(y.datumText))
+        return t;
+    return x.datei.compare(y.datei);
+}
+
+// A protocol as a point in time, for the spellings.
+struct Zeitpunkt {
+    const ProtokollEintrag* protokoll = nullptr;
+    bool operator<(const Zeitpunkt& spaeter) const { return zeitvergleich(*protokoll, *spaeter.protokoll) < 0; }
+};
+
+// A whole number of `von` to `bis` digits at `pos`, moving `pos` behind it;
+// -1 where there is none.
+int ziffernLesen(QStringView text, qsizetype& pos, int von, int bis)
+{
+    int zahl = 0;
+    int ziffern = 0;
+    while (pos < text.size() && ziffern < bis && text[pos] >= u'0' && text[pos] <= u'9') {
+        zahl = zahl * 10 + (text[pos].unicode() - u'0');
+        ++pos;
+        ++ziffern;
+    }
+    return ziffern >= von ? zahl : -1;
+}
+
+// d.M.yy or d.M.yyyy.
+QDate deutschesDatum(QStringView text)
+{
+    qsizetype pos = 0;
+    const int tag = ziffernLesen(text, pos, 1, 2);
+    if (tag < 0 || pos >= text.size() || text[pos++] != u'.')
         return {};
-    const int tag = ziffern(0, 2);
-    const int monat = ziffern(3, 2);
-    int jahr = ziffern(6, text.size() - 6);
-    if (tag < 0 || monat < 0 || jahr < 0)
+    const int monat = ziffernLesen(text, pos, 1, 2);
+    if (monat < 0 || pos >= text.size() || text[pos++] != u'.')
         return {};
-    if (text.size() == 8)
+    const qsizetype jahrAnfang = pos;
+    int jahr = ziffernLesen(text, pos, 2, 4);
+    const qsizetype jahrZiffern = pos - jahrAnfang;
+    if (jahr < 0 || pos != text.size() || jahrZiffern == 3)
+        return {};
+    if (jahrZiffern == 2)
         jahr += 2000;
     return QDate(jahr, monat, tag);
 }
 
-QString schuelerSchluessel(const QString& name, const QString& klasse)
+// The tasks of the pupils' figures (keys into `kennungen`) summed up and
+// sorted: failure rate, highest first, then by sign and numbers. Only the
+// tasks some pupil met are listed; the pupils' keys then refer to the list.
+void aufgabenBilden(Klassenuebersicht& u, const QList<Aufgabenkennung>& kennungen)
 {
-    return vergleichsform(name) + QLatin1Char('\n') + vergleichsform(klasse);
+    QList<Aufgabenstatistik> summen(kennungen.size());
+    QList<bool> getroffen(kennungen.size(), false);
+    for (qsizetype i = 0; i < kennungen.size(); ++i)
+        static_cast<Aufgabenkennung&>(summen[i]) = kennungen.at(i);
+    for (const Schueler& s : u.schueler) {
+        for (auto it = s.aufgaben.cbegin(); it != s.aufgaben.cend(); ++it) {
+            summen[it.key()].dazu(it.value());
+            getroffen[it.key()] = true;
+        }
+    }
+    QList<int> reihe;
+    for (int i = 0; i < kennungen.size(); ++i)
+        if (getroffen.at(i))
+            reihe.append(i);
+    std::stable_sort(reihe.begin(), reihe.end(), [&summen](int a, int b) {
+        const Aufgabenstatistik& x = summen.at(a);
+        const Aufgabenstatistik& y = summen.at(b);
+        if (groessererAnteil(x.fehlversuche, x.antworten, y.fehlversuche, y.antworten))
+            return true;
+        if (groessererAnteil(y.fehlversuche, y.antworten, x.fehlversuche, x.antworten))
+            return false;
+        return std::tuple(x.zeichen, x.erste, x.zweite, x.aufgabe, x.ergebnis)
+               < std::tuple(y.zeichen, y.erste, y.zweite, y.aufgabe, y.ergebnis);
+    });
+    QList<int> neu(kennungen.size(), -1);
+    u.aufgaben.clear();
+    u.aufgaben.reserve(reihe.size());
+    for (int alt : reihe) {
+        neu[alt] = static_cast<int>(u.aufgaben.size());
+        u.aufgaben.append(std::move(summen[alt]));
+    }
+    for (int s = 0; s < u.schueler.size(); ++s) {
+        QHash<int, Antwortzahlen> eigene;
+        eigene.reserve(u.schueler.at(s).aufgaben.size());
+        for (auto it = u.schueler.at(s).aufgaben.cbegin(); it != u.schueler.at(s).aufgaben.cend(); ++it) {
+            const int aufgabe = neu.at(it.key());
+            if (it.value().fehlversuche > 0)
+                u.aufgaben[aufgabe].schuelerMitFehlversuch.append(s);
+            eigene.insert(aufgabe, it.value());
+        }
+        u.schueler[s].aufgaben = std::move(eigene);
+    }
+}
+
+} // namespace
+
+QDate datumLesen(QStringView text, const QLocale& gebietsschema)
+{
+    const QStringView t = text.trimmed();
+    if (const QDate deutsch = deutschesDatum(t); deutsch.isValid())
+        return deutsch;
+    const QString format = gebietsschema.dateFormat(QLocale::ShortFormat);
+    QDate datum = gebietsschema.toDate(t.toString(), format);
+    // Qt reads a two-digit year as 19yy; the program wrote it this century.
+    if (datum.isValid() && format.contains(QLatin1String("yy")) && !format.contains(QLatin1String("yyyy")))
+        datum = datum.addYears(100);
+    return datum;
 }
 
 QString ProtokollEintrag::datumAnzeige() const
@@ -106,17 +188,27 @@ std::optional<double> ProtokollEintrag::mittlereZeitRichtig() const
     return static_cast<double>(sekundenRichtig) / richtige;
 }
 
-double Aufgabenstatistik::fehlerquote() const
+void Antwortzahlen::dazu(const Antwortzahlen& andere)
+{
+    antworten += andere.antworten;
+    fehlversuche += andere.fehlversuche;
+    nichtGeloest += andere.nichtGeloest;
+    sekunden += andere.sekunden;
+    for (auto it = andere.falscheAntworten.cbegin(); it != andere.falscheAntworten.cend(); ++it)
+        falscheAntworten[it.key()] += it.value();
+}
+
+double Antwortzahlen::fehlerquote() const
 {
     return antworten == 0 ? 0.0 : 100.0 * fehlversuche / antworten;
 }
 
-double Aufgabenstatistik::mittlereZeit() const
+double Antwortzahlen::mittlereZeit() const
 {
     return antworten == 0 ? 0.0 : static_cast<double>(sekunden) / antworten;
 }
 
-std::optional<int> Aufgabenstatistik::haeufigsteFalscheAntwort() const
+std::optional<int> Antwortzahlen::haeufigsteFalscheAntwort() const
 {
     std::optional<int> beste;
     int anzahl = 0;
@@ -132,7 +224,7 @@ std::optional<int> Aufgabenstatistik::haeufigsteFalscheAntwort() const
 
 QString Schueler::anzeige() const
 {
-    if (klasse.trimmed().isEmpty())
+    if (klasse.isEmpty())
         return name;
     return name + QStringLiteral(" (") + klasse + QLatin1Char(')');
 }
@@ -161,16 +253,52 @@ QDate Klassenuebersicht::letztesDatum() const
     return datum;
 }
 
+int Klassenuebersicht::ohneDatum() const
+{
+    return static_cast<int>(
+        std::count_if(protokolle.cbegin(), protokolle.cend(), [](const ProtokollEintrag& p) { return !p.datum.isValid(); }));
+}
+
+Klassenuebersicht nurKlasse(const Klassenuebersicht& alle, int klasse)
+{
+    Klassenuebersicht teil;
+    teil.uebersprungen = alle.uebersprungen;
+    if (klasse >= 0)
+        teil.klassen = {alle.klassen.at(klasse)};
+    QList<int> neu(alle.schueler.size(), -1);
+    for (int s = 0; s < alle.schueler.size(); ++s) {
+        if (alle.schueler.at(s).klassennummer != klasse)
+            continue;
+        neu[s] = static_cast<int>(teil.schueler.size());
+        Schueler& kopie = teil.schueler.emplace_back(alle.schueler.at(s));
+        kopie.klassennummer = klasse >= 0 ? 0 : -1;
+        kopie.protokolle.clear();
+    }
+    for (const ProtokollEintrag& p : alle.protokolle) {
+        if (neu.at(p.schueler) < 0)
+            continue;
+        teil.schueler[neu.at(p.schueler)].protokolle.append(static_cast<int>(teil.protokolle.size()));
+        teil.protokolle.append(p);
+        teil.protokolle.last().schueler = neu.at(p.schueler);
+    }
+    QList<Aufgabenkennung> kennungen;
+    kennungen.reserve(alle.aufgaben.size());
+    for (const Aufgabenstatistik& a : alle.aufgaben)
+        kennungen.append(a);
+    aufgabenBilden(teil, kennungen);
+    return teil;
+}
+
 QList<int> schwierigsteAufgaben(const Klassenuebersicht& uebersicht, int schueler, int hoechstens)
 {
-    QList<std::pair<int, Einzelwert>> kandidaten;
+    QList<std::pair<int, Antwortzahlen>> kandidaten;
     const auto& aufgaben = uebersicht.schueler.at(schueler).aufgaben;
     for (auto it = aufgaben.cbegin(); it != aufgaben.cend(); ++it)
         if (it.value().fehlversuche > 0)
             kandidaten.append({it.key(), it.value()});
     std::sort(kandidaten.begin(), kandidaten.end(), [](const auto& a, const auto& b) {
-        const Einzelwert& x = a.second;
-        const Einzelwert& y = b.second;
+        const Antwortzahlen& x = a.second;
+        const Antwortzahlen& y = b.second;
         if (groessererAnteil(x.fehlversuche, x.antworten, y.fehlversuche, y.antworten))
             return true;
         if (groessererAnteil(y.fehlversuche, y.antworten, x.fehlversuche, x.antworten))
@@ -218,67 +346,71 @@ QList<Verlaufspunkt> verlauf(const Klassenuebersicht& uebersicht, int schueler)
     return punkte;
 }
 
+Sammler::Sammler(QLocale gebietsschema) : m_gebietsschema(std::move(gebietsschema)) {}
+
+QDate Sammler::datum(const QString& text)
+{
+    auto it = m_daten.constFind(text);
+    if (it == m_daten.cend())
+        it = m_daten.insert(text, datumLesen(text, m_gebietsschema));
+    return *it;
+}
+
 void Sammler::protokoll(const QString& datei, const protokollformat::Protokoll& p)
+{
+    protokoll(datei, QFile::encodeName(datei), p);
+}
+
+void Sammler::protokoll(const QString& datei, const QByteArray& pfad, const protokollformat::Protokoll& p)
 {
     ProtokollEintrag e;
     e.datei = datei;
+    e.pfad = pfad;
     e.name = p.name;
     e.klasse = p.klasse;
     e.datumText = p.datum;
-    e.datum = datumLesen(p.datum);
+    e.datum = datum(p.datum);
     e.aufgaben = p.aufgabenanzahl;
     e.minuten = p.minuten;
     e.aufgabenzeilen = static_cast<int>(p.zeilen.size());
 
-    const QString schluessel = schuelerSchluessel(p.name, p.klasse);
-    auto gefunden = m_schuelerIndex.constFind(schluessel);
-    if (gefunden == m_schuelerIndex.cend()) {
-        gefunden = m_schuelerIndex.insert(schluessel, static_cast<int>(m_u.schueler.size()));
-        m_u.schueler.append({p.name, p.klasse, {}, {}});
-        m_schreibweise.append(datei);
-    } else if (datei < m_schreibweise.at(*gefunden)) {
-        // The spelling of the first file, whatever order the files came in.
-        m_u.schueler[*gefunden].name = p.name;
-        m_u.schueler[*gefunden].klasse = p.klasse;
-        m_schreibweise[*gefunden] = datei;
+    // A spelling met before names its pupil without folding it again.
+    auto geschrieben = m_geschrieben.constFind({p.name, p.klasse});
+    if (geschrieben == m_geschrieben.cend()) {
+        Schuelerkennung kennung = schuelerkennung(p.name, p.klasse);
+        auto gefunden = m_schuelerIndex.constFind(kennung);
+        if (gefunden == m_schuelerIndex.cend()) {
+            gefunden = m_schuelerIndex.insert(kennung, static_cast<int>(m_u.schueler.size()));
+            m_u.schueler.emplace_back().kennung = std::move(kennung);
+        }
+        geschrieben = m_geschrieben.insert({p.name, p.klasse}, *gefunden);
     }
-    e.schueler = *gefunden;
+    e.schueler = *geschrieben;
     Schueler& schueler = m_u.schueler[e.schueler];
-    schueler.protokolle.append(static_cast<int>(m_u.protokolle.size()));
 
     for (const protokollformat::Aufgabenzeile& zeile : p.zeilen) {
         const Aufgabenschluessel aufgabenSchluessel{zeile.zeichen, zeile.erste, zeile.zweite, zeile.ergebnis};
         auto index = m_aufgabenIndex.constFind(aufgabenSchluessel);
         if (index == m_aufgabenIndex.cend()) {
-            index = m_aufgabenIndex.insert(aufgabenSchluessel, static_cast<int>(m_u.aufgaben.size()));
-            Aufgabenstatistik neu;
-            neu.aufgabe = zeile.aufgabe();
-            neu.ergebnis = QString::number(zeile.ergebnis);
-            neu.zeichen = zeile.zeichen;
-            neu.erste = zeile.erste;
-            neu.zweite = zeile.zweite;
-            m_u.aufgaben.append(std::move(neu));
+            index = m_aufgabenIndex.insert(aufgabenSchluessel, static_cast<int>(m_aufgaben.size()));
+            m_aufgaben.append({zeile.aufgabe(), QString::number(zeile.ergebnis), zeile.zeichen, zeile.erste, zeile.zweite});
         }
-        Aufgabenstatistik& a = m_u.aufgaben[*index];
-        Einzelwert& eigen = schueler.aufgaben[*index];
+        Antwortzahlen& eigen = schueler.aufgaben[*index];
         if (zeile.antworten.first().richtig)
             ++e.ersterVersuchRichtig;
         const int aufgegeben = zeile.aufgegeben();
-        if (aufgegeben > 0)
-            ++e.nichtGeloest;
-        a.nichtGeloest += aufgegeben;
+        e.nichtGeloest += aufgegeben;
+        eigen.nichtGeloest += aufgegeben;
         for (const protokollformat::Antwort& antwort : zeile.antworten) {
-            ++a.antworten;
             ++eigen.antworten;
-            a.sekunden += antwort.sekunden;
+            eigen.sekunden += antwort.sekunden;
             if (antwort.richtig) {
                 ++e.richtige;
                 e.sekundenRichtig += antwort.sekunden;
             } else {
                 ++e.fehlversuche;
-                ++a.fehlversuche;
                 ++eigen.fehlversuche;
-                ++a.falscheAntworten[antwort.zahl];
+                ++eigen.falscheAntworten[antwort.zahl];
             }
         }
     }
@@ -295,75 +427,72 @@ Klassenuebersicht Sammler::ergebnis() &&
     Klassenuebersicht& u = m_u;
     const QCollator c = sortierung();
 
+    // The spellings: each use counts, on a tie the latest protocol wins.
+    QList<Schreibweisen<Zeitpunkt>> namen(u.schueler.size());
+    QHash<QString, Schreibweisen<Zeitpunkt>> klassen;
+    for (const ProtokollEintrag& p : std::as_const(u.protokolle)) {
+        namen[p.schueler].zaehlen(p.name, {&p});
+        const QString& klasse = u.schueler.at(p.schueler).kennung.klasse;
+        if (!klasse.isEmpty())
+            klassen[klasse].zaehlen(p.klasse, {&p});
+    }
+    QList<std::pair<QString, QString>> klassenListe; // spelling, folded form
+    for (auto it = klassen.cbegin(); it != klassen.cend(); ++it)
+        klassenListe.append({it.value().haeufigste(), it.key()});
+    // Classes as they are told apart: "3a" and "3 a" at one place, before "3 b".
+    std::sort(klassenListe.begin(), klassenListe.end(), [&c](const auto& a, const auto& b) {
+        if (const int k = c.compare(a.second, b.second))
+            return k < 0;
+        return a.second < b.second;
+    });
+    QHash<QString, int> klassennummer;
+    for (const auto& [schreibweise, form] : klassenListe) {
+        klassennummer.insert(form, static_cast<int>(u.klassen.size()));
+        u.klassen.append(schreibweise);
+    }
+    for (int s = 0; s < u.schueler.size(); ++s) {
+        Schueler& schueler = u.schueler[s];
+        schueler.name = namen.at(s).haeufigste();
+        schueler.klassennummer = klassennummer.value(schueler.kennung.klasse, -1);
+        schueler.klasse = schueler.klassennummer < 0 ? QString() : u.klassen.at(schueler.klassennummer);
+    }
+
     // Pupils by class, then name.
     const auto [schuelerReihe, schuelerNeu] = ordnung(u.schueler.size(), [&](int a, int b) {
         const Schueler& x = u.schueler.at(a);
         const Schueler& y = u.schueler.at(b);
-        if (const int k = c.compare(x.klasse.trimmed(), y.klasse.trimmed()))
-            return k < 0;
-        if (const int n = c.compare(x.name.trimmed(), y.name.trimmed()))
+        if (x.klassennummer != y.klassennummer)
+            return x.klassennummer < y.klassennummer;
+        if (const int n = c.compare(x.name, y.name))
             return n < 0;
-        return schuelerSchluessel(x.name, x.klasse) < schuelerSchluessel(y.name, y.klasse);
+        return x.kennung.name < y.kennung.name;
     });
     u.schueler = umordnen(u.schueler, schuelerReihe);
     for (ProtokollEintrag& p : u.protokolle)
         p.schueler = schuelerNeu.at(p.schueler);
 
     // Protocols by pupil, then date (readable dates first), then file.
-    const auto [protokollReihe, protokollNeu] = ordnung(u.protokolle.size(), [&](int a, int b) {
-        const ProtokollEintrag& x = u.protokolle.at(a);
-        const ProtokollEintrag& y = u.protokolle.at(b);
-        if (x.schueler != y.schueler)
-            return x.schueler < y.schueler;
-        if (x.datum.isValid() != y.datum.isValid())
-            return x.datum.isValid();
-        if (x.datum != y.datum)
-            return x.datum < y.datum;
-        if (x.datumText != y.datumText)
-            return x.datumText < y.datumText;
-        return x.datei < y.datei;
-    });
+    const QList<int> protokollReihe = ordnung(u.protokolle.size(), [&](int a, int b) {
+                                          const ProtokollEintrag& x = u.protokolle.at(a);
+                                          const ProtokollEintrag& y = u.protokolle.at(b);
+                                          if (x.schueler != y.schueler)
+                                              return x.schueler < y.schueler;
+                                          return zeitvergleich(x, y) < 0;
+                                      }).first;
     u.protokolle = umordnen(u.protokolle, protokollReihe);
-
-    // Tasks by failure rate, highest first, then by sign and numbers.
-    const auto [aufgabenReihe, aufgabenNeu] = ordnung(u.aufgaben.size(), [&](int a, int b) {
-        const Aufgabenstatistik& x = u.aufgaben.at(a);
-        const Aufgabenstatistik& y = u.aufgaben.at(b);
-        if (groessererAnteil(x.fehlversuche, x.antworten, y.fehlversuche, y.antworten))
-            return true;
-        if (groessererAnteil(y.fehlversuche, y.antworten, x.fehlversuche, x.antworten))
-            return false;
-        return std::tuple(x.zeichen, x.erste, x.zweite, x.aufgabe, x.ergebnis)
-               < std::tuple(y.zeichen, y.erste, y.zweite, y.aufgabe, y.ergebnis);
-    });
-    u.aufgaben = umordnen(u.aufgaben, aufgabenReihe);
-
-    for (Schueler& s : u.schueler) {
-        QHash<int, Einzelwert> neu;
-        neu.reserve(s.aufgaben.size());
-        for (auto it = s.aufgaben.cbegin(); it != s.aufgaben.cend(); ++it)
-            neu.insert(aufgabenNeu.at(it.key()), it.value());
-        s.aufgaben = std::move(neu);
+    for (Schueler& s : u.schueler)
         s.protokolle.clear();
-    }
     for (int i = 0; i < u.protokolle.size(); ++i)
         u.schueler[u.protokolle.at(i).schueler].protokolle.append(i);
-    for (int s = 0; s < u.schueler.size(); ++s)
-        for (auto it = u.schueler.at(s).aufgaben.cbegin(); it != u.schueler.at(s).aufgaben.cend(); ++it)
-            if (it.value().fehlversuche > 0)
-                u.aufgaben[it.key()].schuelerMitFehlversuch.append(s);
 
-    QSet<QString> gesehen;
-    for (const Schueler& s : u.schueler)
-        if (!gesehen.contains(vergleichsform(s.klasse)) && !s.klasse.trimmed().isEmpty()) {
-            gesehen.insert(vergleichsform(s.klasse));
-            u.klassen.append(s.klasse.trimmed());
-        }
+    aufgabenBilden(u, m_aufgaben);
 
     std::sort(u.uebersprungen.begin(), u.uebersprungen.end(),
               [](const Uebersprungen& a, const Uebersprungen& b) { return a.datei < b.datei; });
     m_schuelerIndex.clear();
+    m_geschrieben.clear();
     m_aufgabenIndex.clear();
+    m_aufgaben.clear();
     return std::move(m_u);
 }
 

@@ -2,14 +2,18 @@
 #pragma once
 
 // What the overview knows of a class: one entry per protocol, one figure set
-// per task, the pupils, and the files that were not protocols. Built by the
-// Sammler from read protocols; pure data and functions, no widgets.
+// per task, the pupils, their classes, and the files that were not
+// protocols. Built by the Sammler from read protocols; pure data and
+// functions, no widgets.
 
 #include "evaluation/protokollformat.h"
+#include "overview/schuelerkennung.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QMap>
 #include <QString>
 
@@ -19,23 +23,23 @@ namespace rk::uebersicht {
 
 using protokollformat::Rechenzeichen;
 
-// The date of line 1, read as dd.MM.yy (20yy) or dd.MM.yyyy; invalid for
-// any other text.
-QDate datumLesen(QStringView text);
-
-// Who practised: name and class without surrounding blanks, case ignored.
-QString schuelerSchluessel(const QString& name, const QString& klasse);
+// The date of line 1. The program writes it in the short date format of the
+// computer it runs on; read are the German forms d.M.yy (20yy) and d.M.yyyy
+// and, failing those, the short date format of `gebietsschema` (a two-digit
+// year there is 20yy too). Invalid for any other text.
+QDate datumLesen(QStringView text, const QLocale& gebietsschema);
 
 struct ProtokollEintrag {
-    QString datei; // relative to the folder, with "/"
-    QString name;  // as written
+    QString datei;    // relative to the folder, with "/", as shown
+    QByteArray pfad;  // the same as the folder listing gives it, to open it again
+    QString name;     // as written in the file
     QString klasse;
     QString datumText;
-    QDate datum;   // invalid where the text is no date
+    QDate datum;      // invalid where the text is no date
     int aufgaben = 0;
     int minuten = 0;
     int fehlversuche = 0;
-    int nichtGeloest = 0;         // task lines given up
+    int nichtGeloest = 0;         // how often a task was given up
     int aufgabenzeilen = 0;
     int ersterVersuchRichtig = 0; // task lines whose first answer is right
     int richtige = 0;
@@ -50,36 +54,41 @@ struct ProtokollEintrag {
     std::optional<double> mittlereZeitRichtig() const;
 };
 
-struct Aufgabenstatistik {
-    QString aufgabe; // "7 · 8", as written
-    QString ergebnis;
-    Rechenzeichen zeichen = Rechenzeichen::Plus;
-    int erste = 0;
-    int zweite = 0;
+// What the answers to one task come to: of one pupil, or of a class.
+struct Antwortzahlen {
     int antworten = 0;    // right and wrong
     int fehlversuche = 0;
     int nichtGeloest = 0; // how often it was given up
     qint64 sekunden = 0;  // over all answers
-    QMap<int, int> falscheAntworten;   // number given -> how often
-    QList<int> schuelerMitFehlversuch; // indices in Klassenuebersicht::schueler, ascending
+    QMap<int, int> falscheAntworten; // number given -> how often
 
+    void dazu(const Antwortzahlen& andere);
     double fehlerquote() const; // percent of the answers
     double mittlereZeit() const;
     // The wrong number given most often, the smaller on a tie.
     std::optional<int> haeufigsteFalscheAntwort() const;
 };
 
-// One pupil's answers to one task.
-struct Einzelwert {
-    int antworten = 0;
-    int fehlversuche = 0;
+// A task as written: "7 · 8" with its result.
+struct Aufgabenkennung {
+    QString aufgabe; // "7 · 8", as written
+    QString ergebnis;
+    Rechenzeichen zeichen = Rechenzeichen::Plus;
+    int erste = 0;
+    int zweite = 0;
+};
+
+struct Aufgabenstatistik : Aufgabenkennung, Antwortzahlen {
+    QList<int> schuelerMitFehlversuch; // indices in Klassenuebersicht::schueler, ascending
 };
 
 struct Schueler {
-    QString name;   // as written in the first file that names the pupil
-    QString klasse;
-    QList<int> protokolle;         // indices in Klassenuebersicht::protokolle, by date
-    QHash<int, Einzelwert> aufgaben; // by index in Klassenuebersicht::aufgaben
+    Schuelerkennung kennung; // who it is: name and class folded
+    QString name;            // the spelling met most often
+    QString klasse;          // the spelling of the class met most often
+    int klassennummer = -1;  // index in Klassenuebersicht::klassen; -1 without a class
+    QList<int> protokolle;   // indices in Klassenuebersicht::protokolle, by date
+    QHash<int, Antwortzahlen> aufgaben; // by index in Klassenuebersicht::aufgaben
 
     // "Anna (3 a)", or the name alone without a class.
     QString anzeige() const;
@@ -91,17 +100,24 @@ struct Uebersprungen {
 };
 
 struct Klassenuebersicht {
-    QList<ProtokollEintrag> protokolle;   // by class, name, date
+    QList<ProtokollEintrag> protokolle;   // by pupil, then date
     QList<Aufgabenstatistik> aufgaben;    // failure rate, highest first, then by task
     QList<Schueler> schueler;             // by class, name
     QList<Uebersprungen> uebersprungen;   // by file
-    QStringList klassen;                  // the pupils' classes, each once, sorted
+    QStringList klassen;                  // each class once, in its most frequent spelling, sorted
 
     int fehlversuche() const;
     // First and last readable date; invalid without one.
     QDate erstesDatum() const;
     QDate letztesDatum() const;
+    // The protocols whose date could not be read.
+    int ohneDatum() const;
 };
+
+// The part of `uebersicht` of one class (an index in `klassen`; -1: the
+// pupils without a class): its pupils, their protocols and the tasks as
+// they answered them. The skipped files stay.
+Klassenuebersicht nurKlasse(const Klassenuebersicht& uebersicht, int klasse);
 
 // A pupil's hardest tasks: those with failed attempts, highest failure rate
 // first, then more failed attempts, then the order of the task table.
@@ -140,19 +156,29 @@ inline size_t qHash(const Aufgabenschluessel& s, size_t saat = 0)
 }
 
 // Collects read protocols and skipped files, in any order; the result is
-// sorted and independent of that order except where files name the same
-// pupil differently (the first in file order gives the spelling).
+// sorted and does not depend on that order.
 class Sammler {
 public:
+    // Dates beyond the German forms are read in the short format of `gebietsschema`.
+    explicit Sammler(QLocale gebietsschema = QLocale::system());
+
+    // `datei` as shown, `pfad` the bytes to open it by.
+    void protokoll(const QString& datei, const QByteArray& pfad, const protokollformat::Protokoll& protokoll);
+    // The same for a name that is plain text.
     void protokoll(const QString& datei, const protokollformat::Protokoll& protokoll);
     void uebersprungen(const QString& datei, const QString& grund);
     Klassenuebersicht ergebnis() &&;
 
 private:
+    QDate datum(const QString& text);
+
+    QLocale m_gebietsschema;
+    QHash<QString, QDate> m_daten; // each date text read once
     Klassenuebersicht m_u;
-    QHash<QString, int> m_schuelerIndex;
+    QHash<Schuelerkennung, int> m_schuelerIndex;
+    QHash<std::pair<QString, QString>, int> m_geschrieben; // name and class as written: the pupil
     QHash<Aufgabenschluessel, int> m_aufgabenIndex;
-    QStringList m_schreibweise; // per pupil: the file its spelling comes from
+    QList<Aufgabenkennung> m_aufgaben; // the tasks met, indexed as the pupils' figures
 };
 
 } // namespace rk::uebersicht

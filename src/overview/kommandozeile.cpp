@@ -95,7 +95,9 @@ QString hilfetext()
         "\n"
         "Mit --csv oder --aufgaben-csv öffnet sich kein Fenster; die Dateien, die\n"
         "keine Protokolle sind, stehen mit ihrem Grund in der Fehlerausgabe.\n"
-        "CSV-Dateien: UTF-8, Semikolon als Trenner, Dezimalkomma.\n"
+        "CSV-Dateien: UTF-8, Semikolon als Trenner, Dezimalkomma; ein Text, den eine\n"
+        "Tabellenkalkulation als Formel läse (=, +, -, @ am Anfang), steht mit einem\n"
+        "Apostroph davor.\n"
         "\n"
         "Rückgabewert: 0 bei Erfolg, 1 wenn eine CSV-Datei nicht geschrieben werden\n"
         "konnte, 2 bei falschem Aufruf oder nicht lesbarem Ordner.\n");

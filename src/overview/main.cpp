@@ -9,7 +9,6 @@
 #include "ui/qt_dialoge.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
 
@@ -53,6 +52,6 @@ int main(int argc, char** argv)
     if (!aufruf.ordner.isEmpty())
         fenster.ordnerOeffnen(aufruf.ordner);
     else
-        QTimer::singleShot(0, fenster.cmdOrdner, &QPushButton::click);
+        QTimer::singleShot(0, &fenster, &FrmUebersicht::ordnerWaehlen);
     return anwendung.exec();
 }

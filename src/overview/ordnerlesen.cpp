@@ -4,8 +4,8 @@
 #include "evaluation/protokolldatei.h"
 #include "evaluation/protokollformat.h"
 
-#include <QDir>
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,7 +20,7 @@ namespace rk::uebersicht {
 
 namespace {
 
-// Reports progress about a hundred times per run, not per file.
+// Progress is reported every this many files, not per file.
 constexpr int kMeldeschritt = 64;
 
 QString systemgrund(int fehler)
@@ -68,11 +68,6 @@ struct Verzeichnis {
     }
 };
 
-QString verbinden(const QString& ordner, const QString& name)
-{
-    return ordner.isEmpty() ? name : ordner + QLatin1Char('/') + name;
-}
-
 } // namespace
 
 QString ordnerPruefen(const QString& ordner)
@@ -87,15 +82,15 @@ Dateiliste dateienSuchen(const QString& ordner, const std::atomic<bool>* abbrech
 {
     Dateiliste liste;
     const QByteArray wurzel = QFile::encodeName(ordner);
-    QStringList offen{QString()};
+    QByteArrayList offen{QByteArray()};
     while (!offen.isEmpty()) {
         if (abbrechen && abbrechen->load())
             break;
-        const QString relativ = offen.takeLast();
-        const QByteArray pfad = relativ.isEmpty() ? wurzel : wurzel + '/' + QFile::encodeName(relativ);
-        Verzeichnis v{::opendir(pfad.constData())};
+        const QByteArray relativ = offen.takeLast();
+        Verzeichnis v{::opendir(relativ.isEmpty() ? wurzel.constData() : (wurzel + '/' + relativ).constData())};
         if (!v.dir) {
-            liste.uebersprungen.append({relativ + QLatin1Char('/'), QStringLiteral("Ordner ") + nichtLesbar(errno)});
+            liste.uebersprungen.append(
+                {QFile::decodeName(relativ) + QLatin1Char('/'), QStringLiteral("Ordner ") + nichtLesbar(errno)});
             continue;
         }
         const int dirFd = ::dirfd(v.dir);
@@ -111,23 +106,30 @@ Dateiliste dateienSuchen(const QString& ordner, const std::atomic<bool>* abbrech
                 art = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : S_ISLNK(info.st_mode) ? DT_LNK : DT_UNKNOWN;
             }
             // A link to a file is that file; a link to a folder is not followed.
-            if (art == DT_LNK)
+            const bool verweis = art == DT_LNK;
+            if (verweis)
                 art = ::fstatat(dirFd, name, &info, 0) == 0 && S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
-            const QString kind = verbinden(relativ, QFile::decodeName(name));
+            const QByteArray kind = relativ.isEmpty() ? QByteArray(name) : relativ + '/' + name;
             if (art == DT_DIR)
                 offen.append(kind);
             else if (art == DT_REG)
-                liste.dateien.append(kind);
+                liste.dateien.append({kind, QFile::decodeName(kind), verweis});
         }
     }
-    std::sort(liste.dateien.begin(), liste.dateien.end());
+    std::sort(liste.dateien.begin(), liste.dateien.end(),
+              [](const Fundstelle& a, const Fundstelle& b) { return a.pfad < b.pfad; });
     return liste;
 }
 
-Dateiinhalt dateiLesen(const QString& pfad)
+Dateiinhalt dateiLesen(const QString& ordner, const QByteArray& pfad)
+{
+    return dateiLesen(QFile::encodeName(ordner) + '/' + pfad);
+}
+
+Dateiinhalt dateiLesen(const QByteArray& pfad)
 {
     // Non-blocking: a file swapped for a pipe meanwhile must not hang the run.
-    Deskriptor d{::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    Deskriptor d{::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
     if (d.fd < 0)
         return {{}, nichtLesbar(errno)};
     struct stat info {};
@@ -135,6 +137,8 @@ Dateiinhalt dateiLesen(const QString& pfad)
         return {{}, nichtLesbar(errno)};
     if (!S_ISREG(info.st_mode))
         return {{}, QStringLiteral("keine gewöhnliche Datei")};
+    const quint64 geraet = info.st_dev;
+    const quint64 inode = info.st_ino;
     if (info.st_size > kGroessteDatei)
         return {{}, QStringLiteral("größer als 1 MB")};
     QByteArray bytes;
@@ -157,7 +161,7 @@ Dateiinhalt dateiLesen(const QString& pfad)
     if (gelesen > kGroessteDatei)
         return {{}, QStringLiteral("größer als 1 MB")};
     bytes.truncate(gelesen);
-    return {bytes, {}};
+    return {bytes, {}, geraet, inode};
 }
 
 Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt)
@@ -170,25 +174,35 @@ Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt)
     auto abgebrochen = [abbrechen] { return abbrechen && abbrechen->load(); };
 
     Dateiliste liste = dateienSuchen(ordner, abbrechen);
+    // The files themselves before the links, so that a file reached by
+    // several names counts under its own.
+    std::stable_partition(liste.dateien.begin(), liste.dateien.end(), [](const Fundstelle& f) { return !f.verweis; });
     const int gefunden = static_cast<int>(liste.dateien.size());
     Sammler sammler;
     for (const Uebersprungen& u : liste.uebersprungen)
         sammler.uebersprungen(u.datei, u.grund);
-    const QString basis = ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+    QHash<std::pair<quint64, quint64>, QString> schonGelesen; // device and inode: the name read
+    const QByteArray basis = QFile::encodeName(ordner) + '/';
     for (int i = 0; i < gefunden && !abgebrochen(); ++i) {
         if (fortschritt && fortschritt->melden && i % kMeldeschritt == 0)
             fortschritt->melden(i, gefunden);
-        const QString& datei = liste.dateien.at(i);
-        const Dateiinhalt inhalt = dateiLesen(basis + datei);
+        const Fundstelle& datei = liste.dateien.at(i);
+        const Dateiinhalt inhalt = dateiLesen(basis + datei.pfad);
         if (!inhalt.grund.isEmpty()) {
-            sammler.uebersprungen(datei, inhalt.grund);
+            sammler.uebersprungen(datei.name, inhalt.grund);
             continue;
         }
+        const std::pair<quint64, quint64> kennung{inhalt.geraet, inhalt.inode};
+        if (const auto erster = schonGelesen.constFind(kennung); erster != schonGelesen.cend()) {
+            sammler.uebersprungen(datei.name, QStringLiteral("dieselbe Datei wie „%1“").arg(*erster));
+            continue;
+        }
+        schonGelesen.insert(kennung, datei.name);
         const protokollformat::Leseergebnis gelesen = protokollformat::lesen(protokolltext(inhalt.bytes));
         if (gelesen.protokoll)
-            sammler.protokoll(datei, *gelesen.protokoll);
+            sammler.protokoll(datei.name, datei.pfad, *gelesen.protokoll);
         else
-            sammler.uebersprungen(datei, gelesen.grund);
+            sammler.uebersprungen(datei.name, gelesen.grund);
     }
     ergebnis.abgebrochen = abgebrochen();
     if (fortschritt && fortschritt->melden && !ergebnis.abgebrochen)

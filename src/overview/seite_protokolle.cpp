@@ -9,226 +9,154 @@
 #include "ui/steuerelemente.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace rk::uebersicht {
 
-// Lets through the rows of the chosen pupils.
-class Protokollfilter : public QSortFilterProxyModel {
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-    std::function<bool(int)> zeigen;
-    void neuFiltern() { invalidateRowsFilter(); }
-
-protected:
-    bool filterAcceptsRow(int zeile, const QModelIndex&) const override { return !zeigen || zeigen(zeile); }
-};
-
-namespace {
-
-// Data of the class box: the class in its comparison form; an empty text
-// for the pupils without a class, nothing for "Alle Klassen".
-const QString kOhneKlasse = QStringLiteral("ohne Klasse");
-
-QString klassenform(const QString& klasse)
-{
-    return klasse.trimmed().toCaseFolded();
-}
-
-} // namespace
-
 Protokollfenster::Protokollfenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
 {
     setObjectName(QStringLiteral("frmProtokoll"));
     resize(560, 520);
-    txtProtokoll = ui::benannt(new QPlainTextEdit(this), QStringLiteral("txtProtokoll"), QStringLiteral("Protokoll"));
-    txtProtokoll->setReadOnly(true);
-    txtProtokoll->setFont(ui::schrift(QStringLiteral("Arial"), 10, false));
-    cmdSchliessen = neuerKnopf(this, QStringLiteral("cmdSchliessen"), QStringLiteral("Schließen"));
-    connect(cmdSchliessen, &QPushButton::clicked, this, &Protokollfenster::cmdSchliessen_Click);
+    m_text = ui::benannt(new QPlainTextEdit(this), QStringLiteral("txtProtokoll"), QStringLiteral("Protokoll"));
+    m_text->setReadOnly(true);
+    m_text->setFont(ui::schrift(QStringLiteral("Arial"), 10, false));
+    auto* schliessen = neuerKnopf(this, QStringLiteral("cmdSchliessen"), QStringLiteral("Schließen"));
+    connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(txtProtokoll, 1);
-    layout->addWidget(cmdSchliessen, 0, Qt::AlignRight);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(schliessen, 0, Qt::AlignRight);
 }
 
 void Protokollfenster::zeigen(const QString& titel, const QString& text)
 {
     setWindowTitle(titel);
-    txtProtokoll->setPlainText(text);
+    m_text->setPlainText(text);
     show();
     raise();
     activateWindow();
 }
 
-void Protokollfenster::cmdSchliessen_Click()
-{
-    close();
-}
-
 SeiteProtokolle::SeiteProtokolle(QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("seiteProtokolle"));
-    auto* lblKlasse = ui::benannt(new QLabel(QStringLiteral("&Klasse:"), this), QStringLiteral("lblKlasse"));
-    cboKlasse = ui::benannt(new QComboBox(this), QStringLiteral("cboKlasse"), QStringLiteral("Klasse"));
-    cboKlasse->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    lblKlasse->setBuddy(cboKlasse);
-    auto* lblSchueler = ui::benannt(new QLabel(QStringLiteral("Sc&hüler:"), this), QStringLiteral("lblSchueler"));
-    cboSchueler = ui::benannt(new QComboBox(this), QStringLiteral("cboSchueler"), QStringLiteral("Schüler"));
-    cboSchueler->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    lblSchueler->setBuddy(cboSchueler);
-    lblAnzahl = ui::benannt(new QLabel(this), QStringLiteral("lblAnzahl"));
-    tblProtokolle = neueTabelle(this, QStringLiteral("tblProtokolle"), QStringLiteral("Protokolle"));
-    tblProtokolle->setToolTip(QStringLiteral("Doppelklick oder Eingabetaste zeigt das Protokoll."));
-    frmProtokoll = new Protokollfenster(this);
+    auto* beschriftung = ui::benannt(new QLabel(QStringLiteral("Sc&hüler:"), this), QStringLiteral("lblSchueler"));
+    m_schuelerwahl = ui::benannt(new QComboBox(this), QStringLiteral("cboSchueler"), QStringLiteral("Schüler"));
+    m_schuelerwahl->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    beschriftung->setBuddy(m_schuelerwahl);
+    m_anzahl = ui::benannt(new QLabel(this), QStringLiteral("lblAnzahl"));
+    m_tabelle = neueTabelle(this, QStringLiteral("tblProtokolle"), QStringLiteral("Protokolle"));
+    m_tabelle->setToolTip(QStringLiteral("Doppelklick oder Eingabetaste zeigt das Protokoll."));
+    m_protokollfenster = new Protokollfenster(this);
 
     m_modell = new Tabellenmodell(this);
-    m_filter = new Protokollfilter(this);
-    m_filter->setSourceModel(m_modell);
-    m_filter->setSortRole(Tabellenmodell::kSortierRolle);
-    m_filter->setSortLocaleAware(true);
-    m_filter->setSortCaseSensitivity(Qt::CaseInsensitive);
-    tblProtokolle->setModel(m_filter);
-    tblProtokolle->setSortingEnabled(true);
-    tblProtokolle->sortByColumn(-1, Qt::AscendingOrder);
+    m_sortierung = new Sortierung(this);
+    m_sortierung->setSourceModel(m_modell);
+    m_tabelle->setModel(m_sortierung);
+    m_tabelle->setSortingEnabled(true);
+    m_tabelle->sortByColumn(-1, Qt::AscendingOrder);
 
     auto* filterzeile = new QHBoxLayout;
-    filterzeile->addWidget(lblKlasse);
-    filterzeile->addWidget(cboKlasse);
-    filterzeile->addSpacing(16);
-    filterzeile->addWidget(lblSchueler);
-    filterzeile->addWidget(cboSchueler);
+    filterzeile->addWidget(beschriftung);
+    filterzeile->addWidget(m_schuelerwahl);
     filterzeile->addStretch(1);
-    filterzeile->addWidget(lblAnzahl);
+    filterzeile->addWidget(m_anzahl);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filterzeile);
-    layout->addWidget(tblProtokolle, 1);
+    layout->addWidget(m_tabelle, 1);
 
-    connect(cboKlasse, &QComboBox::currentIndexChanged, this, &SeiteProtokolle::cboKlasse_Changed);
-    connect(cboSchueler, &QComboBox::currentIndexChanged, this, &SeiteProtokolle::cboSchueler_Changed);
-    connect(tblProtokolle, &QTableView::activated, this, &SeiteProtokolle::tblProtokolle_Activated);
+    connect(m_schuelerwahl, &QComboBox::currentIndexChanged, this, &SeiteProtokolle::schuelerGewaehlt);
+    connect(m_tabelle, &QTableView::activated, this, &SeiteProtokolle::protokollAktiviert);
 }
 
-void SeiteProtokolle::anzeigen(const Klassenuebersicht* uebersicht, const QString& ordner)
+void SeiteProtokolle::anzeigen(std::shared_ptr<const Klassenuebersicht> uebersicht, const QString& ordner)
 {
-    m_u = uebersicht;
+    const std::optional<Schuelerkennung> gewaehlt =
+        m_u && gewaehlterSchueler() >= 0 ? std::optional(m_u->schueler.at(gewaehlterSchueler()).kennung) : std::nullopt;
+    m_u = std::move(uebersicht);
     m_ordner = ordner;
-    const auto& p = m_u->protokolle;
-    auto feld = [&p](ProtokollSpalte spalte) {
-        return [&p, spalte](int zeile) { return protokollFelder(p.at(zeile)).at(spalte); };
-    };
+    const std::shared_ptr<const Klassenuebersicht> u = m_u;
+    auto eintrag = [u](int zeile) -> const ProtokollEintrag& { return u->protokolle.at(zeile); };
     auto zahl = [](auto wert) {
         return [wert](int zeile) { return QVariant::fromValue(wert(zeile)); };
     };
     QList<Spalte> spalten;
     for (int s = 0; s < protokollSpalten().size(); ++s)
-        spalten.append({protokollSpalten().at(s), feld(ProtokollSpalte(s)),
+        spalten.append({protokollSpalten().at(s),
+                        [eintrag, s](int zeile) { return protokollFelder(eintrag(zeile)).at(s); },
                         s >= PAufgaben && s < PDatei ? Qt::AlignRight : Qt::AlignLeft});
-    spalten[PName].sortwert = [&p](int z) { return QVariant(p.at(z).name); };
-    spalten[PKlasse].sortwert = [&p](int z) { return QVariant(p.at(z).klasse); };
-    spalten[PDatei].sortwert = [&p](int z) { return QVariant(p.at(z).datei); };
-    spalten[PDatum].sortwert = [&p](int z) {
-        // Readable dates in their order, the others after them.
-        const ProtokollEintrag& e = p.at(z);
-        return QVariant(e.datum.isValid() ? e.datum.toString(Qt::ISODate) : QStringLiteral("~") + e.datumText);
+    // Names and classes as the pupils are told apart: "3a" beside "3 a".
+    spalten[PName].sortwert = [u](int z) { return QVariant(u->schueler.at(u->protokolle.at(z).schueler).kennung.name); };
+    spalten[PKlasse].sortwert = [u](int z) { return QVariant(u->schueler.at(u->protokolle.at(z).schueler).kennung.klasse); };
+    spalten[PDatei].sortwert = [eintrag](int z) { return QVariant(eintrag(z).datei); };
+    spalten[PDatum].sortwert = [eintrag](int z) {
+        const ProtokollEintrag& e = eintrag(z);
+        return e.datum.isValid() ? QVariant(e.datum) : QVariant(e.datumText);
     };
-    spalten[PAufgaben].sortwert = zahl([&p](int z) { return p.at(z).aufgaben; });
-    spalten[PMinuten].sortwert = zahl([&p](int z) { return p.at(z).minuten; });
-    spalten[PFehlversuche].sortwert = zahl([&p](int z) { return p.at(z).fehlversuche; });
-    spalten[PNichtGeloest].sortwert = zahl([&p](int z) { return p.at(z).nichtGeloest; });
-    spalten[PErsterVersuch].sortwert = zahl([&p](int z) { return p.at(z).anteilErsterVersuch().value_or(-1); });
-    spalten[PZeitRichtig].sortwert = zahl([&p](int z) { return p.at(z).mittlereZeitRichtig().value_or(-1); });
-    m_modell->setzen(static_cast<int>(p.size()), spalten);
+    spalten[PAufgaben].sortwert = zahl([eintrag](int z) { return eintrag(z).aufgaben; });
+    spalten[PMinuten].sortwert = zahl([eintrag](int z) { return eintrag(z).minuten; });
+    spalten[PFehlversuche].sortwert = zahl([eintrag](int z) { return eintrag(z).fehlversuche; });
+    spalten[PNichtGeloest].sortwert = zahl([eintrag](int z) { return eintrag(z).nichtGeloest; });
+    spalten[PErsterVersuch].sortwert = zahl([eintrag](int z) { return eintrag(z).anteilErsterVersuch().value_or(-1); });
+    spalten[PZeitRichtig].sortwert = zahl([eintrag](int z) { return eintrag(z).mittlereZeitRichtig().value_or(-1); });
+    m_modell->setzen(static_cast<int>(m_u->protokolle.size()), spalten);
 
-    const QSignalBlocker sperre(cboKlasse);
-    cboKlasse->clear();
-    cboKlasse->addItem(QStringLiteral("Alle Klassen"));
-    for (const QString& k : m_u->klassen)
-        cboKlasse->addItem(k, klassenform(k));
-    const bool ohneKlasse = std::any_of(m_u->schueler.cbegin(), m_u->schueler.cend(),
-                                        [](const Schueler& s) { return s.klasse.trimmed().isEmpty(); });
-    if (ohneKlasse && !m_u->klassen.isEmpty())
-        cboKlasse->addItem(kOhneKlasse, QVariant(QString()));
-    schuelerlisteFuellen();
+    {
+        const QSignalBlocker sperre(m_schuelerwahl);
+        m_schuelerwahl->clear();
+        m_schuelerwahl->addItem(QStringLiteral("Alle Schüler"), -1);
+        for (int i = 0; i < m_u->schueler.size(); ++i) {
+            m_schuelerwahl->addItem(m_u->schueler.at(i).anzeige(), i);
+            if (gewaehlt && m_u->schueler.at(i).kennung == *gewaehlt)
+                m_schuelerwahl->setCurrentIndex(m_schuelerwahl->count() - 1);
+        }
+    }
     filtern();
-    tblProtokolle->sortByColumn(-1, Qt::AscendingOrder);
-    tblProtokolle->resizeColumnsToContents();
+    m_tabelle->sortByColumn(-1, Qt::AscendingOrder);
+    m_tabelle->resizeColumnsToContents();
 }
 
 QList<int> SeiteProtokolle::sichtbareProtokolle() const
 {
     QList<int> zeilen;
-    for (int i = 0; i < m_filter->rowCount(); ++i)
-        zeilen.append(m_filter->mapToSource(m_filter->index(i, 0)).row());
+    for (int i = 0; i < m_sortierung->rowCount(); ++i)
+        zeilen.append(m_sortierung->mapToSource(m_sortierung->index(i, 0)).row());
     return zeilen;
 }
 
-QString SeiteProtokolle::auswahlText() const
+int SeiteProtokolle::gewaehlterSchueler() const
 {
-    if (cboSchueler->currentIndex() > 0)
-        return cboSchueler->currentText();
-    if (cboKlasse->currentIndex() > 0)
-        return cboKlasse->currentText() == kOhneKlasse ? kOhneKlasse
-                                                       : QStringLiteral("Klasse ") + cboKlasse->currentText();
-    return QStringLiteral("alle");
+    return m_schuelerwahl->currentIndex() > 0 ? m_schuelerwahl->currentData().toInt() : -1;
 }
 
-void SeiteProtokolle::cboKlasse_Changed(int)
-{
-    schuelerlisteFuellen();
-    filtern();
-}
-
-void SeiteProtokolle::cboSchueler_Changed(int)
+void SeiteProtokolle::schuelerGewaehlt(int)
 {
     filtern();
 }
 
-void SeiteProtokolle::tblProtokolle_Activated(const QModelIndex& index)
+void SeiteProtokolle::protokollAktiviert(const QModelIndex& index)
 {
     if (!m_u || !index.isValid())
         return;
-    const ProtokollEintrag& p = m_u->protokolle.at(m_filter->mapToSource(index).row());
-    const Dateiinhalt inhalt = dateiLesen(QDir(m_ordner).filePath(p.datei));
+    const ProtokollEintrag& p = m_u->protokolle.at(m_sortierung->mapToSource(index).row());
+    const Dateiinhalt inhalt = dateiLesen(m_ordner, p.pfad);
     const QString text = inhalt.grund.isEmpty()
                              ? protokolltext(inhalt.bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                              : QStringLiteral("Die Datei „%1“ ist nicht mehr lesbar: %2").arg(p.datei, inhalt.grund);
-    frmProtokoll->zeigen(QStringLiteral("Protokoll: %1, %2").arg(m_u->schueler.at(p.schueler).anzeige(), p.datumAnzeige()),
-                         text);
-}
-
-void SeiteProtokolle::schuelerlisteFuellen()
-{
-    const QSignalBlocker sperre(cboSchueler);
-    cboSchueler->clear();
-    cboSchueler->addItem(QStringLiteral("Alle Schüler"), -1);
-    const QVariant klasse = cboKlasse->currentData();
-    for (int i = 0; m_u && i < m_u->schueler.size(); ++i) {
-        const Schueler& s = m_u->schueler.at(i);
-        if (!klasse.isValid() || klassenform(s.klasse) == klasse.toString())
-            cboSchueler->addItem(s.anzeige(), i);
-    }
+    m_protokollfenster->zeigen(
+        QStringLiteral("Protokoll: %1, %2").arg(m_u->schueler.at(p.schueler).anzeige(), p.datumAnzeige()), text);
 }
 
 void SeiteProtokolle::filtern()
 {
-    const QVariant klasse = cboKlasse->currentData();
-    const int schueler = cboSchueler->currentData().toInt();
-    const Klassenuebersicht* u = m_u;
-    m_filter->zeigen = [u, klasse, schueler](int zeile) {
-        const int s = u->protokolle.at(zeile).schueler;
-        if (schueler >= 0)
-            return s == schueler;
-        return !klasse.isValid() || klassenform(u->schueler.at(s).klasse) == klasse.toString();
-    };
-    m_filter->neuFiltern();
-    lblAnzahl->setText(QStringLiteral("%1 von %2 Protokollen").arg(m_filter->rowCount()).arg(m_modell->rowCount()));
+    const int schueler = gewaehlterSchueler();
+    const std::shared_ptr<const Klassenuebersicht> u = m_u;
+    m_sortierung->filtern([u, schueler](int zeile) { return schueler < 0 || u->protokolle.at(zeile).schueler == schueler; });
+    m_anzahl->setText(QStringLiteral("%1 von %2 Protokollen").arg(m_sortierung->rowCount()).arg(m_modell->rowCount()));
 }
 
 } // namespace rk::uebersicht

@@ -5,16 +5,17 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QModelIndex;
 class QPlainTextEdit;
-class QPushButton;
 class QTableView;
 
 namespace rk::uebersicht {
 
-class Protokollfilter;
+class Sortierung;
 class Tabellenmodell;
 
 // The text of one saved protocol, read again from its file.
@@ -24,44 +25,39 @@ public:
     explicit Protokollfenster(QWidget* eltern);
     void zeigen(const QString& titel, const QString& text);
 
-    QPlainTextEdit* txtProtokoll = nullptr;
-    QPushButton* cmdSchliessen = nullptr;
-
 private:
-    void cmdSchliessen_Click();
+    QPlainTextEdit* m_text = nullptr;
 };
 
-// "Protokolle": one row per protocol, sortable, filtered by class and pupil;
-// a double click (or Enter) shows the protocol's text.
+// "Protokolle": one row per protocol, sortable, filtered by pupil; a double
+// click (or Enter) shows the protocol's text.
 class SeiteProtokolle : public QWidget {
     Q_OBJECT
 public:
     explicit SeiteProtokolle(QWidget* eltern = nullptr);
 
-    // Shows the protocols of `uebersicht` (kept by the caller) read from `ordner`.
-    void anzeigen(const Klassenuebersicht* uebersicht, const QString& ordner);
+    // Shows the protocols of `uebersicht`, read from `ordner`. The pupil
+    // chosen stays chosen where `uebersicht` has him or her.
+    void anzeigen(std::shared_ptr<const Klassenuebersicht> uebersicht, const QString& ordner);
     // The protocols the table shows, in its order.
     QList<int> sichtbareProtokolle() const;
-    // Which protocols the filter lets through: "alle", "Klasse 3 a", "Anna (3 a)".
-    QString auswahlText() const;
-
-    QComboBox* cboKlasse = nullptr;
-    QComboBox* cboSchueler = nullptr;
-    QLabel* lblAnzahl = nullptr;
-    QTableView* tblProtokolle = nullptr;
-    Protokollfenster* frmProtokoll = nullptr;
+    // The pupil the table is filtered by; -1 for all.
+    int gewaehlterSchueler() const;
 
 private:
-    void cboKlasse_Changed(int index);
-    void cboSchueler_Changed(int index);
-    void tblProtokolle_Activated(const QModelIndex& index);
-    void schuelerlisteFuellen();
+    void schuelerGewaehlt(int index);
+    void protokollAktiviert(const QModelIndex& index);
     void filtern();
 
-    const Klassenuebersicht* m_u = nullptr;
+    QComboBox* m_schuelerwahl = nullptr;
+    QLabel* m_anzahl = nullptr;
+    QTableView* m_tabelle = nullptr;
+    Protokollfenster* m_protokollfenster = nullptr;
+
+    std::shared_ptr<const Klassenuebersicht> m_u;
     QString m_ordner;
     Tabellenmodell* m_modell = nullptr;
-    Protokollfilter* m_filter = nullptr;
+    Sortierung* m_sortierung = nullptr;
 };
 
 } // namespace rk::uebersicht

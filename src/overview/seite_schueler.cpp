@@ -20,129 +20,123 @@ namespace {
 
 constexpr int kSchwierigste = 5;
 
-QString wahlweise(const std::optional<double>& wert)
-{
-    return wert ? dezimal(*wert) : QString();
-}
-
 } // namespace
 
 SeiteSchueler::SeiteSchueler(QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("seiteSchueler"));
-    auto* lblWahl = ui::benannt(new QLabel(QStringLiteral("Sc&hüler:"), this), QStringLiteral("lblWahl"));
-    cboSchueler = ui::benannt(new QComboBox(this), QStringLiteral("cboSchueler"), QStringLiteral("Schüler"));
-    cboSchueler->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    lblWahl->setBuddy(cboSchueler);
-    lblUeberblick = ui::benannt(new QLabel(this), QStringLiteral("lblUeberblick"));
-    imgVerlauf = new Verlaufsdiagramm(this);
-    tblVerlauf = neueTabelle(this, QStringLiteral("tblVerlauf"), QStringLiteral("Verlauf nach Tagen"));
+    auto* beschriftung = ui::benannt(new QLabel(QStringLiteral("Sc&hüler:"), this), QStringLiteral("lblWahl"));
+    m_wahl = ui::benannt(new QComboBox(this), QStringLiteral("cboSchueler"), QStringLiteral("Schüler"));
+    m_wahl->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    beschriftung->setBuddy(m_wahl);
+    m_ueberblick = ui::benannt(new QLabel(this), QStringLiteral("lblUeberblick"));
+    m_diagramm = new Verlaufsdiagramm(this);
+    m_verlauf = neueTabelle(this, QStringLiteral("tblVerlauf"), QStringLiteral("Verlauf nach Tagen"));
     m_verlaufModell = new Tabellenmodell(this);
-    tblVerlauf->setModel(m_verlaufModell);
-    lblSchwierigste = ui::benannt(new QLabel(this), QStringLiteral("lblSchwierigste"));
-    lblSchwierigste->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
-    tblSchwierigste = neueTabelle(this, QStringLiteral("tblSchwierigste"), QStringLiteral("Die schwierigsten Aufgaben"));
+    m_verlauf->setModel(m_verlaufModell);
+    m_schwierigsteTitel = ui::benannt(new QLabel(this), QStringLiteral("lblSchwierigste"));
+    m_schwierigsteTitel->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
+    m_schwierigste = neueTabelle(this, QStringLiteral("tblSchwierigste"), QStringLiteral("Die schwierigsten Aufgaben"));
     m_schwierigsteModell = new Tabellenmodell(this);
-    tblSchwierigste->setModel(m_schwierigsteModell);
+    m_schwierigste->setModel(m_schwierigsteModell);
 
     auto* kopf = new QHBoxLayout;
-    kopf->addWidget(lblWahl);
-    kopf->addWidget(cboSchueler);
+    kopf->addWidget(beschriftung);
+    kopf->addWidget(m_wahl);
     kopf->addSpacing(16);
-    kopf->addWidget(lblUeberblick, 1);
-    auto* lblVerlauf = ui::benannt(new QLabel(QStringLiteral("Verlauf nach Tagen"), this), QStringLiteral("lblVerlauf"));
-    lblVerlauf->setFont(lblSchwierigste->font());
+    kopf->addWidget(m_ueberblick, 1);
+    auto* verlaufTitel = ui::benannt(new QLabel(QStringLiteral("Verlauf nach Tagen"), this), QStringLiteral("lblVerlauf"));
+    verlaufTitel->setFont(m_schwierigsteTitel->font());
     auto* unten = new QGridLayout;
-    unten->addWidget(lblVerlauf, 0, 0);
-    unten->addWidget(tblVerlauf, 1, 0);
-    unten->addWidget(lblSchwierigste, 0, 1);
-    unten->addWidget(tblSchwierigste, 1, 1);
+    unten->addWidget(verlaufTitel, 0, 0);
+    unten->addWidget(m_verlauf, 1, 0);
+    unten->addWidget(m_schwierigsteTitel, 0, 1);
+    unten->addWidget(m_schwierigste, 1, 1);
     unten->setColumnStretch(0, 3);
     unten->setColumnStretch(1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kopf);
-    layout->addWidget(imgVerlauf, 3);
+    layout->addWidget(m_diagramm, 3);
     layout->addLayout(unten, 2);
 
-    connect(cboSchueler, &QComboBox::currentIndexChanged, this, &SeiteSchueler::cboSchueler_Changed);
+    connect(m_wahl, &QComboBox::currentIndexChanged, this, &SeiteSchueler::schuelerGewaehlt);
 }
 
-void SeiteSchueler::anzeigen(const Klassenuebersicht* uebersicht)
+void SeiteSchueler::anzeigen(std::shared_ptr<const Klassenuebersicht> uebersicht)
 {
-    m_u = uebersicht;
+    const std::optional<Schuelerkennung> gewaehlt =
+        m_u && m_wahl->currentIndex() >= 0 ? std::optional(m_u->schueler.at(m_wahl->currentIndex()).kennung) : std::nullopt;
+    m_u = std::move(uebersicht);
+    int wahl = m_u->schueler.isEmpty() ? -1 : 0;
     {
-        const QSignalBlocker sperre(cboSchueler);
-        cboSchueler->clear();
-        for (const Schueler& s : m_u->schueler)
-            cboSchueler->addItem(s.anzeige());
+        const QSignalBlocker sperre(m_wahl);
+        m_wahl->clear();
+        for (int i = 0; i < m_u->schueler.size(); ++i) {
+            m_wahl->addItem(m_u->schueler.at(i).anzeige());
+            if (gewaehlt && m_u->schueler.at(i).kennung == *gewaehlt)
+                wahl = i;
+        }
+        m_wahl->setCurrentIndex(wahl);
     }
-    schuelerWaehlen(m_u->schueler.isEmpty() ? -1 : 0);
+    schuelerGewaehlt(wahl);
 }
 
-void SeiteSchueler::schuelerWaehlen(int schueler)
+void SeiteSchueler::schuelerGewaehlt(int index)
 {
-    if (cboSchueler->currentIndex() != schueler) {
-        cboSchueler->setCurrentIndex(schueler);
-        return; // the change handler comes back here
-    }
-    cboSchueler_Changed(schueler);
-}
-
-void SeiteSchueler::cboSchueler_Changed(int index)
-{
-    m_schueler = index;
-    m_verlauf.clear();
-    m_schwierigste.clear();
-    const bool gewaehlt = m_u && index >= 0 && index < m_u->schueler.size();
+    const std::shared_ptr<const Klassenuebersicht> u = m_u;
+    const bool gewaehlt = u && index >= 0 && index < u->schueler.size();
+    QList<Verlaufspunkt> tage;
+    QList<int> schwierigste;
     QString wer;
     if (gewaehlt) {
-        const Schueler& s = m_u->schueler.at(index);
+        const Schueler& s = u->schueler.at(index);
         wer = s.anzeige();
-        m_verlauf = verlauf(*m_u, index);
-        m_schwierigste = schwierigsteAufgaben(*m_u, index, kSchwierigste);
+        tage = verlauf(*u, index);
+        schwierigste = schwierigsteAufgaben(*u, index, kSchwierigste);
         int fehler = 0;
         for (int p : s.protokolle)
-            fehler += m_u->protokolle.at(p).fehlversuche;
-        lblUeberblick->setText(QStringLiteral("%1 %2 an %3 %4, zusammen %5 Fehlversuche")
-                                   .arg(s.protokolle.size())
-                                   .arg(s.protokolle.size() == 1 ? QStringLiteral("Protokoll") : QStringLiteral("Protokolle"))
-                                   .arg(m_verlauf.size())
-                                   .arg(m_verlauf.size() == 1 ? QStringLiteral("Tag") : QStringLiteral("Tagen"))
-                                   .arg(fehler));
-        lblSchwierigste->setText(m_schwierigste.isEmpty() ? QStringLiteral("Keine Aufgabe mit Fehlversuch")
-                                                          : QStringLiteral("Die schwierigsten Aufgaben"));
+            fehler += u->protokolle.at(p).fehlversuche;
+        m_ueberblick->setText(QStringLiteral("%1 %2 an %3 %4, zusammen %5 Fehlversuche")
+                                  .arg(s.protokolle.size())
+                                  .arg(s.protokolle.size() == 1 ? QStringLiteral("Protokoll") : QStringLiteral("Protokolle"))
+                                  .arg(tage.size())
+                                  .arg(tage.size() == 1 ? QStringLiteral("Tag") : QStringLiteral("Tagen"))
+                                  .arg(fehler));
+        m_schwierigsteTitel->setText(schwierigste.isEmpty() ? QStringLiteral("Keine Aufgabe mit Fehlversuch")
+                                                            : QStringLiteral("Die schwierigsten Aufgaben"));
     } else {
-        lblUeberblick->clear();
-        lblSchwierigste->clear();
+        m_ueberblick->clear();
+        m_schwierigsteTitel->clear();
     }
-    imgVerlauf->setzen(wer, m_verlauf);
+    m_diagramm->setzen(wer, tage);
 
-    const auto& v = m_verlauf;
+    // The columns hold copies of the rows they show.
     m_verlaufModell->setzen(
-        static_cast<int>(v.size()),
-        {{QStringLiteral("Datum"), [&v](int z) { return v.at(z).datumText; }},
-         {QStringLiteral("Protokolle"), [&v](int z) { return QString::number(v.at(z).protokolle); }, Qt::AlignRight},
-         {QStringLiteral("Aufgaben"), [&v](int z) { return QString::number(v.at(z).aufgaben); }, Qt::AlignRight},
-         {QStringLiteral("Fehlversuche"), [&v](int z) { return QString::number(v.at(z).fehlversuche); }, Qt::AlignRight},
-         {QStringLiteral("Fehlversuche je Aufgabe"), [&v](int z) { return wahlweise(v.at(z).fehlerJeAufgabe()); },
+        static_cast<int>(tage.size()),
+        {{QStringLiteral("Datum"), [tage](int z) { return tage.at(z).datumText; }},
+         {QStringLiteral("Protokolle"), [tage](int z) { return QString::number(tage.at(z).protokolle); }, Qt::AlignRight},
+         {QStringLiteral("Aufgaben"), [tage](int z) { return QString::number(tage.at(z).aufgaben); }, Qt::AlignRight},
+         {QStringLiteral("Fehlversuche"), [tage](int z) { return QString::number(tage.at(z).fehlversuche); }, Qt::AlignRight},
+         {QStringLiteral("Fehlversuche je Aufgabe"), [tage](int z) { return dezimal(tage.at(z).fehlerJeAufgabe()); },
           Qt::AlignRight},
-         {QStringLiteral("Mittlere Zeit richtig (s)"), [&v](int z) { return wahlweise(v.at(z).mittlereZeitRichtig()); },
+         {QStringLiteral("Mittlere Zeit richtig (s)"), [tage](int z) { return dezimal(tage.at(z).mittlereZeitRichtig()); },
           Qt::AlignRight}});
-    tblVerlauf->resizeColumnsToContents();
+    m_verlauf->resizeColumnsToContents();
 
-    const auto& w = m_schwierigste;
-    const Klassenuebersicht* u = m_u;
-    const int s = index;
-    auto eigen = [u, s, &w](int z) { return u->schueler.at(s).aufgaben.value(w.at(z)); };
+    QList<std::pair<QString, Antwortzahlen>> zeilen;
+    for (int a : schwierigste)
+        zeilen.append({protokollformat::aufgabenzeile(u->aufgaben.at(a).aufgabe, u->aufgaben.at(a).ergebnis),
+                       u->schueler.at(index).aufgaben.value(a)});
     m_schwierigsteModell->setzen(
-        static_cast<int>(w.size()),
-        {{QStringLiteral("Aufgabe"),
-          [u, &w](int z) { return protokollformat::aufgabenzeile(u->aufgaben.at(w.at(z)).aufgabe, u->aufgaben.at(w.at(z)).ergebnis); }},
-         {QStringLiteral("Antworten"), [eigen](int z) { return QString::number(eigen(z).antworten); }, Qt::AlignRight},
-         {QStringLiteral("Fehlversuche"), [eigen](int z) { return QString::number(eigen(z).fehlversuche); }, Qt::AlignRight},
-         {QStringLiteral("Fehlerquote (%)"),
-          [eigen](int z) { return dezimal(100.0 * eigen(z).fehlversuche / std::max(eigen(z).antworten, 1)); }, Qt::AlignRight}});
-    tblSchwierigste->resizeColumnsToContents();
+        static_cast<int>(zeilen.size()),
+        {{QStringLiteral("Aufgabe"), [zeilen](int z) { return zeilen.at(z).first; }},
+         {QStringLiteral("Antworten"), [zeilen](int z) { return QString::number(zeilen.at(z).second.antworten); },
+          Qt::AlignRight},
+         {QStringLiteral("Fehlversuche"), [zeilen](int z) { return QString::number(zeilen.at(z).second.fehlversuche); },
+          Qt::AlignRight},
+         {QStringLiteral("Fehlerquote (%)"), [zeilen](int z) { return dezimal(zeilen.at(z).second.fehlerquote()); },
+          Qt::AlignRight}});
+    m_schwierigste->resizeColumnsToContents();
 }
 
 } // namespace rk::uebersicht

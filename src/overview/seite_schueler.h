@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QTableView;
@@ -21,23 +23,21 @@ class SeiteSchueler : public QWidget {
 public:
     explicit SeiteSchueler(QWidget* eltern = nullptr);
 
-    void anzeigen(const Klassenuebersicht* uebersicht);
-    void schuelerWaehlen(int schueler);
-
-    QComboBox* cboSchueler = nullptr;
-    QLabel* lblUeberblick = nullptr;
-    Verlaufsdiagramm* imgVerlauf = nullptr;
-    QTableView* tblVerlauf = nullptr;
-    QLabel* lblSchwierigste = nullptr;
-    QTableView* tblSchwierigste = nullptr;
+    // Shows the pupils of `uebersicht`; the pupil chosen stays chosen where
+    // `uebersicht` has him or her, otherwise the first.
+    void anzeigen(std::shared_ptr<const Klassenuebersicht> uebersicht);
 
 private:
-    void cboSchueler_Changed(int index);
+    void schuelerGewaehlt(int index);
 
-    const Klassenuebersicht* m_u = nullptr;
-    QList<Verlaufspunkt> m_verlauf;
-    QList<int> m_schwierigste;
-    int m_schueler = -1;
+    QComboBox* m_wahl = nullptr;
+    QLabel* m_ueberblick = nullptr;
+    Verlaufsdiagramm* m_diagramm = nullptr;
+    QTableView* m_verlauf = nullptr;
+    QLabel* m_schwierigsteTitel = nullptr;
+    QTableView* m_schwierigste = nullptr;
+
+    std::shared_ptr<const Klassenuebersicht> m_u;
     Tabellenmodell* m_verlaufModell = nullptr;
     Tabellenmodell* m_schwierigsteModell = nullptr;
 };

@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -41,35 +40,32 @@ SeiteTabelle::SeiteTabelle(const QString& objektname, const QString& tabellennam
     : QWidget(eltern)
 {
     setObjectName(objektname);
-    lblHinweis = ui::benannt(new QLabel(this), QStringLiteral("lblHinweis"));
-    lblHinweis->setWordWrap(true);
-    tabelle = neueTabelle(this, tabellenname, tabellenzugriff);
-    modell = new Tabellenmodell(this);
-    sortierung = new QSortFilterProxyModel(this);
-    sortierung->setSourceModel(modell);
-    sortierung->setSortRole(Tabellenmodell::kSortierRolle);
-    sortierung->setSortCaseSensitivity(Qt::CaseInsensitive);
-    sortierung->setSortLocaleAware(true);
-    tabelle->setModel(sortierung);
-    tabelle->setSortingEnabled(true);
-    tabelle->sortByColumn(-1, Qt::AscendingOrder);
+    m_hinweis = ui::benannt(new QLabel(this), QStringLiteral("lblHinweis"));
+    m_hinweis->setWordWrap(true);
+    m_tabelle = neueTabelle(this, tabellenname, tabellenzugriff);
+    m_modell = new Tabellenmodell(this);
+    auto* sortierung = new Sortierung(this);
+    sortierung->setSourceModel(m_modell);
+    m_tabelle->setModel(sortierung);
+    m_tabelle->setSortingEnabled(true);
+    m_tabelle->sortByColumn(-1, Qt::AscendingOrder);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblHinweis);
-    layout->addWidget(tabelle, 1);
+    layout->addWidget(m_hinweis);
+    layout->addWidget(m_tabelle, 1);
 }
 
 void SeiteTabelle::setzeHinweis(const QString& text)
 {
-    lblHinweis->setText(text);
+    m_hinweis->setText(text);
 }
 
 void SeiteTabelle::setzen(int zeilen, QList<Spalte> spalten)
 {
-    modell->setzen(zeilen, std::move(spalten));
+    m_modell->setzen(zeilen, std::move(spalten));
     // Back to the order of the rows until the user clicks a column title.
-    tabelle->sortByColumn(-1, Qt::AscendingOrder);
-    tabelle->resizeColumnsToContents();
+    m_tabelle->sortByColumn(-1, Qt::AscendingOrder);
+    m_tabelle->resizeColumnsToContents();
 }
 
 } // namespace rk::uebersicht

@@ -7,13 +7,11 @@
 
 class QLabel;
 class QPushButton;
-class QSortFilterProxyModel;
 class QTableView;
 
 namespace rk::uebersicht {
 
-// A table that can be sorted by a click on a column title, with a line
-// above it that says what it shows.
+// A read-only table of whole rows, sorted by a click on a column title.
 QTableView* neueTabelle(QWidget* eltern, const QString& objektname, const QString& zugriffsname);
 
 // A command button in the program's green, with room around its caption.
@@ -31,10 +29,10 @@ public:
     // Fills the table and sorts it in its own order (the order of the rows).
     void setzen(int zeilen, QList<Spalte> spalten);
 
-    QLabel* lblHinweis = nullptr;
-    QTableView* tabelle = nullptr;
-    Tabellenmodell* modell = nullptr;
-    QSortFilterProxyModel* sortierung = nullptr;
+private:
+    QLabel* m_hinweis = nullptr;
+    QTableView* m_tabelle = nullptr;
+    Tabellenmodell* m_modell = nullptr;
 };
 
 } // namespace rk::uebersicht

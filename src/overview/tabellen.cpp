@@ -5,19 +5,23 @@ namespace rk::uebersicht {
 
 namespace {
 
-QString feld(const QString& text)
+// What a spreadsheet takes for the start of a formula.
+bool formelAnfang(const QString& text)
 {
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString doppelt = text;
-    doppelt.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + doppelt + QLatin1Char('"');
+    static const QString kFormelzeichen = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && kFormelzeichen.contains(text.front());
 }
 
-QString wahlweise(const std::optional<double>& wert)
+QString csvFeld(const QString& text, bool ausDatei)
 {
-    return wert ? dezimal(*wert) : QString();
+    QString inhalt = text;
+    if (ausDatei && formelAnfang(inhalt))
+        inhalt.prepend(QLatin1Char('\''));
+    if (!inhalt.contains(QLatin1Char(';')) && !inhalt.contains(QLatin1Char('"')) && !inhalt.contains(QLatin1Char('\n'))
+        && !inhalt.contains(QLatin1Char('\r')))
+        return inhalt;
+    inhalt.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inhalt + QLatin1Char('"');
 }
 
 } // namespace
@@ -25,6 +29,11 @@ QString wahlweise(const std::optional<double>& wert)
 QString dezimal(double wert)
 {
     return QString::number(wert, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString dezimal(const std::optional<double>& wert)
+{
+    return wert ? dezimal(*wert) : QString();
 }
 
 const QStringList& protokollSpalten()
@@ -65,8 +74,8 @@ QStringList protokollFelder(const ProtokollEintrag& p)
             QString::number(p.minuten),
             QString::number(p.fehlversuche),
             QString::number(p.nichtGeloest),
-            wahlweise(p.anteilErsterVersuch()),
-            wahlweise(p.mittlereZeitRichtig()),
+            dezimal(p.anteilErsterVersuch()),
+            dezimal(p.mittlereZeitRichtig()),
             p.datei};
 }
 
@@ -84,20 +93,20 @@ QStringList aufgabenFelder(const Aufgabenstatistik& a)
             QString::number(a.schuelerMitFehlversuch.size())};
 }
 
-QByteArray csv(const QStringList& kopf, const QList<QStringList>& zeilen)
+QByteArray csv(const QStringList& kopf, const QList<QStringList>& zeilen, const QList<int>& textspalten)
 {
     QString text;
-    auto zeile = [&text](const QStringList& felder) {
+    auto zeile = [&text](const QStringList& felder, const QList<int>& ausDatei) {
         for (qsizetype i = 0; i < felder.size(); ++i) {
             if (i > 0)
                 text += QLatin1Char(';');
-            text += feld(felder.at(i));
+            text += csvFeld(felder.at(i), ausDatei.contains(static_cast<int>(i)));
         }
         text += QStringLiteral("\r\n");
     };
-    zeile(kopf);
+    zeile(kopf, {});
     for (const QStringList& felder : zeilen)
-        zeile(felder);
+        zeile(felder, textspalten);
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
@@ -107,7 +116,7 @@ QByteArray protokolleCsv(const Klassenuebersicht& uebersicht)
     zeilen.reserve(uebersicht.protokolle.size());
     for (const ProtokollEintrag& p : uebersicht.protokolle)
         zeilen.append(protokollFelder(p));
-    return csv(protokollSpalten(), zeilen);
+    return csv(protokollSpalten(), zeilen, {PName, PKlasse, PDatum, PDatei});
 }
 
 QByteArray aufgabenCsv(const Klassenuebersicht& uebersicht)
@@ -116,7 +125,7 @@ QByteArray aufgabenCsv(const Klassenuebersicht& uebersicht)
     zeilen.reserve(uebersicht.aufgaben.size());
     for (const Aufgabenstatistik& a : uebersicht.aufgaben)
         zeilen.append(aufgabenFelder(a));
-    return csv(aufgabenSpalten(), zeilen);
+    return csv(aufgabenSpalten(), zeilen, {AAufgabe});
 }
 
 } // namespace rk::uebersicht

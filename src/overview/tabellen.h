@@ -13,6 +13,8 @@ namespace rk::uebersicht {
 
 // One decimal with a decimal comma: "12,5".
 QString dezimal(double wert);
+// The same, or an empty text for no value.
+QString dezimal(const std::optional<double>& wert);
 
 // Column titles, exactly as the CSV files head them.
 const QStringList& protokollSpalten();
@@ -30,8 +32,13 @@ QStringList protokollFelder(const ProtokollEintrag& protokoll);
 QStringList aufgabenFelder(const Aufgabenstatistik& aufgabe);
 
 // A CSV file: UTF-8 with byte-order mark, semicolons, CR LF; a field is
-// quoted where it holds a semicolon, a quote or a line break.
-QByteArray csv(const QStringList& kopf, const QList<QStringList>& zeilen);
+// quoted where it holds a semicolon, a quote or a line break. In the
+// `textspalten` stand texts as read from the files (names, classes, dates as
+// written, file names): where such a text begins with "=", "+", "-", "@", a
+// tab or a carriage return, a spreadsheet would take it for a formula, so it
+// gets an apostrophe in front. The other columns hold computed numbers and
+// stay as they are, a negative number too.
+QByteArray csv(const QStringList& kopf, const QList<QStringList>& zeilen, const QList<int>& textspalten);
 QByteArray protokolleCsv(const Klassenuebersicht& uebersicht);
 QByteArray aufgabenCsv(const Klassenuebersicht& uebersicht);
 

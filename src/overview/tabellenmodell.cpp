@@ -77,4 +77,35 @@ QVariant Tabellenmodell::headerData(int abschnitt, Qt::Orientation richtung, int
     return m_zeilenkopf ? QVariant(m_zeilenkopf(abschnitt)) : QVariant(abschnitt + 1);
 }
 
+Sortierung::Sortierung(QObject* eltern) : QSortFilterProxyModel(eltern), m_texte(QLocale(QLocale::German, QLocale::Germany))
+{
+    m_texte.setNumericMode(true);
+    m_texte.setCaseSensitivity(Qt::CaseInsensitive);
+    setSortRole(Tabellenmodell::kSortierRolle);
+}
+
+void Sortierung::filtern(std::function<bool(int)> zeigen)
+{
+    m_zeigen = std::move(zeigen);
+    invalidateRowsFilter();
+}
+
+bool Sortierung::lessThan(const QModelIndex& links, const QModelIndex& rechts) const
+{
+    const QVariant a = links.data(sortRole());
+    const QVariant b = rechts.data(sortRole());
+    const bool textA = a.typeId() == QMetaType::QString;
+    const bool textB = b.typeId() == QMetaType::QString;
+    if (textA && textB)
+        return m_texte.compare(a.toString(), b.toString()) < 0;
+    if (textA != textB)
+        return textB;
+    return QVariant::compare(a, b) == QPartialOrdering::Less;
+}
+
+bool Sortierung::filterAcceptsRow(int zeile, const QModelIndex&) const
+{
+    return !m_zeigen || m_zeigen(zeile);
+}
+
 } // namespace rk::uebersicht

@@ -53,6 +53,22 @@ public:
         m_y += m_hoehe(schrift);
     }
 
+    // A text over as many lines as it needs, broken at blanks.
+    void absatz(const QString& text, Schriftart schrift)
+    {
+        QString zeileBisher;
+        for (const QString& wort : text.split(QLatin1Char(' '))) {
+            const QString laenger = zeileBisher.isEmpty() ? wort : zeileBisher + QLatin1Char(' ') + wort;
+            if (!zeileBisher.isEmpty() && m_breite(laenger, schrift) > druckflaeche::kBreite) {
+                zeile(zeileBisher, schrift);
+                zeileBisher = wort;
+            } else {
+                zeileBisher = laenger;
+            }
+        }
+        zeile(zeileBisher, schrift);
+    }
+
     void abstand(double mm) { m_y += mm; }
 
     // A table: each column as wide as its widest text; when that is too
@@ -183,7 +199,7 @@ QList<Druckstueck> druckbildUebersicht(const Klassenuebersicht& u, const Druckvo
     satz.zeile(QStringLiteral("Rechenkerne – Klassenübersicht"), Schriftart::Titel);
     satz.zeile(QStringLiteral("Ordner: ") + vorlage.ordner, Schriftart::Normal);
     satz.zeile(QStringLiteral("Stand: ") + vorlage.stand, Schriftart::Normal);
-    satz.zeile(vorlage.zusammenfassung, Schriftart::Normal);
+    satz.absatz(vorlage.zusammenfassung, Schriftart::Normal);
 
     QList<QStringList> aufgaben;
     for (const Aufgabenstatistik& a : u.aufgaben)

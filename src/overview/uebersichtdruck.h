@@ -47,8 +47,9 @@ struct Druckvorlage {
 };
 
 // Lays the overview out on pages. `breite` measures a text in a font (mm),
-// `zeilenhoehe` gives a font's line height (mm). Cells too wide for their
-// column end in "…"; a table going on to a new page repeats its header.
+// `zeilenhoehe` gives a font's line height (mm). The figures line breaks
+// at blanks where it is too long; cells too wide for their column end in
+// "…"; a table going on to a new page repeats its header.
 QList<Druckstueck> druckbildUebersicht(const Klassenuebersicht& uebersicht, const Druckvorlage& vorlage,
                                        const std::function<double(const QString&, Schriftart)>& breite,
                                        const std::function<double(Schriftart)>& zeilenhoehe);

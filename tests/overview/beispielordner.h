@@ -19,6 +19,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace rk::test {
 
 namespace pf = protokollformat;
@@ -92,6 +95,18 @@ inline Uebung meyer()
             {pf::aufgabenzeile(QStringLiteral("7 · 8"), QStringLiteral("56")) + falsch(54, 5) + richtig(4)}};
 }
 
+// Lisa Marie's practice under another name, class and date, given as
+// "name|class|date".
+inline Uebung meyerAls(const QString& werWann)
+{
+    const QStringList teile = werWann.split(QLatin1Char('|'));
+    Uebung u = meyer();
+    u.name = teile.at(0);
+    u.klasse = teile.at(1);
+    u.datum = teile.at(2);
+    return u;
+}
+
 // A date in a form that is no date.
 inline Uebung carla()
 {
@@ -105,6 +120,16 @@ inline void schreiben(const QString& pfad, const QByteArray& bytes)
     QFile datei(pfad);
     if (datei.open(QIODevice::WriteOnly))
         datei.write(bytes);
+}
+
+// Writes a file under a name of any bytes, also one that is no UTF-8 (the
+// folder must exist).
+inline void rohSchreiben(const QByteArray& pfad, const QByteArray& bytes)
+{
+    const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) != bytes.size())
+        qFatal("nicht geschrieben: %s", pfad.constData());
+    ::close(fd);
 }
 
 inline void speichern(const QString& ordner, const QString& datei, const Uebung& u)

@@ -4,14 +4,17 @@
 
 #include "beispielordner.h"
 
+#include "overview/einleser.h"
 #include "overview/kommandozeile.h"
 #include "overview/ordnerlesen.h"
 #include "overview/tabellen.h"
-#include "overview/tafel.h"
+#include "overview/faktentabelle.h"
 #include "overview/uebersichtdruck.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -21,6 +24,7 @@
 
 using namespace rk;
 using namespace rk::uebersicht;
+namespace pf = rk::protokollformat;
 
 namespace {
 
@@ -57,6 +61,27 @@ QStringList fingerabdruck(const QString& ordner)
     }
     liste.sort();
     return liste;
+}
+
+// The overview of practices, each saved as a file of its own (by name).
+Klassenuebersicht uebersichtVon(const QList<std::pair<QString, QString>>& dateien)
+{
+    Sammler s;
+    for (const auto& [datei, text] : dateien) {
+        const auto e = protokollformat::lesen(text);
+        if (!e.protokoll)
+            qFatal("kein Protokoll: %s", qPrintable(e.grund));
+        s.protokoll(datei, *e.protokoll);
+    }
+    return std::move(s).ergebnis();
+}
+
+// The rows of a CSV file, without header.
+QStringList csvZeilen(const QByteArray& bytes)
+{
+    QStringList z = alsText(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    z.removeFirst();
+    return z;
 }
 
 } // namespace
@@ -125,12 +150,12 @@ private Q_SLOTS:
         Sammler vorwaerts;
         Sammler rueckwaerts;
         QList<std::pair<QString, protokollformat::Protokoll>> gelesen;
-        for (const QString& datei : dateienSuchen(m_ordner).dateien) {
-            QFile f(QDir(m_ordner).filePath(datei));
+        for (const Fundstelle& datei : dateienSuchen(m_ordner).dateien) {
+            QFile f(QDir(m_ordner).filePath(datei.name));
             QVERIFY(f.open(QIODevice::ReadOnly));
             const auto e = protokollformat::lesen(protokolltext(f.readAll()));
             if (e.protokoll)
-                gelesen.append({datei, *e.protokoll});
+                gelesen.append({datei.name, *e.protokoll});
         }
         for (const auto& [datei, p] : gelesen)
             vorwaerts.protokoll(datei, p);
@@ -142,10 +167,10 @@ private Q_SLOTS:
         QCOMPARE(aufgabenCsv(b), aufgabenCsv(a));
     }
 
-    void tafel()
+    void faktentabelle()
     {
         const Klassenuebersicht& u = m_ergebnis.uebersicht;
-        const Tafel mal = tafelErstellen(u, Rechenzeichen::Mal);
+        const Faktentabelle mal = faktentabelleErstellen(u, Rechenzeichen::Mal);
         QCOMPARE(mal.zeilen.size(), 9);  // · 2 … · 10
         QCOMPARE(mal.spalten.size(), 10); // 1 · … 10 ·
         QCOMPARE(mal.zeilenkopf(6), QStringLiteral("· 8"));
@@ -154,19 +179,19 @@ private Q_SLOTS:
         QCOMPARE(u.aufgaben.at(mal.zelle(5, 5)).aufgabe, QStringLiteral("6 · 7"));
         QCOMPARE(mal.zelle(0, 0), -1);
         // "56 : 8" sits where "7 · 8" sits.
-        const Tafel durch = tafelErstellen(u, Rechenzeichen::Durch);
+        const Faktentabelle durch = faktentabelleErstellen(u, Rechenzeichen::Durch);
         QCOMPARE(durch.spaltenkopf(6), QStringLiteral("= 7"));
         QCOMPARE(u.aufgaben.at(durch.zelle(6, 6)).aufgabe, QStringLiteral("56 : 8"));
-        const Tafel minus = tafelErstellen(u, Rechenzeichen::Minus);
+        const Faktentabelle minus = faktentabelleErstellen(u, Rechenzeichen::Minus);
         QCOMPARE(u.aufgaben.at(minus.zelle(3, 7)).aufgabe, QStringLiteral("12 - 5"));
-        const Tafel plus = tafelErstellen(u, Rechenzeichen::Plus);
+        const Faktentabelle plus = faktentabelleErstellen(u, Rechenzeichen::Plus);
         QCOMPARE(u.aufgaben.at(plus.zelle(4, 6)).aufgabe, QStringLiteral("6 + 6"));
         QCOMPARE(u.aufgaben.at(plus.zelle(3, 4)).aufgabe, QStringLiteral("4 + 5"));
-        for (const Tafel* t : {&mal, &durch, &minus, &plus})
+        for (const Faktentabelle* t : {&mal, &durch, &minus, &plus})
             QVERIFY(t->ausserhalb.isEmpty());
     }
 
-    void tafelAusserhalb()
+    void faktentabelleAusserhalb()
     {
         Sammler s;
         const auto e = protokollformat::lesen(test::protokollVon(
@@ -175,7 +200,7 @@ private Q_SLOTS:
         QVERIFY2(e.protokoll, qPrintable(e.grund));
         s.protokoll(QStringLiteral("eva.txt"), *e.protokoll);
         const Klassenuebersicht u = std::move(s).ergebnis();
-        const Tafel mal = tafelErstellen(u, Rechenzeichen::Mal);
+        const Faktentabelle mal = faktentabelleErstellen(u, Rechenzeichen::Mal);
         QStringList draussen;
         for (int i : mal.ausserhalb)
             draussen << protokollformat::aufgabenzeile(u.aufgaben.at(i).aufgabe, u.aufgaben.at(i).ergebnis);
@@ -229,24 +254,66 @@ private Q_SLOTS:
         }
     }
 
+    // The German forms first, then the short date of the locale the
+    // overview runs under; a two-digit year is this century's.
     void datum_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gebietsschema");
         QTest::addColumn<QDate>("datum");
-        QTest::newRow("zweistellig") << "12.12.26" << QDate(2026, 12, 12);
-        QTest::newRow("vierstellig") << "01.02.2027" << QDate(2027, 2, 1);
-        QTest::newRow("zweistellig 99") << "31.12.99" << QDate(2099, 12, 31);
-        QTest::newRow("31. Februar") << "31.02.26" << QDate();
-        QTest::newRow("einstelliger Tag") << "1.2.26" << QDate();
-        QTest::newRow("Schrägstriche") << "12/12/26" << QDate();
-        QTest::newRow("Wort") << "gestern" << QDate();
-        QTest::newRow("leer") << "" << QDate();
+        QTest::newRow("zweistellig") << "12.12.26" << "C" << QDate(2026, 12, 12);
+        QTest::newRow("vierstellig") << "01.02.2027" << "C" << QDate(2027, 2, 1);
+        QTest::newRow("zweistellig 99") << "31.12.99" << "de_DE" << QDate(2099, 12, 31);
+        QTest::newRow("einstelliger Tag und Monat") << "1.2.26" << "C" << QDate(2026, 2, 1);
+        QTest::newRow("deutsch vor amerikanisch") << "1.2.2026" << "en_US" << QDate(2026, 2, 1);
+        QTest::newRow("31. Februar") << "31.02.26" << "de_DE" << QDate();
+        QTest::newRow("dreistelliges Jahr") << "1.2.202" << "de_DE" << QDate();
+        QTest::newRow("amerikanisch") << "11/12/26" << "en_US" << QDate(2026, 11, 12);
+        QTest::newRow("amerikanisch unter Deutsch") << "11/12/26" << "de_DE" << QDate();
+        QTest::newRow("britisch") << "11/12/2026" << "en_GB" << QDate(2026, 12, 11);
+        QTest::newRow("C") << "3 Nov 2026" << "C" << QDate(2026, 11, 3);
+        QTest::newRow("Wort") << "1. Advent" << "de_DE" << QDate();
+        QTest::newRow("leer") << "" << "en_US" << QDate();
     }
     void datum()
     {
         QFETCH(QString, text);
+        QFETCH(QString, gebietsschema);
         QFETCH(QDate, datum);
-        QCOMPARE(datumLesen(text), datum);
+        QCOMPARE(datumLesen(text, QLocale(gebietsschema)), datum);
+    }
+
+    // The real path: the overview reads the date in the short form of the
+    // locale it runs under (LC_ALL before LANG), in a process of its own.
+    void datumDerSystemsprache()
+    {
+        if (qEnvironmentVariableIsSet("RK_KIND_CSV")) {
+            QString meldungen;
+            QTextStream strom(&meldungen);
+            const Aufruf a = aufrufLesen({qEnvironmentVariable("RK_KIND_ORDNER"), QStringLiteral("--csv"),
+                                          qEnvironmentVariable("RK_KIND_CSV")});
+            QCOMPARE(dateienSchreiben(a, strom), kErfolg);
+            return;
+        }
+        QTemporaryDir tmp;
+        test::Uebung amerikanisch = test::ben();
+        amerikanisch.datum = QStringLiteral("11/12/26");
+        test::speichern(tmp.filePath(QStringLiteral("klasse")), QStringLiteral("ben.txt"), amerikanisch);
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+        umgebung.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        umgebung.insert(QStringLiteral("RK_KIND_ORDNER"), tmp.filePath(QStringLiteral("klasse")));
+        umgebung.insert(QStringLiteral("RK_KIND_CSV"), tmp.filePath(QStringLiteral("p.csv")));
+        QProcess kind;
+        kind.setProcessEnvironment(umgebung);
+        kind.setProcessChannelMode(QProcess::ForwardedChannels);
+        kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("datumDerSystemsprache")});
+        QVERIFY(kind.waitForFinished(60000));
+        QCOMPARE(kind.exitCode(), 0);
+        QFile csvDatei(tmp.filePath(QStringLiteral("p.csv")));
+        QVERIFY(csvDatei.open(QIODevice::ReadOnly));
+        QCOMPARE(csvZeilen(csvDatei.readAll()).constFirst().section(QLatin1Char(';'), PDatum, PDatum),
+                 QStringLiteral("12.11.2026"));
     }
 
     void csvFelder_data()
@@ -264,7 +331,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, feld);
         QFETCH(QString, zeile);
-        const QByteArray bytes = csv({QStringLiteral("Kopf"), QStringLiteral("K")}, {{feld, QStringLiteral("x")}});
+        const QByteArray bytes = csv({QStringLiteral("Kopf"), QStringLiteral("K")}, {{feld, QStringLiteral("x")}}, {0});
         QCOMPARE(alsText(bytes), QStringLiteral("Kopf;K\r\n") + zeile);
     }
 
@@ -276,8 +343,8 @@ private Q_SLOTS:
         QCOMPARE(dezimal(2.0 / 3), QStringLiteral("0,7"));
     }
 
-    // Links to folders are not followed, links to files are read, a file
-    // over 1 MB and a pipe are left alone.
+    // Links to folders are not followed, a link to a file is that file, a
+    // file over 1 MB and a pipe are left alone.
     void dateisuche()
     {
         QTemporaryDir tmp;
@@ -291,14 +358,17 @@ private Q_SLOTS:
         QCOMPARE(::mkfifo(QFile::encodeName(d.filePath(QStringLiteral("rohr"))).constData(), 0600), 0);
         test::schreiben(d.filePath(QStringLiteral(".versteckt/x.txt")), "x");
 
-        QCOMPARE(dateienSuchen(tmp.path()).dateien,
+        QStringList dateien;
+        for (const Fundstelle& f : dateienSuchen(tmp.path()).dateien)
+            dateien << f.name;
+        QCOMPARE(dateien,
                  QStringList({".versteckt/x.txt", "genau_1_MB.txt", "gross.txt", "unten/ben.txt", "verweis_datei.txt"}));
         const Einlesergebnis e = ordnerEinlesen(tmp.path());
-        QCOMPARE(e.uebersicht.protokolle.size(), 2);
+        QCOMPARE(e.uebersicht.protokolle.size(), 1);
         QCOMPARE(uebersprungenText(e.uebersicht),
                  QStringList({".versteckt/x.txt: keine Protokolldatei: in Zeile 1 fehlt „ - “ vor dem Datum",
                               "genau_1_MB.txt: keine Protokolldatei: in Zeile 1 fehlt „ - “ vor dem Datum",
-                              "gross.txt: größer als 1 MB"}));
+                              "gross.txt: größer als 1 MB", "verweis_datei.txt: dieselbe Datei wie „unten/ben.txt“"}));
     }
 
     void nichtLesbar()
@@ -316,6 +386,35 @@ private Q_SLOTS:
         QCOMPARE(uebersprungenText(e.uebersicht),
                  QStringList({"gesperrt.txt: nicht lesbar: keine Berechtigung",
                               "zu/: Ordner nicht lesbar: keine Berechtigung"}));
+    }
+
+    // A run started right after warten(): the queued end of the first run
+    // must neither end it nor wait for it (which would block the window).
+    void zweitesEinlesen()
+    {
+        QSemaphore freigabe;
+        std::atomic<bool> freigegeben{false};
+        Einleser einleser(nullptr, [&](const QString& ordner, Fortschritt*) {
+            if (ordner == QLatin1String("zweiter"))
+                freigegeben = freigabe.tryAcquire(1, 10000);
+            Einlesergebnis e;
+            e.ordnerFehler = ordner; // which run it was
+            return e;
+        });
+        int fertig = 0;
+        connect(&einleser, &Einleser::fertig, this, [&fertig] { ++fertig; });
+        einleser.starten(QStringLiteral("erster"));
+        einleser.warten();
+        QCOMPARE(fertig, 1);
+        einleser.starten(QStringLiteral("zweiter"));
+        QCoreApplication::processEvents(); // the end of the first run, queued
+        QVERIFY(einleser.laeuft());
+        QCOMPARE(fertig, 1);
+        freigabe.release();
+        QTRY_VERIFY(!einleser.laeuft());
+        QVERIFY(freigegeben);
+        QCOMPARE(fertig, 2);
+        QCOMPARE(einleser.ergebnis().ordnerFehler, QStringLiteral("zweiter"));
     }
 
     void abbrechen()
@@ -338,6 +437,196 @@ private Q_SLOTS:
                  QStringLiteral("nicht vorhanden"));
         QCOMPARE(ordnerEinlesen(QDir(m_ordner).filePath(QStringLiteral("ben.txt"))).ordnerFehler,
                  QStringLiteral("kein Ordner"));
+    }
+
+    // A text from a file that a spreadsheet would take for a formula gets
+    // an apostrophe in front; a computed number stays a number, also a
+    // negative one.
+    void csvFormeln_data()
+    {
+        QTest::addColumn<QString>("zeichen");
+        QTest::newRow("=") << "=";
+        QTest::newRow("+") << "+";
+        QTest::newRow("-") << "-";
+        QTest::newRow("@") << "@";
+        QTest::newRow("Tabulator") << "\t";
+        QTest::newRow("Wagenrücklauf") << "\r";
+    }
+    void csvFormeln()
+    {
+        QFETCH(QString, zeichen);
+        test::Uebung u = test::meyer();
+        u.name = zeichen + QStringLiteral("SUMME(1)");
+        u.klasse = zeichen + QStringLiteral("2+3");
+        u.datum = zeichen + QStringLiteral("1");
+        const QString text = test::protokollVon(u).replace(QStringLiteral("Übungszeit: 0 Minuten"),
+                                                           QStringLiteral("Übungszeit: -3 Minuten"));
+        const Klassenuebersicht k = uebersichtVon({{zeichen + QStringLiteral("datei.txt"), text}});
+        auto zelle = [](const QString& inhalt) {
+            const QString mit = QLatin1Char('\'') + inhalt;
+            return mit.contains(QLatin1Char('\r')) ? QLatin1Char('"') + mit + QLatin1Char('"') : mit;
+        };
+        QCOMPARE(csvZeilen(protokolleCsv(k)),
+                 QStringList({QStringList{zelle(u.name), zelle(u.klasse), zelle(u.datum), "1", "-3", "1", "0", "0,0",
+                                          "4,0", zelle(zeichen + QStringLiteral("datei.txt"))}
+                                  .join(QLatin1Char(';'))}));
+        QCOMPARE(csvZeilen(aufgabenCsv(k)), QStringList({"7 · 8;56;2;1;0;50,0;4,5;54;1"}));
+    }
+
+    // One pupil is one row, however the name and class were typed; the
+    // spelling met most often shows, on a tie the latest.
+    void einSchueler_data()
+    {
+        QTest::addColumn<QStringList>("protokolle"); // name|class|date, in file order
+        QTest::addColumn<QStringList>("schueler");   // as shown / protocols
+        QTest::addColumn<QStringList>("klassen");
+        const QString nbsp(QChar(0x00A0));
+        QTest::newRow("Leerraum im Namen")
+            << QStringList{"Anna Maria|3 a|10.11.26", "Anna  Maria|3 a|11.11.26", "Anna" + nbsp + "Maria|3 a|12.11.26",
+                           "Anna Maria|3 a|13.11.26", "Anna\tMaria|3 a|14.11.26"}
+            << QStringList{"Anna Maria (3 a)/5"} << QStringList{"3 a"};
+        QTest::newRow("Klasse mit und ohne Blank")
+            << QStringList{"Ben|3a|10.11.26", "Ben|3 a|11.11.26", "Carla|3 a|12.11.26", "Dora|3" + nbsp + "a|12.11.26"}
+            << QStringList{"Ben (3 a)/2", "Carla (3 a)/1", "Dora (3 a)/1"} << QStringList{"3 a"};
+        QTest::newRow("groß und klein")
+            << QStringList{"anna|3 A|17.11.26", "Anna|3 a|10.11.26", "ANNA|3a|11.11.26", "Anna|3 a|12.11.26"}
+            << QStringList{"Anna (3 a)/4"} << QStringList{"3 a"};
+        QTest::newRow("Gleichstand: die spätere")
+            << QStringList{"Eva|4b|10.11.26", "eva|4 B|12.11.26"} << QStringList{"eva (4 B)/2"} << QStringList{"4 B"};
+        QTest::newRow("Blanks außen") << QStringList{" Anna |3 a |10.11.26", "Anna| 3 a|11.11.26", "Anna |3 a|12.11.26"}
+                                      << QStringList{"Anna (3 a)/3"} << QStringList{"3 a"};
+        QTest::newRow("ohne Klasse") << QStringList{"Ben||10.11.26", "Ben| |11.11.26"} << QStringList{"Ben/2"}
+                                     << QStringList();
+        QTest::newRow("verschiedene bleiben verschieden")
+            << QStringList{"Anna|3 a|10.11.26", "Anna|3 b|10.11.26", "Anna Maria|3 a|10.11.26", "AnnaMaria|3 a|10.11.26"}
+            << QStringList{"Anna (3 a)/1", "Anna Maria (3 a)/1", "AnnaMaria (3 a)/1", "Anna (3 b)/1"}
+            << QStringList{"3 a", "3 b"};
+    }
+    void einSchueler()
+    {
+        QFETCH(QStringList, protokolle);
+        QFETCH(QStringList, schueler);
+        QFETCH(QStringList, klassen);
+        QList<std::pair<QString, QString>> dateien;
+        for (const QString& p : protokolle) {
+            dateien.append({QStringLiteral("%1.txt").arg(dateien.size()), test::protokollVon(test::meyerAls(p))});
+        }
+        const Klassenuebersicht k = uebersichtVon(dateien);
+        QStringList namen;
+        for (const Schueler& s : k.schueler)
+            namen << s.anzeige() + QLatin1Char('/') + QString::number(s.protokolle.size());
+        QCOMPARE(namen, schueler);
+        QCOMPARE(k.klassen, klassen);
+        // Every pupil failed 7 · 8 once.
+        QCOMPARE(k.aufgaben.constFirst().schuelerMitFehlversuch.size(), schueler.size());
+        // The protocol rows keep the spelling of their files.
+        QStringList geschrieben;
+        for (const QString& zeile : csvZeilen(protokolleCsv(k)))
+            geschrieben << zeile.section(QLatin1Char(';'), 0, 1).replace(QLatin1Char(';'), QLatin1Char('|'));
+        for (const QString& p : protokolle)
+            QVERIFY2(geschrieben.contains(p.section(QLatin1Char('|'), 0, 1)), qPrintable(p));
+    }
+
+    // A file reached by several names is read once: under its own name
+    // where the folder has it, otherwise under the first.
+    void einmalGelesen_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("gelesen");
+        QTest::addColumn<QStringList>("uebersprungen");
+        QTest::newRow("Verknüpfung") << "symlink" << "unten/ben.txt"
+                                     << QStringList{"a_verweis.txt: dieselbe Datei wie „unten/ben.txt“"};
+        QTest::newRow("harter Link") << "link" << "a_verweis.txt"
+                                     << QStringList{"unten/ben.txt: dieselbe Datei wie „a_verweis.txt“"};
+        QTest::newRow("Verknüpfung auf Verknüpfung")
+            << "kette" << "unten/ben.txt"
+            << QStringList{"a_verweis.txt: dieselbe Datei wie „unten/ben.txt“",
+                           "b_verweis.txt: dieselbe Datei wie „unten/ben.txt“"};
+        QTest::newRow("nach draußen") << "draussen" << "a_verweis.txt" << QStringList();
+    }
+    void einmalGelesen()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, gelesen);
+        QFETCH(QStringList, uebersprungen);
+        QTemporaryDir tmp;
+        const QDir d(tmp.path());
+        const QString ordner = d.filePath(QStringLiteral("klasse"));
+        test::speichern(ordner, QStringLiteral("unten/ben.txt"), test::ben());
+        test::speichern(tmp.path(), QStringLiteral("draussen.txt"), test::ben());
+        const QString ziel = QDir(ordner).filePath(QStringLiteral("unten/ben.txt"));
+        const QString verweis = QDir(ordner).filePath(QStringLiteral("a_verweis.txt"));
+        if (art == QLatin1String("symlink")) {
+            QVERIFY(QFile::link(ziel, verweis));
+        } else if (art == QLatin1String("link")) {
+            QCOMPARE(::link(QFile::encodeName(ziel).constData(), QFile::encodeName(verweis).constData()), 0);
+        } else if (art == QLatin1String("kette")) {
+            QVERIFY(QFile::link(ziel, verweis));
+            QVERIFY(QFile::link(verweis, QDir(ordner).filePath(QStringLiteral("b_verweis.txt"))));
+        } else {
+            QVERIFY(QFile::remove(ziel));
+            QVERIFY(QFile::link(d.filePath(QStringLiteral("draussen.txt")), verweis));
+        }
+        const Einlesergebnis e = ordnerEinlesen(ordner);
+        QCOMPARE(e.uebersicht.protokolle.size(), 1);
+        QCOMPARE(e.uebersicht.protokolle.constFirst().datei, gelesen);
+        QCOMPARE(uebersprungenText(e.uebersicht), uebersprungen);
+    }
+
+    // Names that are not UTF-8 (a zip file from Windows): the files are
+    // read by their bytes and shown with a replacement character.
+    void nichtUtf8()
+    {
+        QTemporaryDir tmp;
+        const QByteArray ordner = QFile::encodeName(tmp.path());
+        QCOMPARE(::mkdir((ordner + "/Kl\xE4sse").constData(), 0755), 0);
+        test::rohSchreiben(ordner + "/J\xF6rg.txt", test::gespeichert(test::ben()));
+        test::rohSchreiben(ordner + "/Kl\xE4sse/anna.txt", test::gespeichert(test::annaErste()));
+        const Einlesergebnis e = ordnerEinlesen(tmp.path());
+        QCOMPARE(uebersprungenText(e.uebersicht), QStringList());
+        QStringList dateien;
+        for (const ProtokollEintrag& p : e.uebersicht.protokolle)
+            dateien << p.datei;
+        const QString ersatz(QChar(0xFFFD));
+        QCOMPARE(dateien, QStringList({"J" + ersatz + "rg.txt", "Kl" + ersatz + "sse/anna.txt"}));
+    }
+
+    // "Nicht gelöst" counts how often a task was given up, in both tables.
+    void nichtGeloest_data()
+    {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<int>("protokoll");
+        QTest::addColumn<QList<int>>("aufgaben"); // per task, in the order of the lines
+        const QString sechs = pf::aufgabenzeile(QStringLiteral("6 + 6"), QStringLiteral("12"));
+        const QString sieben = pf::aufgabenzeile(QStringLiteral("7 + 7"), QStringLiteral("14"));
+        QTest::newRow("einmal") << QStringList{sechs + test::falsch(11, 1) + pf::kNichtGeloest} << 1 << QList<int>{1};
+        QTest::newRow("in zwei Durchläufen")
+            << QStringList{sechs + test::falsch(11, 1) + pf::kNichtGeloest + test::falsch(13, 2) + pf::kNichtGeloest}
+            << 2 << QList<int>{2};
+        QTest::newRow("zuletzt gelöst")
+            << QStringList{sechs + test::falsch(11, 1) + pf::kNichtGeloest + test::richtig(2),
+                           sieben + test::falsch(15, 1) + pf::kNichtGeloest}
+            << 2 << QList<int>{1, 1};
+        QTest::newRow("nie") << QStringList{sechs + test::falsch(11, 1) + test::richtig(2)} << 0 << QList<int>{0};
+    }
+    void nichtGeloest()
+    {
+        QFETCH(QStringList, zeilen);
+        QFETCH(int, protokoll);
+        QFETCH(QList<int>, aufgaben);
+        test::Uebung u = test::ben();
+        u.zeilen = zeilen;
+        const Klassenuebersicht k = uebersichtVon({{QStringLiteral("ben.txt"), test::protokollVon(u)}});
+        QCOMPARE(k.protokolle.constFirst().nichtGeloest, protokoll);
+        QCOMPARE(csvZeilen(protokolleCsv(k)).constFirst().section(QLatin1Char(';'), PNichtGeloest, PNichtGeloest),
+                 QString::number(protokoll));
+        for (int i = 0; i < aufgaben.size(); ++i) {
+            const QString aufgabe = zeilen.at(i).section(QStringLiteral(" = "), 0, 0);
+            const auto a = std::find_if(k.aufgaben.cbegin(), k.aufgaben.cend(),
+                                        [&](const Aufgabenstatistik& x) { return x.aufgabe == aufgabe; });
+            QVERIFY(a != k.aufgaben.cend());
+            QCOMPARE(a->nichtGeloest, aufgaben.at(i));
+        }
     }
 
     void aufruf_data()

@@ -10,7 +10,7 @@
 
 #include "overview/klassenuebersicht.h"
 #include "overview/tabellen.h"
-#include "overview/tafel.h"
+#include "overview/faktentabelle.h"
 #include "overview/uebersichtdruck.h"
 
 #include <QRandomGenerator>
@@ -207,16 +207,33 @@ private Q_SLOTS:
             QVERIFY(p.ersterVersuchRichtig <= p.aufgabenzeilen && p.nichtGeloest <= p.aufgabenzeilen);
             protokollAufgegeben += p.nichtGeloest;
         }
-        QVERIFY(protokollAufgegeben <= aufgabenAufgegeben);
+        // Both tables count each give-up.
+        QCOMPARE(protokollAufgegeben, aufgabenAufgegeben);
         int schuelerFehler = 0;
         for (const Schueler& s : u.schueler)
-            for (const Einzelwert& w : s.aufgaben)
+            for (const Antwortzahlen& w : s.aufgaben)
                 schuelerFehler += w.fehlversuche;
         QCOMPARE(schuelerFehler, fehler);
 
+        // The classes taken one by one add up to the whole.
+        int klassenProtokolle = 0;
+        int klassenAntworten = 0;
+        for (int k = -1; k < u.klassen.size(); ++k) {
+            const Klassenuebersicht teil = nurKlasse(u, k);
+            klassenProtokolle += static_cast<int>(teil.protokolle.size());
+            int teilFehler = 0;
+            for (const Aufgabenstatistik& a : teil.aufgaben) {
+                klassenAntworten += a.antworten;
+                teilFehler += a.fehlversuche;
+            }
+            QCOMPARE(teilFehler, teil.fehlversuche());
+        }
+        QCOMPARE(klassenProtokolle, u.protokolle.size());
+        QCOMPARE(klassenAntworten, aufgabenAntworten);
+
         // Every task of a sign has one cell or is listed beside the table.
         for (Rechenzeichen zeichen : {Rechenzeichen::Plus, Rechenzeichen::Minus, Rechenzeichen::Mal, Rechenzeichen::Durch}) {
-            const Tafel t = tafelErstellen(u, zeichen);
+            const Faktentabelle t = faktentabelleErstellen(u, zeichen);
             QList<int> gesehen = t.ausserhalb;
             for (int zelle : t.zellen)
                 if (zelle >= 0)

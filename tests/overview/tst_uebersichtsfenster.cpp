@@ -4,12 +4,11 @@
 // and printing through the dialog double, and what a screen reader hears.
 
 #include "beispielordner.h"
+#include "fensterzugriff.h"
 
+#include "overview/faktentabelle.h"
 #include "overview/frm_uebersicht.h"
 #include "overview/seite_protokolle.h"
-#include "overview/seite_schueler.h"
-#include "overview/seite_tabelle.h"
-#include "overview/seite_tafel.h"
 #include "overview/tabellen.h"
 #include "overview/verlaufsdiagramm.h"
 #include "ui/aussehen.h"
@@ -34,6 +33,7 @@
 
 using namespace rk;
 using namespace rk::uebersicht;
+using rk::test::kind;
 
 namespace {
 
@@ -70,6 +70,14 @@ QByteArray csvDatei(const QString& text)
     return "\xEF\xBB\xBF" + text.toUtf8();
 }
 
+// A folder of practices, each given as name|class|date and saved as the
+// program saves it, one file each.
+void ordnerMit(const QString& ordner, const QStringList& uebungen)
+{
+    for (int i = 0; i < uebungen.size(); ++i)
+        test::speichern(ordner, QStringLiteral("%1.txt").arg(i), test::meyerAls(uebungen.at(i)));
+}
+
 } // namespace
 
 class TstUebersichtsfenster : public QObject {
@@ -88,34 +96,34 @@ private Q_SLOTS:
         test::beispielordnerAnlegen(m_ordner);
         m_f = std::make_unique<FrmUebersicht>(m_dialoge);
         m_f->show();
-        QVERIFY(!m_f->cmdDrucken->isEnabled());
+        QVERIFY(!kind<QPushButton>(m_f.get(), "cmdDrucken")->isEnabled());
         m_dialoge.ordner.push_back(m_ordner);
-        m_f->cmdOrdner->click();
-        QVERIFY(m_f->einleser().laeuft() || m_f->fraFortschritt->isVisible());
+        kind<QPushButton>(m_f.get(), "cmdOrdner")->click();
+        QVERIFY(m_f->einleser().laeuft() || kind<QWidget>(m_f.get(), "fraFortschritt")->isVisible());
         QTRY_VERIFY(!m_f->einleser().laeuft());
-        QVERIFY(m_f->fraFortschritt->isHidden());
-        QVERIFY(m_f->cmdDrucken->isEnabled());
+        QVERIFY(kind<QWidget>(m_f.get(), "fraFortschritt")->isHidden());
+        QVERIFY(kind<QPushButton>(m_f.get(), "cmdDrucken")->isEnabled());
     }
     void cleanupTestCase() { m_f.reset(); }
 
     void tabellen()
     {
-        QCOMPARE(zeilen(m_f->seiteProtokolle->tblProtokolle), csvZeilen(test::erwarteteProtokolle()));
-        QCOMPARE(zeilen(m_f->seiteAufgaben->tabelle), csvZeilen(test::erwarteteAufgaben()));
-        QStringList uebersprungen = zeilen(m_f->seiteUebersprungen->tabelle);
+        QCOMPARE(zeilen(kind<QTableView>(m_f.get(), "tblProtokolle")), csvZeilen(test::erwarteteProtokolle()));
+        QCOMPARE(zeilen(kind<QTableView>(m_f.get(), "tblAufgaben")), csvZeilen(test::erwarteteAufgaben()));
+        QStringList uebersprungen = zeilen(kind<QTableView>(m_f.get(), "tblUebersprungen"));
         uebersprungen.replaceInStrings(QStringLiteral(";"), QStringLiteral(": "));
         QCOMPARE(uebersprungen, test::erwarteteUebersprungene());
-        QCOMPARE(m_f->tabSeiten->tabText(4), QStringLiteral("Übersprungen (5)"));
-        QCOMPARE(m_f->lblZusammenfassung->text(),
-                 QStringLiteral("7 Protokolle von 4 Schülern aus 2 Klassen, 10.11.2026 bis 17.11.2026 · "
+        QCOMPARE(kind<QTabWidget>(m_f.get(), "tabSeiten")->tabText(4), QStringLiteral("Übersprungen (5)"));
+        QCOMPARE(kind<QLabel>(m_f.get(), "lblZusammenfassung")->text(),
+                 QStringLiteral("7 Protokolle von 4 Schülern aus 2 Klassen, 10.11.2026 bis 17.11.2026, 1 ohne Datum · "
                                 "17 Fehlversuche · 5 Dateien übersprungen"));
-        QVERIFY(m_f->lblOrdner->text().endsWith(QStringLiteral("klasse")));
+        QVERIFY(kind<QLabel>(m_f.get(), "lblOrdner")->text().endsWith(QStringLiteral("klasse")));
     }
 
     // A click on a column title sorts by numbers, not by text.
     void sortieren()
     {
-        QTableView* t = m_f->seiteProtokolle->tblProtokolle;
+        QTableView* t = kind<QTableView>(m_f.get(), "tblProtokolle");
         t->sortByColumn(PAufgaben, Qt::DescendingOrder);
         QCOMPARE(t->model()->index(0, PAufgaben).data().toString(), QStringLiteral("6"));
         QCOMPARE(t->model()->index(6, PAufgaben).data().toString(), QStringLiteral("1"));
@@ -124,7 +132,7 @@ private Q_SLOTS:
         t->sortByColumn(-1, Qt::AscendingOrder);
 
         // Tasks by sign, then by their numbers.
-        QTableView* a = m_f->seiteAufgaben->tabelle;
+        QTableView* a = kind<QTableView>(m_f.get(), "tblAufgaben");
         a->sortByColumn(AAufgabe, Qt::AscendingOrder);
         QStringList aufgaben;
         for (const QString& z : zeilen(a))
@@ -139,53 +147,67 @@ private Q_SLOTS:
         QTest::addColumn<QString>("klasse");
         QTest::addColumn<QString>("schueler");
         QTest::addColumn<QStringList>("dateien");
+        QTest::addColumn<int>("von");
         QTest::addColumn<QString>("auswahl");
         QTest::newRow("alle") << "Alle Klassen" << "Alle Schüler"
                               << QStringList{"ben.txt", "3a/anna_1.txt", "kopien/anna_lf.txt", "kopien/anna_utf8.txt",
                                              "3a/anna_2.txt", "3a/carla.txt", "meyer.txt"}
-                              << "alle";
+                              << 7 << "alle";
         QTest::newRow("3 a") << "3 a" << "Alle Schüler"
                              << QStringList{"3a/anna_1.txt", "kopien/anna_lf.txt", "kopien/anna_utf8.txt",
                                             "3a/anna_2.txt", "3a/carla.txt"}
-                             << "Klasse 3 a";
-        QTest::newRow("Carla") << "3 a" << "Carla (3 a)" << QStringList{"3a/carla.txt"} << "Carla (3 a)";
-        QTest::newRow("ohne Klasse") << "ohne Klasse" << "Alle Schüler" << QStringList{"ben.txt"} << "ohne Klasse";
+                             << 5 << "Klasse 3 a";
+        QTest::newRow("Carla") << "3 a" << "Carla (3 a)" << QStringList{"3a/carla.txt"} << 5 << "Carla (3 a)";
+        QTest::newRow("ohne Klasse") << "ohne Klasse" << "Alle Schüler" << QStringList{"ben.txt"} << 1 << "ohne Klasse";
     }
+    // The class for the whole window, a pupil on the page of the protocols;
+    // the print says which protocols it shows.
     void filter()
     {
         QFETCH(QString, klasse);
         QFETCH(QString, schueler);
         QFETCH(QStringList, dateien);
+        QFETCH(int, von);
         QFETCH(QString, auswahl);
-        SeiteProtokolle* s = m_f->seiteProtokolle;
-        s->cboKlasse->setCurrentText(klasse);
-        QCOMPARE(s->cboKlasse->currentText(), klasse);
-        s->cboSchueler->setCurrentText(schueler);
-        QCOMPARE(s->cboSchueler->currentText(), schueler);
+        auto* klassenwahl = kind<QComboBox>(m_f.get(), "cboKlasse");
+        auto* s = kind<QWidget>(m_f.get(), "seiteProtokolle");
+        auto* schuelerwahl = kind<QComboBox>(s, "cboSchueler");
+        klassenwahl->setCurrentText(klasse);
+        QCOMPARE(klassenwahl->currentText(), klasse);
+        schuelerwahl->setCurrentText(schueler);
+        QCOMPARE(schuelerwahl->currentText(), schueler);
         QStringList gezeigt;
-        for (const QString& z : zeilen(s->tblProtokolle))
+        for (const QString& z : zeilen(kind<QTableView>(s, "tblProtokolle")))
             gezeigt << z.section(QLatin1Char(';'), PDatei, PDatei);
         QCOMPARE(gezeigt, dateien);
-        QCOMPARE(s->lblAnzahl->text(), QStringLiteral("%1 von 7 Protokollen").arg(dateien.size()));
-        QCOMPARE(s->auswahlText(), auswahl);
-        s->cboKlasse->setCurrentIndex(0);
+        QCOMPARE(kind<QLabel>(s, "lblAnzahl")->text(), QStringLiteral("%1 von %2 Protokollen").arg(dateien.size()).arg(von));
+
+        auto aufzeichnung = std::make_shared<ui::Druckaufzeichnung>();
+        m_dialoge.drucker = ui::testDrucker(aufzeichnung);
+        kind<QPushButton>(m_f.get(), "cmdDrucken")->click();
+        QStringList texte;
+        for (const auto& z : aufzeichnung->zeichen)
+            texte << z.text;
+        QVERIFY2(texte.contains(QStringLiteral("Protokolle (%1)").arg(auswahl)), qPrintable(texte.join(QLatin1Char('|'))));
+        schuelerwahl->setCurrentIndex(0);
+        klassenwahl->setCurrentIndex(0);
     }
 
     // A double click shows the text of the file.
     void protokollZeigen()
     {
-        QTableView* t = m_f->seiteProtokolle->tblProtokolle;
+        QTableView* t = kind<QTableView>(m_f.get(), "tblProtokolle");
         const QModelIndex meyer = t->model()->index(6, 0);
         t->scrollTo(meyer);
         // A double click is a click and then the double click event.
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(meyer).center());
         QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(meyer).center());
-        Protokollfenster* p = m_f->seiteProtokolle->frmProtokoll;
+        auto* p = kind<Protokollfenster>(m_f.get(), "frmProtokoll");
         QTRY_VERIFY(p->isVisible());
         QCOMPARE(p->windowTitle(), QStringLiteral("Protokoll: Meyer, Lisa - Marie (4b), 13.11.2026"));
-        QCOMPARE(p->txtProtokoll->toPlainText(),
+        QCOMPARE(kind<QPlainTextEdit>(p, "txtProtokoll")->toPlainText(),
                  test::protokollVon(test::meyer()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + "\n");
-        p->cmdSchliessen->click();
+        kind<QPushButton>(p, "cmdSchliessen")->click();
         QVERIFY(!p->isVisible());
 
         // The Enter key on the first row: Ben's protocol.
@@ -193,33 +215,36 @@ private Q_SLOTS:
         t->setCurrentIndex(t->model()->index(0, 0));
         QTest::keyClick(t, Qt::Key_Return);
         QTRY_VERIFY(p->isVisible());
-        QVERIFY(p->txtProtokoll->toPlainText().startsWith(QStringLiteral("Ben - 12.11.26\n")));
+        QVERIFY(kind<QPlainTextEdit>(p, "txtProtokoll")->toPlainText().startsWith(QStringLiteral("Ben - 12.11.26\n")));
         p->close();
     }
 
     // Choosing a cell by mouse or keyboard lists who failed that fact.
-    void tafel()
+    void faktentabelle()
     {
-        SeiteTafel* s = m_f->seiteTafel;
-        m_f->tabSeiten->setCurrentWidget(s);
-        s->tabRechenart->setCurrentIndex(2);
-        QCOMPARE(s->tabRechenart->tabText(2), QStringLiteral("Multiplikation"));
-        QTableView* t = s->tblTafel;
+        auto* s = kind<QWidget>(m_f.get(), "seiteFaktentabelle");
+        kind<QTabWidget>(m_f.get(), "tabSeiten")->setCurrentWidget(s);
+        auto* rechenart = kind<QTabBar>(s, "tabRechenart");
+        rechenart->setCurrentIndex(2);
+        QCOMPARE(rechenart->tabText(2), QStringLiteral("Multiplikation"));
+        auto* aufgabe = kind<QLabel>(s, "lblAufgabe");
+        auto* schueler = kind<QListWidget>(s, "lstSchueler");
+        QTableView* t = kind<QTableView>(s, "tblFaktentabelle");
         const QModelIndex siebenMalAcht = t->model()->index(6, 6);
         QCOMPARE(siebenMalAcht.data().toString(), QStringLiteral("7 · 8\n42,9 %"));
         QCOMPARE(siebenMalAcht.data(Qt::BackgroundRole).value<QColor>(), quotenfarbe(6 * 100.0 / 14));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(siebenMalAcht).center());
-        QCOMPARE(s->lblAufgabe->text(), QStringLiteral("7 · 8 = 56\n14 Antworten, 6 Fehlversuche (42,9 %)"));
+        QCOMPARE(aufgabe->text(), QStringLiteral("7 · 8 = 56\n14 Antworten, 6 Fehlversuche (42,9 %)"));
         QStringList liste;
-        for (int i = 0; i < s->lstSchueler->count(); ++i)
-            liste << s->lstSchueler->item(i)->text();
+        for (int i = 0; i < schueler->count(); ++i)
+            liste << schueler->item(i)->text();
         QCOMPARE(liste, QStringList({"Anna (3 a): 5 Fehlversuche", "Meyer, Lisa - Marie (4b): 1 Fehlversuch"}));
 
         // One to the left: 6 · 8, which nobody met.
         t->setFocus();
         QTest::keyClick(t, Qt::Key_Left);
         QCOMPARE(t->currentIndex().column(), 5);
-        QCOMPARE(s->lblAufgabe->text(), QStringLiteral("6 · 8 = 48\nvon niemandem gerechnet"));
+        QCOMPARE(aufgabe->text(), QStringLiteral("6 · 8 = 48\nvon niemandem gerechnet"));
         QCOMPARE(t->currentIndex().data().toString(), QStringLiteral("6 · 8\n–"));
         QCOMPARE(t->currentIndex().data(Qt::BackgroundRole).value<QColor>(), nichtGerechnetFarbe());
 
@@ -235,50 +260,52 @@ private Q_SLOTS:
                  QStringLiteral("6 · 8 = 48: von niemandem gerechnet, grau"));
 
         // Division: "56 : 8" where "7 · 8" was.
-        s->tabRechenart->setCurrentIndex(3);
+        rechenart->setCurrentIndex(3);
         QCOMPARE(t->model()->index(6, 6).data().toString(), QStringLiteral("56 : 8\n50,0 %"));
         QCOMPARE(t->model()->headerData(6, Qt::Vertical).toString(), QStringLiteral(": 8"));
         QCOMPARE(t->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("= 7"));
-        QVERIFY(s->lblLegende->text().contains(QStringLiteral("grau: noch von niemandem gerechnet")));
+        QVERIFY(kind<QLabel>(s, "lblLegende")->text().contains(QStringLiteral("grau: noch von niemandem gerechnet")));
     }
 
     void schueler()
     {
-        SeiteSchueler* s = m_f->seiteSchueler;
-        m_f->tabSeiten->setCurrentWidget(s);
-        s->cboSchueler->setCurrentText(QStringLiteral("Anna (3 a)"));
-        QCOMPARE(s->lblUeberblick->text(), QStringLiteral("4 Protokolle an 2 Tagen, zusammen 11 Fehlversuche"));
-        QCOMPARE(zeilen(s->tblVerlauf), QStringList({"10.11.2026;3;18;9;0,5;3,2", "17.11.2026;1;2;2;1,0;2,0"}));
-        QCOMPARE(zeilen(s->tblSchwierigste), QStringList({"56 : 8 = 7;12;6;50,0", "7 · 8 = 56;12;5;41,7"}));
-        QCOMPARE(s->imgVerlauf->accessibleDescription(),
+        auto* s = kind<QWidget>(m_f.get(), "seiteSchueler");
+        kind<QTabWidget>(m_f.get(), "tabSeiten")->setCurrentWidget(s);
+        auto* wahl = kind<QComboBox>(s, "cboSchueler");
+        auto* diagramm = kind<Verlaufsdiagramm>(s, "imgVerlauf");
+        wahl->setCurrentText(QStringLiteral("Anna (3 a)"));
+        QCOMPARE(kind<QLabel>(s, "lblUeberblick")->text(), QStringLiteral("4 Protokolle an 2 Tagen, zusammen 11 Fehlversuche"));
+        QCOMPARE(zeilen(kind<QTableView>(s, "tblVerlauf")), QStringList({"10.11.2026;3;18;9;0,5;3,2", "17.11.2026;1;2;2;1,0;2,0"}));
+        QCOMPARE(zeilen(kind<QTableView>(s, "tblSchwierigste")), QStringList({"56 : 8 = 7;12;6;50,0", "7 · 8 = 56;12;5;41,7"}));
+        QCOMPARE(diagramm->accessibleDescription(),
                  QStringLiteral("Verlauf von Anna (3 a): 2 Übungstage vom 10.11.2026 bis 17.11.2026. "
                                 "Fehlversuche je Aufgabe: zuerst 0,5, zuletzt 1,0. Mittlere Zeit richtiger Antworten: "
                                 "zuerst 3,2 s, zuletzt 2,0 s. Alle Werte stehen in der Tabelle darunter."));
-        s->cboSchueler->setCurrentText(QStringLiteral("Carla (3 a)"));
-        QCOMPARE(s->lblSchwierigste->text(), QStringLiteral("Keine Aufgabe mit Fehlversuch"));
-        QCOMPARE(s->imgVerlauf->accessibleDescription(),
+        wahl->setCurrentText(QStringLiteral("Carla (3 a)"));
+        QCOMPARE(kind<QLabel>(s, "lblSchwierigste")->text(), QStringLiteral("Keine Aufgabe mit Fehlversuch"));
+        QCOMPARE(diagramm->accessibleDescription(),
                  QStringLiteral("Verlauf von Carla (3 a): kein Übungstag mit lesbarem Datum."));
-        QCOMPARE(zeilen(s->tblVerlauf), QStringList({"1. Advent;1;1;0;0,0;2,0"}));
+        QCOMPARE(zeilen(kind<QTableView>(s, "tblVerlauf")), QStringList({"1. Advent;1;1;0;0,0;2,0"}));
     }
 
     void csvSpeichern()
     {
         const QString pfad = m_tmp.filePath(QStringLiteral("protokolle.csv"));
         m_dialoge.speicherpfade = {pfad};
-        m_f->cmdProtokolleCsv->click();
+        kind<QPushButton>(m_f.get(), "cmdProtokolleCsv")->click();
         QCOMPARE(m_dialoge.vorschlaege.constLast(), QStringLiteral("protokolle.csv"));
         QCOMPARE(leseDatei(pfad), csvDatei(test::erwarteteProtokolle()));
 
         const QString aufgaben = m_tmp.filePath(QStringLiteral("aufgaben.csv"));
         m_dialoge.speicherpfade = {aufgaben};
-        m_f->cmdAufgabenCsv->click();
+        kind<QPushButton>(m_f.get(), "cmdAufgabenCsv")->click();
         QCOMPARE(leseDatei(aufgaben), csvDatei(test::erwarteteAufgaben()));
 
         // Cancelled: nothing written; a folder in the way: a message.
         m_dialoge.speicherpfade = {QString()};
-        m_f->cmdAufgabenCsv->click();
+        kind<QPushButton>(m_f.get(), "cmdAufgabenCsv")->click();
         m_dialoge.speicherpfade = {m_tmp.path()};
-        m_f->cmdAufgabenCsv->click();
+        kind<QPushButton>(m_f.get(), "cmdAufgabenCsv")->click();
         QCOMPARE(m_dialoge.meldungen().size(), 1);
         QVERIFY(m_dialoge.meldungen().constFirst().contains(QStringLiteral("wurde nicht gespeichert")));
         m_dialoge.aufrufe.clear();
@@ -289,9 +316,9 @@ private Q_SLOTS:
     {
         auto aufzeichnung = std::make_shared<ui::Druckaufzeichnung>();
         m_dialoge.drucker = ui::testDrucker(aufzeichnung);
-        m_f->seiteProtokolle->cboKlasse->setCurrentText(QStringLiteral("4b"));
-        m_f->cmdDrucken->click();
-        m_f->seiteProtokolle->cboKlasse->setCurrentIndex(0);
+        kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentText(QStringLiteral("4b"));
+        kind<QPushButton>(m_f.get(), "cmdDrucken")->click();
+        kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentIndex(0);
         QCOMPARE(aufzeichnung->beendet, 1);
         QStringList texte;
         for (const auto& z : aufzeichnung->zeichen)
@@ -316,11 +343,110 @@ private Q_SLOTS:
 
         // Cancelled in the dialog: nothing printed; a failing printer: a message.
         m_dialoge.drucker = [] { return std::unique_ptr<ui::Druckauftrag>(); };
-        m_f->cmdDrucken->click();
+        kind<QPushButton>(m_f.get(), "cmdDrucken")->click();
         m_dialoge.drucker = ui::testDrucker(aufzeichnung, QStringLiteral("Kein Papier."));
-        m_f->cmdDrucken->click();
+        kind<QPushButton>(m_f.get(), "cmdDrucken")->click();
         QCOMPARE(m_dialoge.meldungen(), QStringList({"Das Drucken ist misslungen. Kein Papier."}));
         m_dialoge.aufrufe.clear();
+    }
+
+    // One class filter for the whole window: every page, the summary and
+    // the print follow it.
+    void klassenfilter()
+    {
+        auto* klasse = kind<QComboBox>(m_f.get(), "cboKlasse");
+        klasse->setCurrentText(QStringLiteral("3 a"));
+        QCOMPARE(zeilen(kind<QTableView>(m_f.get(), "tblAufgaben")),
+                 QStringList({"56 : 8;7;12;6;0;50,0;3,0;6;1", "7 · 8;56;12;5;0;41,7;3,5;54;1", "4 + 5;9;1;0;0;0,0;2,0;;0",
+                              "6 · 7;42;6;0;0;0,0;3,5;;0"}));
+        const QString zusammenfassung = QStringLiteral(
+            "5 Protokolle von 2 Schülern der Klasse 3 a, 10.11.2026 bis 17.11.2026, 1 ohne Datum · 11 Fehlversuche · "
+            "5 Dateien übersprungen");
+        QCOMPARE(kind<QLabel>(m_f.get(), "lblZusammenfassung")->text(), zusammenfassung);
+        auto* seiteSchueler = kind<QWidget>(m_f.get(), "seiteSchueler");
+        QCOMPARE(kind<QComboBox>(seiteSchueler, "cboSchueler")->count(), 2);
+        QCOMPARE(kind<QComboBox>(seiteSchueler, "cboSchueler")->itemText(1), QStringLiteral("Carla (3 a)"));
+        auto* seiteProtokolle = kind<QWidget>(m_f.get(), "seiteProtokolle");
+        QCOMPARE(zeilen(kind<QTableView>(seiteProtokolle, "tblProtokolle")).size(), 5);
+        // 7 · 8 as only Anna answered it.
+        auto* rechenart = kind<QTabBar>(m_f.get(), "tabRechenart");
+        rechenart->setCurrentIndex(2);
+        QCOMPARE(rechenart->tabText(2), QStringLiteral("Multiplikation"));
+        QTableView* fakten = kind<QTableView>(m_f.get(), "tblFaktentabelle");
+        QCOMPARE(fakten->model()->index(6, 6).data().toString(), QStringLiteral("7 · 8\n41,7 %"));
+
+        auto aufzeichnung = std::make_shared<ui::Druckaufzeichnung>();
+        m_dialoge.drucker = ui::testDrucker(aufzeichnung);
+        kind<QPushButton>(m_f.get(), "cmdDrucken")->click();
+        klasse->setCurrentIndex(0);
+        QStringList texte;
+        for (const auto& z : aufzeichnung->zeichen)
+            texte << z.text;
+        // The figures line, over two lines on paper.
+        QVERIFY2(texte.join(QLatin1Char(' ')).contains(zusammenfassung), qPrintable(texte.join(QLatin1Char('|'))));
+        QVERIFY(texte.contains(QStringLiteral("Protokolle (Klasse 3 a)")));
+        // 7 · 8 in the task table as only Anna answered it (42,9 % in all classes).
+        QVERIFY(texte.contains(QStringLiteral("41,7")));
+        QVERIFY(!texte.contains(QStringLiteral("42,9")));
+    }
+
+    // The class column sorts naturally, the date column by the date with
+    // the texts that are no date last.
+    void sortierenNatuerlich()
+    {
+        QTemporaryDir tmp;
+        ordnerMit(tmp.path(), {"Ida|10 a|10.11.26", "Jan|2 a|12.11.26", "Kim|3a|11/12/26", "Lea|3 b|1. Advent"});
+        ui::TestDialoge dialoge;
+        FrmUebersicht f(dialoge);
+        f.ordnerOeffnen(tmp.path());
+        QTRY_VERIFY(!f.einleser().laeuft());
+        auto* t = kind<QTableView>(&f, "tblProtokolle");
+        auto spalte = [t](int s) {
+            QStringList werte;
+            for (int z = 0; z < t->model()->rowCount(); ++z)
+                werte << t->model()->index(z, s).data().toString();
+            return werte;
+        };
+        t->sortByColumn(PKlasse, Qt::DescendingOrder);
+        QCOMPARE(spalte(PKlasse), QStringList({"10 a", "3 b", "3a", "2 a"}));
+        t->sortByColumn(PKlasse, Qt::AscendingOrder);
+        QCOMPARE(spalte(PKlasse), QStringList({"2 a", "3a", "3 b", "10 a"}));
+        // By class the later date stands first; by date it must go second.
+        t->sortByColumn(PDatum, Qt::AscendingOrder);
+        QCOMPARE(spalte(PDatum), QStringList({"10.11.2026", "12.11.2026", "1. Advent", "11/12/26"}));
+        // The pupils in the same order as the classes.
+        QCOMPARE(kind<QComboBox>(&f, "cboKlasse")->itemText(2), QStringLiteral("3a"));
+        QCOMPARE(kind<QComboBox>(&f, "cboKlasse")->itemText(3), QStringLiteral("3 b"));
+    }
+
+    // The tables of facts open on the first operation the class practised.
+    void ersteRechenartMitDaten()
+    {
+        QTemporaryDir tmp;
+        test::speichern(tmp.path(), QStringLiteral("meyer.txt"), test::meyer());
+        ui::TestDialoge dialoge;
+        FrmUebersicht f(dialoge);
+        f.ordnerOeffnen(tmp.path());
+        QTRY_VERIFY(!f.einleser().laeuft());
+        QCOMPARE(kind<QTabBar>(&f, "tabRechenart")->currentIndex(), 2);
+    }
+
+    // A file whose name is not UTF-8 shows, and its text opens.
+    void nichtUtf8()
+    {
+        QTemporaryDir tmp;
+        test::rohSchreiben(QFile::encodeName(tmp.path()) + "/J\xF6rg.txt", test::gespeichert(test::ben()));
+        ui::TestDialoge dialoge;
+        FrmUebersicht f(dialoge);
+        f.ordnerOeffnen(tmp.path());
+        QTRY_VERIFY(!f.einleser().laeuft());
+        auto* t = kind<QTableView>(&f, "tblProtokolle");
+        QCOMPARE(t->model()->rowCount(), 1);
+        QCOMPARE(t->model()->index(0, PDatei).data().toString(), QStringLiteral("J\uFFFDrg.txt"));
+        t->setCurrentIndex(t->model()->index(0, 0));
+        Q_EMIT t->activated(t->currentIndex());
+        auto* text = kind<QPlainTextEdit>(&f, "txtProtokoll");
+        QVERIFY2(text->toPlainText().startsWith(QStringLiteral("Ben - 12.11.26\n")), qPrintable(text->toPlainText()));
     }
 
     void ordnerNichtLesbar()
@@ -331,7 +457,7 @@ private Q_SLOTS:
         QVERIFY(m_dialoge.meldungen().constFirst().endsWith(QStringLiteral("gibt_es_nicht“ kann nicht gelesen werden: "
                                                                            "nicht vorhanden.")));
         // The overview of the class stays.
-        QCOMPARE(zeilen(m_f->seiteProtokolle->tblProtokolle).size(), 7);
+        QCOMPARE(zeilen(kind<QTableView>(m_f.get(), "tblProtokolle")).size(), 7);
         m_dialoge.aufrufe.clear();
     }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "overview/tafel.h"
+#include "overview/faktentabelle.h"
 
 #include <algorithm>
 
@@ -35,12 +35,12 @@ constexpr double kRot = 50.0;
 
 } // namespace
 
-QString Tafel::zeilenkopf(qsizetype zeile) const
+QString Faktentabelle::zeilenkopf(qsizetype zeile) const
 {
     return protokollformat::zeichenText(zeichen) + QLatin1Char(' ') + QString::number(zeilen.at(zeile));
 }
 
-QString Tafel::spaltenkopf(qsizetype spalte) const
+QString Faktentabelle::spaltenkopf(qsizetype spalte) const
 {
     const QString zahl = QString::number(spalten.at(spalte));
     if (nachErgebnis(zeichen))
@@ -63,9 +63,9 @@ QString rechenartName(Rechenzeichen zeichen)
     return {};
 }
 
-Tafel tafelErstellen(const Klassenuebersicht& uebersicht, Rechenzeichen zeichen)
+Faktentabelle faktentabelleErstellen(const Klassenuebersicht& uebersicht, Rechenzeichen zeichen)
 {
-    Tafel t;
+    Faktentabelle t;
     t.zeichen = zeichen;
     const Bereich b = bereich(zeichen);
     for (int z = b.zeileVon; z <= b.zeileBis; ++z)

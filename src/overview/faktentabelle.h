@@ -14,7 +14,7 @@
 
 namespace rk::uebersicht {
 
-struct Tafel {
+struct Faktentabelle {
     Rechenzeichen zeichen = Rechenzeichen::Plus;
     QList<int> zeilen;     // second numbers
     QList<int> spalten;    // first numbers or results
@@ -29,7 +29,7 @@ struct Tafel {
 // "Addition", "Subtraktion", "Multiplikation", "Division".
 QString rechenartName(Rechenzeichen zeichen);
 
-Tafel tafelErstellen(const Klassenuebersicht& uebersicht, Rechenzeichen zeichen);
+Faktentabelle faktentabelleErstellen(const Klassenuebersicht& uebersicht, Rechenzeichen zeichen);
 
 // The colour of a failure rate in percent: green at 0, yellow at a quarter,
 // red from a half on. Light enough for black text.
