@@ -258,6 +258,8 @@ void FrmStart::opt_Click(Rechenart art)
 
 void FrmStart::cmdWeiter_Click()
 {
+    // From here a practice takes the way through the task sets.
+    p.vorbereitet.reset();
     p.bildschirme.zeigen(BildschirmId::frmName, true);
 }
 
