@@ -19,6 +19,7 @@ struct Aufruf {
     Art art = Art::Starten;
     std::optional<double> skalierung; // --skalierung FAKTOR
     bool bildschirmfuellend = false;  // --bildschirmfuellend
+    QString datei;                    // an assignment file to practise; empty: none
     QString fehler;                   // with Art::Fehler: why the line was refused
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/auftragsstart.h"
 #include "app/bildschirmfabrik.h"
 #include "app/vorstart.h"
 #include "shell/anwendung.h"
@@ -8,12 +9,16 @@
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> ende = rk::befehlszeileAnwenden(argc, argv))
+    QString auftragsdatei;
+    if (const std::optional<int> ende = rk::befehlszeileAnwenden(argc, argv, &auftragsdatei))
         return *ende;
     rk::Anwendung anwendung(argc, argv);
     rk::ui::QtPlattform plattform;
     rk::Programm programm(plattform);
     rk::app::bildschirmeAnmelden(programm.bildschirme);
+    if (!auftragsdatei.isEmpty())
+        if (const std::optional<int> ende = rk::app::uebungsauftragOeffnen(programm, auftragsdatei, stderr))
+            return *ende;
     anwendung.beiUnerwartetemFehler = [&programm] {
         if (programm.beendet())
             return;

@@ -7,18 +7,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <cstdio>
-
 namespace rk {
 
-namespace {
-
-void schreiben(std::FILE* ziel, const QString& text)
+void ausgeben(std::FILE* ziel, const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), ziel);
     std::fflush(ziel);
 }
+
+namespace {
 
 // The available area of the screen the windows open on, in the pixels of
 // the application at factor 1. The scale factor must be fixed before the
@@ -48,17 +46,19 @@ QSize verfuegbareFlaeche(char* programm)
 
 } // namespace
 
-std::optional<int> befehlszeileAnwenden(int argc, char** argv)
+std::optional<int> befehlszeileAnwenden(int argc, char** argv, QString* auftragsdatei)
 {
     QStringList argumente;
     for (int i = 1; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
     const Aufruf aufruf = befehlszeileLesen(argumente);
     if (const std::optional<Antwort> antwort = antwortOhneFenster(aufruf)) {
-        schreiben(stdout, antwort->ausgabe);
-        schreiben(stderr, antwort->fehlerausgabe);
+        ausgeben(stdout, antwort->ausgabe);
+        ausgeben(stderr, antwort->fehlerausgabe);
         return antwort->code;
     }
+    if (auftragsdatei)
+        *auftragsdatei = aufruf.datei;
     // An option overrides a factor from the environment; without one the
     // environment stays as it is.
     std::optional<double> faktor = aufruf.skalierung;
