@@ -166,8 +166,7 @@ private:
                                      && zs.Aufgabenzeiger <= 340
                                      && k->text() == zs.Aufgaben(zs.Reihenfolge(zs.Aufgabenzeiger), 1);
                 if (richtig || n == QLatin1String("cmdWeiter") || n == QLatin1String("cmdStart")
-                    || n == QLatin1String("cmdSchwierigeUeben") || n.startsWith(QLatin1String("chk"))
-                    || n.startsWith(QLatin1String("klassenstufe")))
+                    || n.startsWith(QLatin1String("chk")) || n.startsWith(QLatin1String("klassenstufe")))
                     weiter << k;
             }
             if (!weiter.isEmpty())
