@@ -62,10 +62,10 @@ FrmAuswertung::FrmAuswertung(Programm& programm)
         (*feld)->setGeometry(532, y, 152, 36);
         y += 48;
     }
-    // Below the four, in their look.
-    cmdSchwierigeUeben = ui::benannt(new QPushButton(kSchwierigeUeben, this), QStringLiteral("cmdSchwierigeUeben"),
-                                     kSchwierigeUeben);
-    cmdSchwierigeUeben->setGeometry(532, y, 152, 36);
+    // Below the four, in their look; its caption takes two lines.
+    cmdSchwierigeUeben = ui::benannt(new QPushButton(QStringLiteral("Schwierige\nAufgaben üben"), this),
+                                     QStringLiteral("cmdSchwierigeUeben"), kSchwierigeUeben);
+    cmdSchwierigeUeben->setGeometry(532, y, 152, 52);
 
     connect(cmdDrucken, &QPushButton::clicked, this, &FrmAuswertung::cmdDrucken_Click);
     connect(cmdSpeichern, &QPushButton::clicked, this, &FrmAuswertung::cmdSpeichern_Click);
