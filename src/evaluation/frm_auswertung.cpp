@@ -185,6 +185,9 @@ void FrmAuswertung::cmdDrucken_Click()
 
 void FrmAuswertung::cmdAuswahl_Click()
 {
+    // A list of difficult tasks prepared before "Zurück" came back here is
+    // given up.
+    p.vorbereitet.reset();
     for (BildschirmId id : kAuswahlBildschirme)
         p.bildschirme.schliessen(id);
     p.bildschirme.schliessen(BildschirmId::frmZeit);
