@@ -60,19 +60,34 @@ void bild(QWidget& w, const QString& ordner, const QString& name)
     w.grab().save(QDir(ordner).filePath(name + QStringLiteral(".png")));
 }
 
-// A program on the test platform, run up to its start screen.
+// A program on the test platform, run up to its start screen (or, started
+// with an assignment file, to its name screen).
 struct Programmlauf {
     ui::TestPlattform plattform;
     Programm p{plattform};
 
-    Programmlauf()
+    explicit Programmlauf(const QString& auftrag = QString())
     {
         app::bildschirmeAnmelden(p.bildschirme);
         p.zufall.festlegen(7);
+        if (!auftrag.isEmpty())
+            app::uebungsauftragOeffnen(p, auftrag, stderr);
         p.Programmstart();
         plattform.laufen(3.0);
     }
 };
+
+// From the practice time screen on to the first task of the exercise: its
+// picture, then every screen closed.
+void ersteAufgabe(Programmlauf& lauf, BildschirmId uebung, const QString& ordner, const QString& name)
+{
+    klick(lauf.p.bildschirme.hole<FrmZeit>().cmdWeiter);
+    auto& ue = static_cast<FrmUebungen&>(lauf.p.bildschirme.laden(uebung));
+    lauf.plattform.laufen(2.0);
+    klick(ue.cmdStart);
+    bild(ue, ordner, name);
+    lauf.p.bildschirme.alleSchliessen();
+}
 
 // A practice of "Multiplikation und Division" as a pupil runs it: pictures of
 // the board with a wrong answer, the praise, and the protocol.
@@ -124,12 +139,7 @@ void ablauf(const QString& ordner)
     bild(protokoll, ordner, QStringLiteral("ablauf_5_protokoll"));
     // The difficult tasks once more.
     klick(protokoll.cmdSchwierigeUeben);
-    klick(p.bildschirme.hole<FrmZeit>().cmdWeiter);
-    auto& schwierige = p.bildschirme.hole<FrmUebungen2>();
-    plattform.laufen(2.0);
-    klick(schwierige.cmdStart);
-    bild(schwierige, ordner, QStringLiteral("ablauf_6_schwierige_aufgaben"));
-    p.bildschirme.alleSchliessen();
+    ersteAufgabe(lauf, BildschirmId::frmUebungen2, ordner, QStringLiteral("ablauf_6_schwierige_aufgaben"));
 }
 
 // An assignment file opened as `rechenkerne DATEI` opens it: the name screen
@@ -144,22 +154,11 @@ void auftrag(const QString& ordner)
     datei.write("Rechenkerne-\xC3\x9C" "bungsauftrag\nName: Anna\nKlasse: 3 a\nTitel: Zehnerübergang\n"
                 "7 + 5\n8 + 6\n13 - 5\n14 - 6\n");
     datei.close();
-    ui::TestPlattform plattform;
-    Programm p(plattform);
-    app::bildschirmeAnmelden(p.bildschirme);
-    if (app::uebungsauftragOeffnen(p, pfad, stderr))
-        return;
-    p.Programmstart();
-    plattform.laufen(3.0);
-    auto& name = p.bildschirme.hole<FrmName>();
+    Programmlauf lauf(pfad);
+    auto& name = lauf.p.bildschirme.hole<FrmName>();
     bild(name, ordner, QStringLiteral("auftrag_1_name"));
     klick(name.cmdWeiter);
-    klick(p.bildschirme.hole<FrmZeit>().cmdWeiter);
-    auto& ue = p.bildschirme.hole<FrmUebungen1>();
-    plattform.laufen(2.0);
-    klick(ue.cmdStart);
-    bild(ue, ordner, QStringLiteral("auftrag_2_uebung"));
-    p.bildschirme.alleSchliessen();
+    ersteAufgabe(lauf, BildschirmId::frmUebungen1, ordner, QStringLiteral("auftrag_2_uebung"));
 }
 
 // A key pressed and released as at the keyboard: to the focused control of

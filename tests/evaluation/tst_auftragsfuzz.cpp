@@ -8,6 +8,7 @@
 // (RK_FUZZ_SAAT overrides it, RK_FUZZ_ANZAHL the count).
 
 #include "evaluation/protokolldatei.h"
+#include "fuzzmutation.h"
 #include "evaluation/uebungsauftrag.h"
 
 #include <QRandomGenerator>
@@ -20,11 +21,6 @@ namespace ua = rk::uebungsauftrag;
 namespace {
 
 using Z = protokollformat::Rechenzeichen;
-
-QByteArrayList zeilenVon(const QByteArray& text)
-{
-    return text.split('\n');
-}
 
 // A file as a teacher writes it by hand: the program's notation mixed with
 // the other spellings, results now and then, comments and empty lines.
@@ -64,34 +60,11 @@ QByteArray geschrieben(QRandomGenerator& z)
 // One mutation of a file's bytes.
 QByteArray mutieren(QByteArray b, QRandomGenerator& z)
 {
-    auto stelle = [&](qsizetype n) { return static_cast<qsizetype>(z.bounded(static_cast<quint32>(std::max<qsizetype>(n, 1)))); };
-    switch (z.bounded(9)) {
-    case 0: // flip a byte
-        if (!b.isEmpty())
-            b[stelle(b.size())] = static_cast<char>(z.bounded(256));
-        break;
-    case 1: // cut
-        b.truncate(stelle(b.size()));
-        break;
-    case 2: { // a line repeated
-        QByteArrayList zeilen = zeilenVon(b);
-        const qsizetype i = stelle(zeilen.size());
-        zeilen.insert(i, zeilen.at(i));
-        b = zeilen.join('\n');
-        break;
-    }
-    case 3: { // a line left out
-        QByteArrayList zeilen = zeilenVon(b);
-        zeilen.removeAt(stelle(zeilen.size()));
-        b = zeilen.join('\n');
-        break;
-    }
-    case 4: { // two lines swapped
-        QByteArrayList zeilen = zeilenVon(b);
-        zeilen.swapItemsAt(stelle(zeilen.size()), stelle(zeilen.size()));
-        b = zeilen.join('\n');
-        break;
-    }
+    const quint32 art = z.bounded(9);
+    if (test::zeilenMutieren(b, z, art))
+        return b;
+    auto stelle = [&](qsizetype n) { return test::zufallsstelle(z, n); };
+    switch (art) {
     case 5: { // a huge or odd number in place of a digit
         static const QByteArrayList zahlen{"99999999999", "2147483647", "4294967296", "0", "007", "-1", "999999999",
                                            "100", "11", ""};
