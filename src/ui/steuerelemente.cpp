@@ -136,11 +136,16 @@ public:
     }
 
 protected:
+    // A frame of nothing is one not known yet (the window manager has not
+    // framed the window): the guess stays until the true frame is there.
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
         const bool geaendert = ereignis->type() == QEvent::Show || ereignis->type() == QEvent::Move;
-        if (objekt == m_fenster && geaendert && m_fenster->isVisible() && rahmenVon(m_fenster) != m_rahmen)
-            zentrieren(rahmenVon(m_fenster));
+        if (objekt == m_fenster && geaendert && m_fenster->isVisible()) {
+            const QMargins rahmen = rahmenVon(m_fenster);
+            if (!rahmen.isNull() && rahmen != m_rahmen)
+                zentrieren(rahmen);
+        }
         return QObject::eventFilter(objekt, ereignis);
     }
 
@@ -172,7 +177,8 @@ void zentrieren(QWidget* fenster)
     auto* zentrierer = static_cast<Zentrierer*>(fenster->findChild<QObject*>(Zentrierer::kName, Qt::FindDirectChildrenOnly));
     if (!zentrierer)
         zentrierer = new Zentrierer(fenster);
-    zentrierer->zentrieren(fenster->isVisible() ? rahmenVon(fenster) : vermuteterRahmen(fenster));
+    const QMargins rahmen = fenster->isVisible() ? rahmenVon(fenster) : QMargins();
+    zentrierer->zentrieren(rahmen.isNull() ? vermuteterRahmen(fenster) : rahmen);
 }
 
 } // namespace rk::ui

@@ -63,6 +63,22 @@ private Q_SLOTS:
             QCOMPARE(rahmen.center().y(), verfuegbar.center().y());
     }
 
+    // While another window of the program is up, a new one is placed with
+    // that one's frame before it is shown: it does not jump once its own
+    // frame is there.
+    void keinSprungBeimZeigen()
+    {
+        test::Umgebung u;
+        u.starten();
+        QCoreApplication::processEvents();
+        QWidget& fenster = u.programm.bildschirme.laden(BildschirmId::frmName);
+        const QPoint vorher = fenster.pos();
+        u.programm.bildschirme.zeigen(BildschirmId::frmName);
+        QCoreApplication::processEvents();
+        QCOMPARE(fenster.frameGeometry().topLeft(), vorher);
+        QCOMPARE(fenster.frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+    }
+
     void verschobenBleibtVerschoben()
     {
         test::Umgebung u;
