@@ -5,7 +5,8 @@
 # /usr/lib/rechenkerne, a command /usr/bin/rechenkerne (a link to the binary;
 # the program finds its folder through the link), the desktop entry, the icon
 # in the hicolor theme (SVG and PNGs rendered at build time), the AppStream
-# metadata, the manual pages, and the copyright and changelog Debian asks for.
+# metadata, the MIME type of assignment files with its icon, the manual pages,
+# and the copyright and changelog Debian asks for.
 # Every installed binary is stripped in the package; the build folder keeps
 # its debug information.
 
@@ -34,6 +35,10 @@ add_custom_target(programmsymbole ALL DEPENDS ${RK_SYMBOL_PNGS})
 install(FILES "${RK_SYMBOL_SVG}" DESTINATION "share/icons/hicolor/scalable/apps" RENAME "${RK_APP_ID}.svg")
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/${RK_APP_ID}.desktop" DESTINATION "share/applications")
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/${RK_APP_ID}.metainfo.xml" DESTINATION "share/metainfo")
+# Assignment files (*.rechenkerne): their MIME type, with an icon of its own.
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/${RK_APP_ID}.xml" DESTINATION "share/mime/packages")
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/application-x-rechenkerne-auftrag.svg"
+        DESTINATION "share/icons/hicolor/scalable/mimetypes")
 
 # Files Debian wants compressed (changelog, manual pages): gzip -9n, so that
 # the same source gives the same bytes (no name, no time stamp inside).

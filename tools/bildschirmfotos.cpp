@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of every screen of the program as PNG, on the test platform
-// (no real dialog, no waiting), and of the help window:
+// (no real dialog, no waiting), of a practice with its difficult tasks, of an
+// assignment file opened, and of the help window:
 //   bildschirmfotos <folder> [--skalierung FAKTOR]
 // The options after the folder are the program's own: at a factor the
 // pictures show the screens as a projector does.
 
+#include "app/auftragsstart.h"
 #include "app/bildschirmfabrik.h"
 #include "app/vorstart.h"
 #include "evaluation/frm_auswertung.h"
@@ -31,6 +33,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace rk;
@@ -57,19 +60,34 @@ void bild(QWidget& w, const QString& ordner, const QString& name)
     w.grab().save(QDir(ordner).filePath(name + QStringLiteral(".png")));
 }
 
-// A program on the test platform, run up to its start screen.
+// A program on the test platform, run up to its start screen (or, started
+// with an assignment file, to its name screen).
 struct Programmlauf {
     ui::TestPlattform plattform;
     Programm p{plattform};
 
-    Programmlauf()
+    explicit Programmlauf(const QString& auftrag = QString())
     {
         app::bildschirmeAnmelden(p.bildschirme);
         p.zufall.festlegen(7);
+        if (!auftrag.isEmpty())
+            app::uebungsauftragOeffnen(p, auftrag, stderr);
         p.Programmstart();
         plattform.laufen(3.0);
     }
 };
+
+// From the practice time screen on to the first task of the exercise: its
+// picture, then every screen closed.
+void ersteAufgabe(Programmlauf& lauf, BildschirmId uebung, const QString& ordner, const QString& name)
+{
+    klick(lauf.p.bildschirme.hole<FrmZeit>().cmdWeiter);
+    auto& ue = static_cast<FrmUebungen&>(lauf.p.bildschirme.laden(uebung));
+    lauf.plattform.laufen(2.0);
+    klick(ue.cmdStart);
+    bild(ue, ordner, name);
+    lauf.p.bildschirme.alleSchliessen();
+}
 
 // A practice of "Multiplikation und Division" as a pupil runs it: pictures of
 // the board with a wrong answer, the praise, and the protocol.
@@ -117,7 +135,30 @@ void ablauf(const QString& ordner)
     }
     plattform.standardAntwort = ui::Antwort::Ja;
     klick(ue.cmdUebungsabbruch);
-    bild(p.bildschirme.hole<FrmAuswertung>(), ordner, QStringLiteral("ablauf_5_protokoll"));
+    auto& protokoll = p.bildschirme.hole<FrmAuswertung>();
+    bild(protokoll, ordner, QStringLiteral("ablauf_5_protokoll"));
+    // The difficult tasks once more.
+    klick(protokoll.cmdSchwierigeUeben);
+    ersteAufgabe(lauf, BildschirmId::frmUebungen2, ordner, QStringLiteral("ablauf_6_schwierige_aufgaben"));
+}
+
+// An assignment file opened as `rechenkerne DATEI` opens it: the name screen
+// filled in from the file, and its practice.
+void auftrag(const QString& ordner)
+{
+    QTemporaryDir dateien;
+    const QString pfad = dateien.filePath(QStringLiteral("anna.rechenkerne"));
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return;
+    datei.write("Rechenkerne-\xC3\x9C" "bungsauftrag\nName: Anna\nKlasse: 3 a\nTitel: Zehnerübergang\n"
+                "7 + 5\n8 + 6\n13 - 5\n14 - 6\n");
+    datei.close();
+    Programmlauf lauf(pfad);
+    auto& name = lauf.p.bildschirme.hole<FrmName>();
+    bild(name, ordner, QStringLiteral("auftrag_1_name"));
+    klick(name.cmdWeiter);
+    ersteAufgabe(lauf, BildschirmId::frmUebungen1, ordner, QStringLiteral("auftrag_2_uebung"));
 }
 
 // A key pressed and released as at the keyboard: to the focused control of
@@ -245,6 +286,7 @@ int main(int argc, char** argv)
         foto(p, id, ordner);
     p.bildschirme.alleSchliessen();
     ablauf(ordner);
+    auftrag(ordner);
     tastatur(ordner);
     hilfe(ordner);
     return 0;

@@ -81,6 +81,8 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
                                   .arg(zitiert(wert)));
         } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
             return fehler(QStringLiteral("Unbekannte Option %1.").arg(zitiert(argument)));
+        } else if (aufruf.datei.isEmpty() && !argument.isEmpty() && argument != QLatin1String("-")) {
+            aufruf.datei = argument;
         } else {
             return fehler(QStringLiteral("Unerwartetes Argument %1.").arg(zitiert(argument)));
         }
@@ -95,8 +97,10 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
 QString gebrauchstext()
 {
     return QStringLiteral(
-        "Aufruf: rechenkerne [OPTION]...\n"
+        "Aufruf: rechenkerne [OPTION]... [DATEI]\n"
         "Rechenkerne \u2013 die Grundaufgaben der vier Rechenarten üben.\n"
+        "Mit DATEI, einem Übungsauftrag (*.rechenkerne), werden genau dessen\n"
+        "Aufgaben geübt.\n"
         "\n"
         "Optionen:\n"
         "  --skalierung FAKTOR   alle Fenster, Bilder und Schriften um FAKTOR vergrößern\n"

@@ -20,6 +20,7 @@ struct Aufruf {
     std::optional<double> skalierung; // --skalierung FAKTOR
     bool bildschirmfuellend = false;  // --bildschirmfuellend
     bool vorlesen = false;            // --vorlesen
+    QString datei;                    // an assignment file to practise; empty: none
     QString fehler;                   // with Art::Fehler: why the line was refused
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/auftragsstart.h"
 #include "app/bildschirmfabrik.h"
 #include "app/vorstart.h"
 #include "shell/anwendung.h"
@@ -19,6 +20,9 @@ int main(int argc, char** argv)
         = aufruf.vorlesen ? rk::ui::vorlesenStarten(plattform, plattform.programmordner()) : nullptr;
     rk::Programm programm(plattform, vorleser ? static_cast<rk::ui::Sprecher&>(*vorleser) : rk::ui::stummerSprecher());
     rk::app::bildschirmeAnmelden(programm.bildschirme);
+    if (!aufruf.datei.isEmpty())
+        if (const std::optional<int> ende = rk::app::uebungsauftragOeffnen(programm, aufruf.datei, stderr))
+            return *ende;
     anwendung.beiUnerwartetemFehler = [&programm] {
         if (programm.beendet())
             return;

@@ -6,18 +6,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <cstdio>
-
 namespace rk {
 
-namespace {
-
-void schreiben(std::FILE* ziel, const QString& text)
+void ausgeben(std::FILE* ziel, const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), ziel);
     std::fflush(ziel);
 }
+
+namespace {
 
 // The available area of the screen the windows open on, in the pixels of
 // the application at factor 1. The scale factor must be fixed before the
@@ -54,8 +52,8 @@ std::optional<int> befehlszeileAnwenden(int argc, char** argv, Aufruf& aufruf)
         argumente << QString::fromLocal8Bit(argv[i]);
     aufruf = befehlszeileLesen(argumente);
     if (const std::optional<Antwort> antwort = antwortOhneFenster(aufruf)) {
-        schreiben(stdout, antwort->ausgabe);
-        schreiben(stderr, antwort->fehlerausgabe);
+        ausgeben(stdout, antwort->ausgabe);
+        ausgeben(stderr, antwort->fehlerausgabe);
         return antwort->code;
     }
     // An option overrides a factor from the environment; without one the

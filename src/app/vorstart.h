@@ -5,6 +5,9 @@
 
 #include "app/befehlszeile.h"
 
+#include <QString>
+
+#include <cstdio>
 #include <optional>
 
 namespace rk {
@@ -13,7 +16,8 @@ namespace rk {
 // wrong call on the terminal, before any window, and sets the scale factor
 // that the application object reads when it is built (--skalierung,
 // --bildschirmfuellend). Returns the exit code when the program is to end
-// at once. Without arguments it does nothing.
+// at once. Without arguments it does nothing. What the call asks for
+// beyond that (reading aloud, an assignment file) goes to `aufruf`.
 std::optional<int> befehlszeileAnwenden(int argc, char** argv, Aufruf& aufruf);
 // The same where nothing of the call matters beyond the scale (the probes
 // and tools that start like the program).
@@ -22,5 +26,8 @@ inline std::optional<int> befehlszeileAnwenden(int argc, char** argv)
     Aufruf aufruf;
     return befehlszeileAnwenden(argc, argv, aufruf);
 }
+
+// Writes the text to a terminal stream, in the system's encoding.
+void ausgeben(std::FILE* ziel, const QString& text);
 
 } // namespace rk

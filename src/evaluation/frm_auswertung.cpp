@@ -4,6 +4,7 @@
 #include "evaluation/druckbild.h"
 #include "evaluation/protokoll.h"
 #include "evaluation/protokolldatei.h"
+#include "evaluation/schwierige_aufgaben.h"
 #include "shell/hilfe.h"
 #include "shell/programm.h"
 #include "shell/texte.h"
@@ -24,6 +25,12 @@ const QString kTitelSpeichern = QStringLiteral("Protokoll speichern");
 const QString kTitelDrucken = QStringLiteral("Protokoll drucken");
 // One filter entry: the description "*.txt (Text)" with the pattern *.txt.
 const QString kFilter = QStringLiteral("*.txt (Text) (*.txt)");
+const QString kSchwierigeUeben = QStringLiteral("Schwierige Aufgaben üben");
+const QString kSchwierigeHinweis =
+    QStringLiteral("Die Aufgaben, die falsch oder langsam waren, mit einigen schnell gelösten noch einmal üben");
+const QString kAllesSitzt = QStringLiteral("Alle Aufgaben waren richtig und schnell.");
+const QString kNichtGesichert = QStringLiteral("Das Protokoll ist noch nicht gespeichert. Trotzdem weiterüben?");
+const QString kInhaltSchwierige = QStringLiteral("Schwierige Aufgaben");
 
 } // namespace
 
@@ -55,15 +62,21 @@ FrmAuswertung::FrmAuswertung(Programm& programm)
         (*feld)->setGeometry(532, y, 152, 36);
         y += 48;
     }
+    // Below the four, in their look; its caption takes two lines.
+    cmdSchwierigeUeben = ui::benannt(new QPushButton(QStringLiteral("Schwierige\nAufgaben üben"), this),
+                                     QStringLiteral("cmdSchwierigeUeben"), kSchwierigeUeben);
+    cmdSchwierigeUeben->setGeometry(532, y, 152, 52);
+
     connect(cmdDrucken, &QPushButton::clicked, this, &FrmAuswertung::cmdDrucken_Click);
     connect(cmdSpeichern, &QPushButton::clicked, this, &FrmAuswertung::cmdSpeichern_Click);
     connect(cmdAuswahl, &QPushButton::clicked, this, &FrmAuswertung::cmdAuswahl_Click);
     connect(cmdEnde, &QPushButton::clicked, this, &FrmAuswertung::cmdEnde_Click);
+    connect(cmdSchwierigeUeben, &QPushButton::clicked, this, &FrmAuswertung::cmdSchwierigeUeben_Click);
 }
 
 void FrmAuswertung::laden()
 {
-    for (QPushButton* knopf : {cmdDrucken, cmdSpeichern, cmdAuswahl, cmdEnde})
+    for (QPushButton* knopf : {cmdDrucken, cmdSpeichern, cmdAuswahl, cmdEnde, cmdSchwierigeUeben})
         ui::setzeHintergrund(knopf, ui::kKnopfgruen);
     cmdDrucken->setEnabled(true);
     cmdSpeichern->setEnabled(true);
@@ -71,6 +84,20 @@ void FrmAuswertung::laden()
     p.zustand.Fehlerzahl = fehlerzahlZaehlen(p.zustand);
     m_protokoll = protokollErstellen(p.zustand, p.plattform.kurzesDatum(p.plattform.heute()));
     txtProtokoll->setPlainText(m_protokoll);
+
+    // The tasks of this practice, kept here: the state gets the next task
+    // list as soon as the pupil goes on.
+    bool schwierige = false;
+    for (int r = 1; r <= p.zustand.Aufgabenanzahl; ++r) {
+        if (const std::optional<protokollformat::Aufgabenzeile> zeile =
+                protokollformat::aufgabenzeileLesen(p.zustand.Protokoll(r))) {
+            schwierige = schwierige || istSchwierig(*zeile);
+            m_zeilen.append(*zeile);
+        }
+    }
+    cmdSchwierigeUeben->setEnabled(schwierige);
+    cmdSchwierigeUeben->setToolTip(schwierige ? kSchwierigeHinweis : kAllesSitzt);
+    cmdSchwierigeUeben->setAccessibleDescription(cmdSchwierigeUeben->toolTip());
 }
 
 bool FrmAuswertung::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -103,6 +130,7 @@ void FrmAuswertung::cmdSpeichern_Click()
     if (pfad.isEmpty() || p.beendet())
         return;
     const QString grund = protokollSpeichern(pfad, m_protokoll);
+    m_gesichert = m_gesichert || grund.isEmpty();
     if (!grund.isEmpty())
         p.plattform.meldung(this,
                             QStringLiteral("Das Protokoll konnte nicht gespeichert werden.\n\nDatei: %1\nGrund: %2")
@@ -142,7 +170,10 @@ void FrmAuswertung::cmdDrucken_Click()
         if (z.neueSeiteDanach)
             auftrag->neueSeite();
     }
-    if (!auftrag->beenden() && !programm.beendet()) {
+    const bool gedruckt = auftrag->beenden();
+    if (gedruckt && selbst)
+        selbst->m_gesichert = true;
+    if (!gedruckt && !programm.beendet()) {
         const QString grund =
             auftrag->fehler().isEmpty() ? QStringLiteral("Der Drucker hat einen Fehler gemeldet.") : auftrag->fehler();
         programm.plattform.meldung(selbst, QStringLiteral("Das Protokoll konnte nicht gedruckt werden.\n\nGrund: %1").arg(grund),
@@ -154,11 +185,31 @@ void FrmAuswertung::cmdDrucken_Click()
 
 void FrmAuswertung::cmdAuswahl_Click()
 {
+    // A list of difficult tasks prepared before "Zurück" came back here is
+    // given up.
+    p.vorbereitet.reset();
     for (BildschirmId id : kAuswahlBildschirme)
         p.bildschirme.schliessen(id);
     p.bildschirme.schliessen(BildschirmId::frmZeit);
     p.bildschirme.zeigen(BildschirmId::frmStart);
     p.bildschirme.schliessen(kId);
+}
+
+// The difficult tasks with some that sit, from the practice time screen on
+// as any practice. The protocol screen stays hidden meanwhile: "Zurück"
+// there comes back to it.
+void FrmAuswertung::cmdSchwierigeUeben_Click()
+{
+    if (!m_gesichert && p.plattform.frage(this, kNichtGesichert, texte::kTitelSicherheitsabfrage) != ui::Antwort::Ja)
+        return;
+    if (p.beendet())
+        return;
+    const QList<Rechenaufgabe> aufgaben = schwierigeAufgaben(m_zeilen, [this](qsizetype anzahl) {
+        return static_cast<qsizetype>(p.zufall.naechste() * static_cast<double>(anzahl));
+    });
+    p.vorbereitet = vorbereiteteUebung(aufgaben, kInhaltSchwierige, kId, QStringLiteral("Zurück zum Protokoll"));
+    p.bildschirme.verbergen(kId);
+    p.bildschirme.zeigen(BildschirmId::frmZeit, true);
 }
 
 void FrmAuswertung::cmdEnde_Click()

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "evaluation/protokollformat.h"
 #include "shell/bildschirm.h"
+
+#include <QList>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -29,6 +32,7 @@ public:
     QPushButton* cmdSpeichern;
     QPushButton* cmdAuswahl;
     QPushButton* cmdEnde;
+    QPushButton* cmdSchwierigeUeben;   // the difficult tasks of this practice once more
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -38,8 +42,11 @@ private:
     void cmdSpeichern_Click();
     void cmdAuswahl_Click();
     void cmdEnde_Click();
+    void cmdSchwierigeUeben_Click();
 
     QString m_protokoll;
+    QList<protokollformat::Aufgabenzeile> m_zeilen; // the answered tasks of the practice
+    bool m_gesichert = false;                        // saved or printed
     bool m_druckLaeuft = false;
 };
 

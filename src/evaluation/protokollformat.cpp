@@ -215,9 +215,22 @@ QChar zeichenText(Rechenzeichen zeichen)
     return u'?';
 }
 
-QString Aufgabenzeile::aufgabe() const
+QString aufgabentext(Rechenzeichen zeichen, int erste, int zweite)
 {
     return QString::number(erste) + QLatin1Char(' ') + zeichenText(zeichen) + QLatin1Char(' ') + QString::number(zweite);
+}
+
+QString Aufgabenzeile::aufgabe() const
+{
+    return aufgabentext(zeichen, erste, zweite);
+}
+
+std::optional<Aufgabenzeile> aufgabenzeileLesen(QStringView zeile)
+{
+    Aufgabenzeile aufgabe;
+    if (!aufgabeLesen(zeile, aufgabe))
+        return std::nullopt;
+    return aufgabe;
 }
 
 int Aufgabenzeile::aufgegeben() const

@@ -45,6 +45,8 @@ QString fehlerzeile(int fehlerzahl);     // "Fehlerzahl: 3"
 // The sign of a task, in the order the tables list them.
 enum class Rechenzeichen { Plus, Minus, Mal, Durch };
 QChar zeichenText(Rechenzeichen zeichen); // '+', '-', '·', ':'
+// A task as the program writes it: "7 · 8".
+QString aufgabentext(Rechenzeichen zeichen, int erste, int zweite);
 
 // One annotation of a task line.
 struct Antwort {
@@ -83,6 +85,10 @@ struct Leseergebnis {
     std::optional<Protokoll> protokoll;
     QString grund;
 };
+
+// One task line of a protocol, "7 · 8 = 56 (F:54 - 6s) (3s)": nothing when
+// the text is no task line with at least one answer.
+std::optional<Aufgabenzeile> aufgabenzeileLesen(QStringView zeile);
 
 // Reads a protocol text. Lines end with CR LF or LF alone; the last line may
 // end with a line end or not. Line 1: the date is what follows the last

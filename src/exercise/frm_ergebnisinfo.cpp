@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace rk {
 
@@ -40,6 +41,10 @@ FrmErgebnisInfo::FrmErgebnisInfo(Programm& programm) : Bildschirm(programm, kId)
     cmdOK->setGeometry(ui::twipsRect(2400, 2040, 855, 375));
     cmdOK->setFont(ui::schrift(QStringLiteral("Arial"), 9.75, true));
     cmdOK->setShortcut(QKeySequence(Qt::Key_Return));
+    // The Enter key of the keypad as well: a pupil who types the answers on
+    // the keypad presses that one.
+    auto* eingabetaste = new QShortcut(QKeySequence(Qt::Key_Enter), this);
+    connect(eingabetaste, &QShortcut::activated, cmdOK, &QPushButton::animateClick);
     connect(cmdOK, &QPushButton::clicked, this, [this] { p.bildschirme.schliessen(kId); });
 }
 

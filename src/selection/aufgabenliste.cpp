@@ -26,18 +26,24 @@ bool genugAufgaben(int n)
 int aufgabenlisteErstellen(Programmzustand& z, Zufall& zufall, double uhrzeit,
                            const std::vector<const katalog::Satz*>& saetze)
 {
+    std::vector<katalog::Zeile> zeilen;
+    for (const katalog::Satz* satz : saetze)
+        zeilen.insert(zeilen.end(), satz->zeilen.begin(), satz->zeilen.end());
+    return aufgabenlisteUebernehmen(z, zufall, uhrzeit, zeilen);
+}
+
+int aufgabenlisteUebernehmen(Programmzustand& z, Zufall& zufall, double uhrzeit, const std::vector<katalog::Zeile>& zeilen)
+{
     for (int r = 0; r <= kLetzteZeile; ++r) {
         z.Aufgaben(r, 0).clear();
         z.Aufgaben(r, 1).clear();
         z.Protokoll(r).clear();
     }
     int zeile = 1;
-    for (const katalog::Satz* satz : saetze) {
-        for (const katalog::Zeile& aufgabe : satz->zeilen) {
-            z.Aufgaben(zeile, 0) = aufgabe.aufgabe;
-            z.Aufgaben(zeile, 1) = aufgabe.ergebnis;
-            ++zeile;
-        }
+    for (const katalog::Zeile& aufgabe : zeilen) {
+        z.Aufgaben(zeile, 0) = aufgabe.aufgabe;
+        z.Aufgaben(zeile, 1) = aufgabe.ergebnis;
+        ++zeile;
     }
     const int n = zeile - 1;
     z.Aufgabenanzahl = n;

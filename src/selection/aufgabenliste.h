@@ -27,6 +27,9 @@ bool genugAufgaben(int n);
 // raises Programmfehler.
 int aufgabenlisteErstellen(Programmzustand& zustand, Zufall& zufall, double uhrzeit,
                            const std::vector<const katalog::Satz*>& saetze);
+// The same for task rows given one by one: a prepared task list.
+int aufgabenlisteUebernehmen(Programmzustand& zustand, Zufall& zufall, double uhrzeit,
+                           const std::vector<katalog::Zeile>& zeilen);
 
 // Reihenfolge(1..n) := a random permutation of 1..n; positions 0 and above n
 // stay as they are.

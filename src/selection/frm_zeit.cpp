@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "selection/frm_zeit.h"
 
+#include "selection/aufgabenliste.h"
 #include "selection/auswahlelemente.h"
 #include "selection/zeitwahl.h"
 #include "shell/hilfe.h"
@@ -17,6 +18,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <optional>
+#include <utility>
 
 namespace rk {
 
@@ -135,6 +139,11 @@ void FrmZeit::laden()
     for (QRadioButton* option : std::as_const(optZeit))
         setzeKaestchenfarbe(option);
     ui::setzeHintergrundbild(this, QStringLiteral("hintergrund_auswahl"));
+    // A prepared task list came from elsewhere: Zurück leads back there.
+    if (p.vorbereitet) {
+        cmdZurueck->setToolTip(p.vorbereitet->zurueckHinweis);
+        cmdZurueck->setAccessibleDescription(p.vorbereitet->zurueckHinweis);
+    }
 }
 
 void FrmZeit::abwaehlen(int index)
@@ -204,18 +213,30 @@ void FrmZeit::cmdWeiter_Click()
     p.bildschirme.verbergen(kId);
     p.zustand.Zeitvorgabe = zeitwahl::minutenWert(txtMinuten->text());
     p.zustand.Aufgabennummer = 0;
-    const Rechenart art = p.rechenart();
-    const zeitwahl::Uebergabe ziel = zeitwahl::uebergabe(art);
+    // A prepared task list becomes the task list of the practice here, as
+    // the ticked sets do on a selection screen's Weiter; nothing of it is
+    // kept for the practice after this one.
+    const std::optional<VorbereiteteUebung> vorbereitet = std::exchange(p.vorbereitet, std::nullopt);
+    const zeitwahl::Uebergabe ziel = vorbereitet ? zeitwahl::Uebergabe{vorbereitet->uebung, vorbereitet->inhalt, false}
+                                                 : zeitwahl::uebergabe(p.rechenart());
+    if (vorbereitet) {
+        std::vector<katalog::Zeile> zeilen;
+        for (const VorbereiteteUebung::Aufgabe& aufgabe : vorbereitet->aufgaben)
+            zeilen.push_back({aufgabe.aufgabe, aufgabe.ergebnis});
+        aufgabenlisteUebernehmen(p.zustand, p.zufall, p.plattform.timer(), zeilen);
+    }
     // Loading the exercise screen runs its load step first (which unloads
     // this screen; it stays alive until the handler has returned).
     auto* kopf = dynamic_cast<Uebungskopf*>(&p.bildschirme.laden(ziel.uebung));
     if (!kopf)
         throw Programmfehler("Kein Übungsbildschirm: " + bildschirmName(ziel.uebung).toStdString());
-    kopf->kopfSetzen({p.zustand.Schuelername, p.zustand.Klasse,
-                      QString::number(p.zustand.Aufgabenanzahl) + QStringLiteral(" Aufgaben"), ziel.auswahl,
-                      zeitwahl::zeitvorgabeText(p.zustand.Zeitvorgabe)});
+    kopf->kopfSetzen({p.zustand.Schuelername, p.zustand.Klasse, zeitwahl::aufgabenanzahlText(p.zustand.Aufgabenanzahl),
+                      ziel.auswahl, zeitwahl::zeitvorgabeText(p.zustand.Zeitvorgabe)});
     if (ziel.auswahlEntladen)
-        p.bildschirme.schliessen(auswahlBildschirm(art));
+        p.bildschirme.schliessen(auswahlBildschirm(p.rechenart()));
+    // The protocol the difficult tasks came from, hidden meanwhile, has
+    // done its job.
+    p.bildschirme.schliessen(BildschirmId::frmAuswertung);
     p.bildschirme.zeigen(ziel.uebung);
     p.bildschirme.verbergen(BildschirmId::frmStart);
     p.bildschirme.schliessen(kId);
@@ -224,13 +245,29 @@ void FrmZeit::cmdWeiter_Click()
 void FrmZeit::cmdZurueck_Click()
 {
     p.bildschirme.verbergen(kId);
-    p.bildschirme.zeigen(auswahlBildschirm(p.rechenart()), true);
+    // The screen the prepared list came from is shown as it was before
+    // (the name screen modal, the protocol screen not).
+    if (p.vorbereitet)
+        p.bildschirme.zeigen(p.vorbereitet->herkunft);
+    else
+        p.bildschirme.zeigen(auswahlBildschirm(p.rechenart()), true);
     p.bildschirme.schliessen(kId);
 }
 
 void FrmZeit::cmdAbbrechen_Click()
 {
+    // A prepared practice is given up: back to the start screen, which is
+    // not open beneath this screen then.
+    if (std::exchange(p.vorbereitet, std::nullopt)) {
+        p.bildschirme.schliessen(BildschirmId::frmAuswertung);
+        p.bildschirme.zeigen(BildschirmId::frmStart);
+    }
     p.bildschirme.schliessen(kId);
+}
+
+void FrmZeit::beimSchliessenDurchBenutzer()
+{
+    cmdAbbrechen_Click();
 }
 
 } // namespace rk

@@ -42,6 +42,7 @@ public:
     QPushButton* cmdWeiter;
 
 protected:
+    void beimSchliessenDurchBenutzer() override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:

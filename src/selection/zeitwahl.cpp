@@ -36,6 +36,11 @@ bool tasteErlaubt(const QString& text, bool befehl)
     return true;
 }
 
+QString aufgabenanzahlText(int aufgabenanzahl)
+{
+    return QString::number(aufgabenanzahl) + (aufgabenanzahl == 1 ? QStringLiteral(" Aufgabe") : QStringLiteral(" Aufgaben"));
+}
+
 QString zeitvorgabeText(int zeitvorgabe)
 {
     if (zeitvorgabe <= 0)

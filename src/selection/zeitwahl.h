@@ -27,6 +27,10 @@ int minutenWert(const QString& text);
 // Ctrl+Alt is AltGr, which does enter characters).
 bool tasteErlaubt(const QString& text, bool befehl = false);
 
+// Caption of lblAufgabenanzahl on the exercise screen: "20 Aufgaben"; a
+// prepared task list may hold a single task: "1 Aufgabe".
+QString aufgabenanzahlText(int aufgabenanzahl);
+
 // Caption of lblZeitvorgabe on the exercise screen.
 QString zeitvorgabeText(int zeitvorgabe);
 

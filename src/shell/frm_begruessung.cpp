@@ -39,7 +39,16 @@ void FrmBegruessung::laden()
 
 void FrmBegruessung::startbildschirmZeigen()
 {
-    p.bildschirme.zeigen(BildschirmId::frmStart);
+    if (!p.vorbereitet) {
+        p.bildschirme.zeigen(BildschirmId::frmStart);
+        return;
+    }
+    // Started with an assignment file: the name screen instead of the start
+    // screen, and the splash screen goes as the start screen's load would
+    // have closed it.
+    anzeigedauer->stoppen();
+    p.bildschirme.zeigen(BildschirmId::frmName, true);
+    p.bildschirme.schliessen(kId);
 }
 
 } // namespace rk

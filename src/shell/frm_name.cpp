@@ -16,6 +16,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <utility>
+
 namespace rk {
 
 namespace {
@@ -221,18 +223,29 @@ void FrmName::cmdWeiter_Click()
 {
     p.bildschirme.verbergen(kId);
     speichern();
-    p.bildschirme.zeigen(auswahlBildschirm(p.rechenart()), true);
+    // A prepared task list needs no task sets: on to the practice time.
+    p.bildschirme.zeigen(p.vorbereitet ? BildschirmId::frmZeit : auswahlBildschirm(p.rechenart()), true);
 }
 
 void FrmName::cmdZurueck_Click()
 {
     speichern();
     p.bildschirme.verbergen(kId);
+    vorbereitungVerwerfen();
 }
 
 void FrmName::cmdAbbrechen_Click()
 {
     p.bildschirme.schliessen(kId);
+    vorbereitungVerwerfen();
+}
+
+// Opened for an assignment file, the name screen stands alone: leaving it
+// gives the assignment up, and the start screen comes up.
+void FrmName::vorbereitungVerwerfen()
+{
+    if (std::exchange(p.vorbereitet, std::nullopt))
+        p.bildschirme.zeigen(BildschirmId::frmStart);
 }
 
 // Enter goes on as Weiter does, when Weiter is enabled. On a focused command

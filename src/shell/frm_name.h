@@ -52,6 +52,7 @@ private:
     void cmdWeiter_Click();
     void cmdZurueck_Click();
     void cmdAbbrechen_Click();
+    void vorbereitungVerwerfen();
 
     QButtonGroup* m_stufen;
     QButtonGroup* m_gruppen;

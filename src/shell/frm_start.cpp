@@ -271,6 +271,8 @@ void FrmStart::auswahlVorlesen()
 
 void FrmStart::cmdWeiter_Click()
 {
+    // From here a practice takes the way through the task sets.
+    p.vorbereitet.reset();
     p.bildschirme.zeigen(BildschirmId::frmName, true);
 }
 

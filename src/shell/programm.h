@@ -3,10 +3,13 @@
 
 #include "shell/bildschirme.h"
 #include "shell/rechenart.h"
+#include "shell/vorbereitete_uebung.h"
 #include "state/programmzustand.h"
 #include "state/zufall.h"
 #include "ui/plattform.h"
 #include "ui/sprecher.h"
+
+#include <optional>
 
 namespace rk {
 
@@ -38,6 +41,9 @@ public:
     Programmzustand zustand;
     Zufall zufall;
     Bildschirme bildschirme;
+    // A task list waiting for its practice time; none on the way through the
+    // selection screens, which begins at the start screen's Weiter.
+    std::optional<VorbereiteteUebung> vorbereitet;
 
 private:
     bool m_beendet = false;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/steuerelemente.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -94,14 +96,89 @@ void Form::paintEvent(QPaintEvent*)
     }
 }
 
+QPoint zentrierterRahmen(const QSize& innen, const QMargins& rahmen, const QRect& verfuegbar)
+{
+    QRect flaeche(QPoint(), innen.grownBy(rahmen));
+    flaeche.moveCenter(verfuegbar.center());
+    return flaeche.topLeft();
+}
+
+namespace {
+
+// The frame around a window, as far as it is known.
+QMargins rahmenVon(const QWidget* fenster)
+{
+    const QRect innen = fenster->geometry();
+    const QRect aussen = fenster->frameGeometry();
+    return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+            aussen.bottom() - innen.bottom()};
+}
+
+// Centres its window with the frame it has, and anew whenever that frame
+// turns out other than the one it was centred with.
+class Zentrierer : public QObject {
+public:
+    static inline const QString kName = QStringLiteral("zentrierer");
+
+    explicit Zentrierer(QWidget* fenster) : QObject(fenster), m_fenster(fenster)
+    {
+        setObjectName(kName);
+        fenster->installEventFilter(this);
+    }
+
+    void zentrieren(const QMargins& rahmen)
+    {
+        const QScreen* bildschirm = QGuiApplication::primaryScreen();
+        if (!bildschirm)
+            return;
+        m_rahmen = rahmen;
+        m_fenster->move(zentrierterRahmen(m_fenster->size(), rahmen, bildschirm->availableGeometry()));
+    }
+
+protected:
+    // A frame of nothing is one not known yet (the window manager has not
+    // framed the window): the guess stays until the true frame is there.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        const bool geaendert = ereignis->type() == QEvent::Show || ereignis->type() == QEvent::Move;
+        if (objekt == m_fenster && geaendert && m_fenster->isVisible()) {
+            const QMargins rahmen = rahmenVon(m_fenster);
+            if (!rahmen.isNull() && rahmen != m_rahmen)
+                zentrieren(rahmen);
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    QWidget* m_fenster;
+    QMargins m_rahmen;
+};
+
+// The frame the window manager will draw: that of a visible window of the
+// program, as long as the window has none of its own.
+QMargins vermuteterRahmen(const QWidget* fenster)
+{
+    if (fenster->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    for (const QWidget* anderes : QApplication::topLevelWidgets()) {
+        if (anderes == fenster || !anderes->isVisible() || anderes->windowFlags().testFlag(Qt::FramelessWindowHint))
+            continue;
+        if (const QMargins rahmen = rahmenVon(anderes); !rahmen.isNull())
+            return rahmen;
+    }
+    return {};
+}
+
+} // namespace
+
 void zentrieren(QWidget* fenster)
 {
-    const QScreen* bildschirm = QGuiApplication::primaryScreen();
-    if (!bildschirm)
-        return;
-    QRect flaeche = fenster->frameGeometry();
-    flaeche.moveCenter(bildschirm->availableGeometry().center());
-    fenster->move(flaeche.topLeft());
+    // A plain object without meta-object of its own: found by its name.
+    auto* zentrierer = static_cast<Zentrierer*>(fenster->findChild<QObject*>(Zentrierer::kName, Qt::FindDirectChildrenOnly));
+    if (!zentrierer)
+        zentrierer = new Zentrierer(fenster);
+    const QMargins rahmen = fenster->isVisible() ? rahmenVon(fenster) : QMargins();
+    zentrierer->zentrieren(rahmen.isNull() ? vermuteterRahmen(fenster) : rahmen);
 }
 
 } // namespace rk::ui

@@ -55,8 +55,15 @@ QPixmap bild(const QString& name, const QSize& groesse, qreal pixelverhaeltnis =
 // A window background painted from a picture of the resources.
 void setzeHintergrundbild(QWidget* fenster, const QString& name);
 
-// Moves a window to the middle of its screen.
+// Moves a window to the middle of its screen, its frame included. The
+// window manager draws the frame only once the window is shown: until then
+// the frame is taken to be that of a visible window of the program, and the
+// window is centred anew as soon as its own frame is known or changes (not
+// when it is only moved, so a window the user moved stays where it is).
 void zentrieren(QWidget* fenster);
+// Where the frame of a window goes that is centred on `verfuegbar`: its
+// inner size `innen` with the frame `rahmen` around it.
+QPoint zentrierterRahmen(const QSize& innen, const QMargins& rahmen, const QRect& verfuegbar);
 
 // A filled oval or rectangle without text (speech bubble, cover, frames).
 class Form : public QWidget {

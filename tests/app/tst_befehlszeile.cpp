@@ -54,8 +54,7 @@ private Q_SLOTS:
                                              << QStringLiteral("Unbekannte Option \u201e-platform\u201c.");
         QTest::newRow("Fehler vor Hilfe") << QStringList{"--help", "--farbe"} << A::Fehler << 0.0 << false
                                           << QStringLiteral("Unbekannte Option");
-        QTest::newRow("Dateiname") << QStringList{"protokoll.txt"} << A::Fehler << 0.0 << false
-                                   << QStringLiteral("Unerwartetes Argument \u201eprotokoll.txt\u201c.");
+        QTest::newRow("Dateiname") << QStringList{"protokoll.txt"} << A::Starten << 0.0 << false << QString();
         QTest::newRow("Strich allein") << QStringList{"-"} << A::Fehler << 0.0 << false
                                        << QStringLiteral("Unerwartetes Argument \u201e-\u201c.");
         const QString eineGroesse = QStringLiteral("Nur eine Größenangabe ist erlaubt");
@@ -115,6 +114,44 @@ private Q_SLOTS:
         }
     }
 
+    // An assignment file: alone, or with options before or after it; one
+    // file only. Help and version still answer without starting.
+    void auftragsdatei_data()
+    {
+        using A = Aufruf::Art;
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<A>("art");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("fehler");
+        QTest::newRow("allein") << QStringList{"anna.rechenkerne"} << A::Starten << "anna.rechenkerne" << QString();
+        QTest::newRow("Pfad mit Blanks") << QStringList{"/home/lehrer/Übungen/Anna 3a.rechenkerne"} << A::Starten
+                                         << "/home/lehrer/Übungen/Anna 3a.rechenkerne" << QString();
+        QTest::newRow("Faktor davor") << QStringList{"--skalierung", "2", "a.rechenkerne"} << A::Starten
+                                      << "a.rechenkerne" << QString();
+        QTest::newRow("füllend danach") << QStringList{"a.rechenkerne", "--bildschirmfuellend"} << A::Starten
+                                        << "a.rechenkerne" << QString();
+        QTest::newRow("mit Hilfe") << QStringList{"a.rechenkerne", "--help"} << A::Hilfe << "a.rechenkerne" << QString();
+        QTest::newRow("mit Version") << QStringList{"--version", "a.rechenkerne"} << A::Version << "a.rechenkerne"
+                                     << QString();
+        QTest::newRow("zwei Dateien") << QStringList{"a.rechenkerne", "b.rechenkerne"} << A::Fehler << QString()
+                                      << QStringLiteral("Unerwartetes Argument \u201eb.rechenkerne\u201c.");
+        QTest::newRow("leer") << QStringList{""} << A::Fehler << QString()
+                              << QStringLiteral("Unerwartetes Argument \u201e\u201c.");
+    }
+    void auftragsdatei()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(Aufruf::Art, art);
+        QFETCH(QString, datei);
+        QFETCH(QString, fehler);
+        const Aufruf aufruf = befehlszeileLesen(argumente);
+        QCOMPARE(aufruf.art, art);
+        if (art == Aufruf::Art::Fehler)
+            QCOMPARE(aufruf.fehler, fehler);
+        else
+            QCOMPARE(aufruf.datei, datei);
+    }
+
     // The program itself answers before it touches the window system: it
     // runs here with a platform that cannot start.
     void programm_data()
@@ -157,7 +194,7 @@ private Q_SLOTS:
         const QStringList zeilen = gebrauchstext().split(QLatin1Char('\n'));
         for (const QString& zeile : zeilen)
             QVERIFY2(zeile.size() <= 80, qPrintable(zeile));
-        for (const char* option : {"--skalierung FAKTOR", "--bildschirmfuellend", "--vorlesen", "-h, --help", "--version"})
+        for (const char* option : {"[DATEI]", "--skalierung FAKTOR", "--bildschirmfuellend", "--vorlesen", "-h, --help", "--version"})
             QVERIFY2(gebrauchstext().contains(QLatin1String(option)), option);
     }
 

@@ -131,8 +131,8 @@ private Q_SLOTS:
         auto& frm = aktivesProtokoll(u);
         frm.txtProtokoll->setFocus();
         QTest::keyClick(frm.txtProtokoll, Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(frm.cmdEnde->hasFocus());
-        QTest::keyClick(frm.cmdEnde, Qt::Key_Tab);
+        QVERIFY(frm.cmdSchwierigeUeben->hasFocus());
+        QTest::keyClick(frm.cmdSchwierigeUeben, Qt::Key_Tab);
         QVERIFY(frm.txtProtokoll->hasFocus());
         QTest::keyClick(frm.txtProtokoll, Qt::Key_Tab);
         QVERIFY(frm.cmdDrucken->hasFocus());

@@ -344,6 +344,38 @@ private Q_SLOTS:
         QVERIFY(u.programm.zustand.Protokoll(10).endsWith(QStringLiteral(" nicht gelöst ")));
     }
 
+    // The notice's OK reacts to the Return key and to the keypad's Enter,
+    // which a pupil typing the answers on the keypad presses.
+    void hinweisMitDerEingabetaste_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("ziffernblock");
+        QTest::newRow("Eingabetaste") << int(Qt::Key_Return) << false;
+        QTest::newRow("Enter des Ziffernblocks") << int(Qt::Key_Enter) << true;
+    }
+    void hinweisMitDerEingabetaste()
+    {
+        QFETCH(int, taste);
+        QFETCH(bool, ziffernblock);
+        test::Umgebung u;
+        auto& f = test::uebungVorbereiten(u, BildschirmId::frmUebungen1, test::zehnAdditionen());
+        bool geschlossen = false;
+        u.plattform.beiModal = [&](QWidget& fenster) {
+            QPointer<QWidget> hinweis(&fenster);
+            fenster.activateWindow();
+            QApplication::setActiveWindow(&fenster);
+            QTest::keyClick(&fenster, Qt::Key(taste), ziffernblock ? Qt::KeypadModifier : Qt::NoModifier);
+            QTRY_VERIFY(!hinweis || !hinweis->isVisible());
+            geschlossen = true;
+        };
+        klick(f.cmdStart);
+        for (int n = 0; n < 5; ++n)
+            test::antworten(u, f, 9);
+        QVERIFY(geschlossen);
+        QVERIFY(!u.geladen(BildschirmId::frmErgebnisInfo));
+        QCOMPARE(f.tafel->lblAufgabe->text(), QStringLiteral("1 + 2 = "));
+    }
+
     // Any error in the answer handler or what it runs: the system error
     // message, then the program ends.
     void fehlerfalle_data()

@@ -6,6 +6,7 @@
 // seed gives the same run (RK_FUZZ_SAAT overrides it, RK_FUZZ_ANZAHL the count).
 
 #include "beispielordner.h"
+#include "fuzzmutation.h"
 #include "zufallsklasse.h"
 
 #include "overview/klassenuebersicht.h"
@@ -22,43 +23,16 @@ namespace pf = rk::protokollformat;
 
 namespace {
 
-QByteArrayList zeilenVon(const QByteArray& text)
-{
-    return text.split('\n');
-}
-
 // One mutation of a protocol's bytes.
 QByteArray mutieren(QByteArray b, QRandomGenerator& z)
 {
     if (b.isEmpty())
         return b;
-    auto stelle = [&](qsizetype n) { return static_cast<qsizetype>(z.bounded(static_cast<quint32>(std::max<qsizetype>(n, 1)))); };
-    switch (z.bounded(10)) {
-    case 0: // flip a byte
-        b[stelle(b.size())] = static_cast<char>(z.bounded(256));
-        break;
-    case 1: // cut
-        b.truncate(stelle(b.size()));
-        break;
-    case 2: { // a line repeated
-        QByteArrayList zeilen = zeilenVon(b);
-        const qsizetype i = stelle(zeilen.size());
-        zeilen.insert(i, zeilen.at(i));
-        b = zeilen.join('\n');
-        break;
-    }
-    case 3: { // a line left out
-        QByteArrayList zeilen = zeilenVon(b);
-        zeilen.removeAt(stelle(zeilen.size()));
-        b = zeilen.join('\n');
-        break;
-    }
-    case 4: { // two lines swapped
-        QByteArrayList zeilen = zeilenVon(b);
-        zeilen.swapItemsAt(stelle(zeilen.size()), stelle(zeilen.size()));
-        b = zeilen.join('\n');
-        break;
-    }
+    const quint32 art = z.bounded(10);
+    if (test::zeilenMutieren(b, z, art))
+        return b;
+    auto stelle = [&](qsizetype n) { return test::zufallsstelle(z, n); };
+    switch (art) {
     case 5: { // a huge or odd number in place of a digit
         static const QByteArrayList zahlen{"99999999999", "2147483647", "-2147483648", "4294967296", "0", "-0",
                                            "007", "-1", "999999999", "1000000000"};

@@ -3,11 +3,12 @@
 # Builds the Debian package, runs lintian on it where lintian is installed
 # (no error, no warning), unpacks it into a temporary folder (nothing is
 # installed), checks licence, changelog, manual pages, stripped binaries,
-# desktop entry, icons, metadata and dependencies, asks the command for its
-# version without a window system, makes the unpacked tree read-only and
-# starts the program from there through its command, far enough to open a
-# help topic from its own HTMLHelp folder, and once with --vorlesen, far
-# enough to find its speech module and say that no speech service answers.
+# desktop entry, icons, metadata, the MIME type of assignment files and
+# dependencies, asks the command for its version without a window system,
+# makes the unpacked tree read-only and starts the program from there through
+# its command, far enough to open a help topic from its own HTMLHelp folder,
+# and once with --vorlesen, far enough to find its speech module and say that
+# no speech service answers.
 # Usage: paket_pruefen.sh <build-dir> <hilfeprobe.so>
 set -euo pipefail
 build="$1"
@@ -90,6 +91,22 @@ grep -qx 'Actions=tafel;vorlesen;' "$desktop" \
 grep -A3 -x '\[Desktop Action vorlesen\]' "$desktop" | grep -qx 'Name=Mit Vorlesen' \
   && grep -A3 -x '\[Desktop Action vorlesen\]' "$desktop" | grep -qx 'Exec=rechenkerne --vorlesen' \
   || fehler "Menüaktion Mit Vorlesen fehlt"
+
+# Assignment files: a double click opens them with the program.
+grep -qx 'Exec=rechenkerne %f' "$desktop" && grep -qx 'MimeType=application/x-rechenkerne-auftrag;' "$desktop" \
+  || fehler "Desktop-Eintrag öffnet keine Übungsaufträge"
+mime="$wurzel/usr/share/mime/packages/de.fenor.rechenkerne.xml"
+[ -s "$mime" ] || fehler "MIME-Typ der Übungsaufträge fehlt"
+[ -s "$wurzel/usr/share/icons/hicolor/scalable/mimetypes/application-x-rechenkerne-auftrag.svg" ] \
+  || fehler "Symbol der Übungsaufträge fehlt"
+if command -v update-mime-database >/dev/null; then
+  mkdir -p "$tmp/mime/packages"
+  cp "$mime" "$tmp/mime/packages/"
+  XDG_DATA_HOME="$tmp" update-mime-database "$tmp/mime" >"$tmp/mime.log" 2>&1 || { cat "$tmp/mime.log" >&2; fehler "MIME-Typ ungültig"; }
+  [ ! -s "$tmp/mime.log" ] || { cat "$tmp/mime.log" >&2; fehler "MIME-Typ mit Warnungen"; }
+  grep -qx 'application/x-rechenkerne-auftrag:\*\.rechenkerne' <(cut -d: -f2- "$tmp/mime/globs2") \
+    || fehler "MIME-Typ ohne Muster *.rechenkerne"
+fi
 
 [ -s "$wurzel/usr/share/icons/hicolor/scalable/apps/de.fenor.rechenkerne.svg" ] || fehler "SVG-Symbol fehlt"
 for g in 16 32 48 64 128 256; do

@@ -232,16 +232,25 @@ private:
                                   art == 2 ? QStringLiteral("Der Drucker ist nicht bereit.") : QString());
         }
         const bool auswahlWeiter = istAuswahl(fenstername) && name == QLatin1String("cmdWeiter");
+        // A prepared task list becomes the task list on the practice time
+        // screen's Weiter.
+        const bool vorbereitetWeiter = fenstername == QLatin1String("frmZeit") && name == QLatin1String("cmdWeiter")
+                                       && m_u->programm.vorbereitet;
+        const QStringList schwierige = name == QLatin1String("cmdSchwierigeUeben") ? schwierigeZeilen() : QStringList();
 
         spur(QStringLiteral("klick %1.%2 \"%3\"%4").arg(fenstername, name, knopf->text(),
                                                       ziel == knopf ? QString() : QStringLiteral(" (trifft ") + ziel->objectName() + QLatin1Char(')')));
         QTest::mouseClick(ziel, Qt::LeftButton, Qt::NoModifier, ziel->mapFrom(fenster, ort));
 
-        if (auswahlWeiter && !m_u->plattform.beendet && m_u->programm.bildschirme.geladen(BildschirmId::frmZeit)) {
+        if (!m_u->plattform.beendet
+            && ((auswahlWeiter && m_u->programm.bildschirme.geladen(BildschirmId::frmZeit))
+                || (vorbereitetWeiter && !m_u->programm.bildschirme.geladen(BildschirmId::frmZeit)))) {
             // A new task list: a new practice begins.
             m_gebaut = m_u->programm.zustand.Aufgabenanzahl;
             m_erwarteteF = 0;
         }
+        if (!schwierige.isEmpty() && !m_u->plattform.beendet && m_u->programm.vorbereitet)
+            pruefeSchwierigeListe(schwierige);
         if (istUebung(fenstername) && name == QLatin1String("cmdStart"))
             ++m_ergebnis.uebungen;
     }
@@ -426,7 +435,37 @@ private:
         plattform.uhrStellen(s);
     }
 
+    // The tasks of the protocol lines that were difficult (a failed attempt
+    // or an answer after more than 3 seconds), found independently.
+    QStringList schwierigeZeilen() const
+    {
+        static const QRegularExpression langsam(QStringLiteral("\\(([4-9]|\\d\\d+)s\\)"));
+        QStringList aufgaben;
+        const auto& z = m_u->programm.zustand;
+        for (int r = 1; r <= z.Aufgabenanzahl && r <= 340; ++r) {
+            const QString& zeile = z.Protokoll(r);
+            if (zeile.contains(QLatin1Char('F')) || zeile.contains(langsam))
+                aufgaben << z.Aufgaben(r, 0);
+        }
+        return aufgaben;
+    }
+
     // --- invariants ----------------------------------------------------------
+    // The list to practise holds every difficult task once, filled up to 10
+    // with other tasks of the practice.
+    void pruefeSchwierigeListe(const QStringList& schwierige)
+    {
+        QStringList liste;
+        for (const auto& aufgabe : m_u->programm.vorbereitet->aufgaben)
+            liste << aufgabe.aufgabe;
+        for (const QString& aufgabe : schwierige)
+            if (liste.count(aufgabe) != 1)
+                verletzt(QStringLiteral("schwierige Aufgabe %1 nicht genau einmal in der Liste: %2")
+                             .arg(aufgabe, liste.join(QStringLiteral(", "))));
+        if (liste.size() < schwierige.size() || (liste.size() > schwierige.size() && liste.size() > 10))
+            verletzt(QStringLiteral("Liste mit %1 Aufgaben für %2 schwierige").arg(liste.size()).arg(schwierige.size()));
+    }
+
     void pruefeKeineFehlermeldung()
     {
         for (const auto& a : m_u->plattform.aufrufe)
@@ -561,6 +600,9 @@ private:
         } else if (hat("frmStart")) {
             // Preparation: the start screen, at most one modal screen over it.
             passt = sichtbar.size() <= 2 && modal == sichtbar.size() - 1;
+        } else if (hat("frmZeit")) {
+            // The practice time of the difficult tasks, the protocol hidden.
+            passt = sichtbar.size() == 1 && modal == 1 && m_u->programm.vorbereitet;
         }
         m_imProtokoll = hat("frmAuswertung");
         if (!passt)

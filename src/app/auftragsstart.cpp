@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/auftragsstart.h"
+
+#include "app/befehlszeile.h"
+#include "app/vorstart.h"
+#include "evaluation/uebungsauftrag.h"
+#include "shell/programm.h"
+
+#include <QDir>
+
+namespace rk::app {
+
+std::optional<int> uebungsauftragOeffnen(Programm& programm, const QString& pfad, std::FILE* fehlerausgabe)
+{
+    const uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(pfad);
+    if (!gelesen.auftrag) {
+        const QString text = QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\nGrund: %2")
+                                 .arg(QDir::toNativeSeparators(pfad), gelesen.grund);
+        ausgeben(fehlerausgabe, QStringLiteral("rechenkerne: ") + text + QLatin1Char('\n'));
+        programm.plattform.meldung(nullptr, text, QStringLiteral("Übungsauftrag"));
+        return kCodeFalscherAufruf;
+    }
+    const uebungsauftrag::Auftrag& auftrag = *gelesen.auftrag;
+    if (!auftrag.name.isEmpty())
+        programm.zustand.Schuelername = auftrag.name;
+    if (!auftrag.klasse.isEmpty())
+        programm.zustand.Klasse = auftrag.klasse;
+    programm.vorbereitet =
+        vorbereiteteUebung(auftrag.aufgaben, auftrag.titel.isEmpty() ? QStringLiteral("Übungsauftrag") : auftrag.titel,
+                           BildschirmId::frmName, QStringLiteral("Name und Klasse eingeben"));
+    return std::nullopt;
+}
+
+} // namespace rk::app

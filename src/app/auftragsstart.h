@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+#include <optional>
+
+namespace rk {
+class Programm;
+}
+
+namespace rk::app {
+
+// `rechenkerne DATEI`: prepares the program, before it starts, to practise
+// the assignment file at `pfad`: its name and class for the name screen, its
+// tasks as the task list, its title (or "Übungsauftrag") as the content; the
+// splash screen then leads to the name screen. A file the program cannot
+// practise is refused: the reason goes to `fehlerausgabe` and into the
+// program's message box, nothing is prepared, and the exit code for a wrong
+// call comes back.
+std::optional<int> uebungsauftragOeffnen(Programm& programm, const QString& pfad, std::FILE* fehlerausgabe);
+
+} // namespace rk::app

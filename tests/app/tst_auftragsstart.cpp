@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `rechenkerne DATEI`: the program's start path with an assignment file:
+// the name screen instead of the start screen, filled in from the file, the
+// practice of exactly its tasks; a file that cannot be practised ends the
+// program with its reason in the message box and on standard error.
+
+#include "app/auftragsstart.h"
+#include "exercise/uebungsumgebung.h"
+#include "selection/auswahlweg.h"
+#include "evaluation/uebungsende.h"
+
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace rk;
+using test::klick;
+
+namespace {
+
+struct Aufruf {
+    std::optional<int> code;
+    QString fehlerausgabe;
+};
+
+// The file with these bytes opened the way main() opens it.
+Aufruf oeffnen(test::Umgebung& u, const QString& pfad)
+{
+    std::FILE* fehler = std::tmpfile();
+    Aufruf aufruf{app::uebungsauftragOeffnen(u.programm, pfad, fehler), QString()};
+    std::rewind(fehler);
+    QByteArray bytes;
+    char puffer[256];
+    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, fehler)) > 0;)
+        bytes.append(puffer, static_cast<qsizetype>(n));
+    std::fclose(fehler);
+    aufruf.fehlerausgabe = QString::fromLocal8Bit(bytes);
+    return aufruf;
+}
+
+QString datei(const QTemporaryDir& ordner, const QByteArray& inhalt)
+{
+    const QString pfad = ordner.filePath(QStringLiteral("anna.rechenkerne"));
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        qFatal("Datei nicht geschrieben");
+    return pfad;
+}
+
+const QByteArray kAnna = QByteArrayLiteral("Rechenkerne-\xC3\x9C" "bungsauftrag\nName: Anna\nKlasse: 3 a\n"
+                                           "Titel: Malfolgen 7 und 8\n7 \xC2\xB7 8\n6 * 9 = 54\n56 : 8\n");
+
+} // namespace
+
+class TstAuftragsstart : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { test::aufraeumen(); }
+
+    void vonDerDateiZurUebung()
+    {
+        QTemporaryDir ordner;
+        test::Umgebung u;
+        const Aufruf aufruf = oeffnen(u, datei(ordner, kAnna));
+        QVERIFY(!aufruf.code);
+        QVERIFY(aufruf.fehlerausgabe.isEmpty());
+        u.starten();
+
+        // The splash screen, then the name screen alone, filled in.
+        QCOMPARE(u.sichtbare(), test::namen({"frmName"}));
+        QVERIFY(!u.geladen(BildschirmId::frmBegruessung));
+        QVERIFY(!u.geladen(BildschirmId::frmStart));
+        auto& name = u.hole<FrmName>();
+        QCOMPARE(name.windowModality(), Qt::ApplicationModal);
+        QCOMPARE(name.txtName->text(), QStringLiteral("Anna"));
+        QCOMPARE(name.txtKlasse->text(), QStringLiteral("3 a"));
+        klick(name.cmdWeiter);
+
+        // The practice time: Zurück leads to the name screen as it was.
+        QCOMPARE(u.sichtbare(), test::namen({"frmZeit"}));
+        klick(u.hole<FrmZeit>().cmdZurueck);
+        QCOMPARE(u.sichtbare(), test::namen({"frmName"}));
+        QCOMPARE(name.windowModality(), Qt::ApplicationModal);
+        QCOMPARE(name.txtName->text(), QStringLiteral("Anna"));
+        klick(name.cmdWeiter);
+        auto& zeit = u.hole<FrmZeit>();
+        QCOMPARE(zeit.cmdZurueck->toolTip(), QStringLiteral("Name und Klasse eingeben"));
+        klick(zeit.optZeit[9]); // ohne Zeitbegrenzung
+        klick(zeit.cmdWeiter);
+
+        // The large pad (there are multiplications), the title as content,
+        // exactly the file's tasks.
+        QCOMPARE(u.sichtbare(), test::namen({"frmUebungen2"}));
+        auto& f = u.hole<FrmUebungen2>();
+        QCOMPARE(f.lblName->text(), QStringLiteral("Anna"));
+        QCOMPARE(f.lblKlasse->text(), QStringLiteral("3 a"));
+        QCOMPARE(f.lblAuswahl->text(), QStringLiteral("Malfolgen 7 und 8"));
+        QCOMPARE(f.lblAufgabenanzahl->text(), QStringLiteral("3 Aufgaben"));
+        const auto& z = u.programm.zustand;
+        QCOMPARE(int(z.Aufgabenanzahl), 3);
+        const QStringList aufgaben{"7 · 8", "6 · 9", "56 : 8"};
+        const QStringList ergebnisse{"56", "54", "7"};
+        for (int r = 1; r <= 3; ++r) {
+            QCOMPARE(z.Aufgaben(r, 0), aufgaben.at(r - 1));
+            QCOMPARE(z.Aufgaben(r, 1), ergebnisse.at(r - 1));
+        }
+        klick(f.cmdStart);
+        QVERIFY(aufgaben.contains(f.tafel->lblAufgabe->text().chopped(3)));
+
+        // Three tasks, then no second run: the protocol, then the start
+        // screen as after any practice, with nothing of the file kept.
+        for (int i = 0; i < 3; ++i) {
+            if (i == 2)
+                u.plattform.antworten.push_back(ui::Antwort::Nein);
+            test::richtigAntworten(u, f);
+        }
+        QCOMPARE(u.sichtbare(), test::namen({"frmAuswertung"}));
+        QVERIFY(u.hole<FrmAuswertung>().protokoll().startsWith(QStringLiteral("Anna, 3 a - ")));
+        klick(u.hole<FrmAuswertung>().cmdAuswahl);
+        QCOMPARE(u.sichtbare(), test::namen({"frmStart"}));
+        QVERIFY(!u.programm.vorbereitet);
+        klick(u.hole<FrmStart>().cmdWeiter);
+        klick(name.cmdWeiter);
+        QVERIFY(u.sichtbar(BildschirmId::frmOptionenAdd));
+    }
+
+    // A file without name or title: empty boxes, the content
+    // "Übungsauftrag", the small pad; a single task.
+    void ohneNameUndTitel()
+    {
+        QTemporaryDir ordner;
+        test::Umgebung u;
+        QVERIFY(!oeffnen(u, datei(ordner, "Rechenkerne-\xC3\x9C" "bungsauftrag\r\n9 + 7\r\n")).code);
+        u.starten();
+        auto& name = u.hole<FrmName>();
+        QVERIFY(name.txtName->text().isEmpty());
+        QVERIFY(!name.cmdWeiter->isEnabled());
+        QTest::keyClicks(name.txtName, QStringLiteral("Ben"));
+        klick(name.cmdWeiter);
+        klick(u.hole<FrmZeit>().cmdWeiter);
+        QCOMPARE(u.sichtbare(), test::namen({"frmUebungen1"}));
+        auto& f = u.hole<FrmUebungen1>();
+        QCOMPARE(f.lblAuswahl->text(), QStringLiteral("Übungsauftrag"));
+        QCOMPARE(f.lblAufgabenanzahl->text(), QStringLiteral("1 Aufgabe"));
+        QCOMPARE(f.lblName->text(), QStringLiteral("Ben"));
+    }
+
+    // Leaving the name screen, or the practice time screen with Abbrechen,
+    // gives the assignment up: the start screen, and the usual way from there.
+    void auftragAufgeben_data()
+    {
+        QTest::addColumn<QString>("aktion");
+        QTest::newRow("Name: Abbrechen") << "Name Abbrechen";
+        QTest::newRow("Name: Zurück") << "Name Zurück";
+        QTest::newRow("Name: Fenster schließen") << "Name schließen";
+        QTest::newRow("Zeit: Abbrechen") << "Zeit Abbrechen";
+    }
+    void auftragAufgeben()
+    {
+        QFETCH(QString, aktion);
+        QTemporaryDir ordner;
+        test::Umgebung u;
+        QVERIFY(!oeffnen(u, datei(ordner, kAnna)).code);
+        u.starten();
+        auto& name = u.hole<FrmName>();
+        if (aktion == QStringLiteral("Name Abbrechen"))
+            klick(name.cmdAbbrechen);
+        else if (aktion == QStringLiteral("Name Zurück"))
+            klick(name.cmdZurueck);
+        else if (aktion == QStringLiteral("Name schließen"))
+            name.close();
+        else {
+            klick(name.cmdWeiter);
+            klick(u.hole<FrmZeit>().cmdAbbrechen);
+        }
+        test::aufraeumen();
+        QCOMPARE(u.sichtbare(), test::namen({"frmStart"}));
+        QVERIFY(!u.programm.vorbereitet);
+        QVERIFY(!u.geladen(BildschirmId::frmBegruessung));
+        klick(u.hole<FrmStart>().cmdWeiter);
+        QCOMPARE(u.sichtbare(), test::namen({"frmStart", "frmName"}));
+        klick(u.hole<FrmName>().cmdWeiter);
+        QCOMPARE(u.sichtbare(), test::namen({"frmStart", "frmOptionenAdd"}));
+    }
+
+    // A file the program cannot practise: its reason in the message box and
+    // on standard error, the code of a wrong call, nothing prepared, no
+    // screen loaded.
+    void schlechteDatei_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt"); // empty: no file
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("fehlt") << QByteArray() << "Die Datei gibt es nicht.";
+        QTest::newRow("kein Auftrag") << QByteArray("Anna, 3 a - 12.12.26\r\n")
+                                      << "Die Datei ist kein Übungsauftrag: Ihre erste Zeile lautet nicht "
+                                         "„Rechenkerne-Übungsauftrag“.";
+        QTest::newRow("keine Aufgabe des Programms")
+            << QByteArray("Rechenkerne-\xC3\x9C" "bungsauftrag\nName: Anna\nKlasse: 3 a\nTitel: Malfolgen\n7 \xC2\xB7 8\n"
+                          "7 \xC2\xB7 11\n")
+            << "Zeile 6: „7 · 11“ ist keine Aufgabe des Programms.";
+    }
+    void schlechteDatei()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, grund);
+        QTemporaryDir ordner;
+        test::Umgebung u;
+        const QString pfad = inhalt.isEmpty() ? ordner.filePath(QStringLiteral("fehlt.rechenkerne")) : datei(ordner, inhalt);
+        const Aufruf aufruf = oeffnen(u, pfad);
+        QCOMPARE(aufruf.code, std::optional<int>(2));
+        const QString text = QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\nGrund: %2").arg(pfad, grund);
+        QCOMPARE(aufruf.fehlerausgabe, QStringLiteral("rechenkerne: ") + text + QLatin1Char('\n'));
+        QCOMPARE(u.plattform.meldungen(), QStringList{text});
+        QCOMPARE(u.plattform.aufrufeDerArt(QStringLiteral("meldung")).constFirst().titel, QStringLiteral("Übungsauftrag"));
+        QVERIFY(!u.programm.vorbereitet);
+        QVERIFY(u.programm.zustand.Schuelername.isEmpty());
+        QVERIFY(u.programm.bildschirme.alleGeladenen().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstAuftragsstart)
+#include "tst_auftragsstart.moc"
