@@ -144,7 +144,7 @@ QFrame* FrmName::knopfreihe(QButtonGroup* gruppe, const QString& name, const QSt
             klasse_Click();
     });
 
-    auto* rahmen = ui::benannt(new ui::Optionsrahmen(this), name, zugriffsname);
+    auto* rahmen = ui::benannt(new ui::Gruppenrahmen(this), name, zugriffsname);
     rahmen->setFrameShape(QFrame::NoFrame);
     rahmen->setToolTip(kRahmenTooltip);
     const int reihe = 10 * kKnopfBreite + 9 * kKnopfAbstand;
