@@ -2,6 +2,7 @@
 #include "exercise/frm_ergebnisinfo.h"
 
 #include "exercise/gestaltung.h"
+#include "exercise/uebungslogik.h"
 #include "shell/programm.h"
 #include "ui/steuerelemente.h"
 
@@ -46,7 +47,11 @@ void FrmErgebnisInfo::laden()
 {
     const auto& z = p.zustand;
     const int r = z.Reihenfolge(z.Aufgabenzeiger);
-    lblErgebnis->setText(z.Aufgaben(r, 0) + QStringLiteral(" = ") + z.Aufgaben(r, 1));
+    const QString loesung = z.Aufgaben(r, 0) + QStringLiteral(" = ") + z.Aufgaben(r, 1);
+    lblErgebnis->setText(loesung);
+    lblErgebnis->setAccessibleName(uebung::tafelInWorten(loesung));
+    // A screen reader says it after the heading as the notice opens.
+    setAccessibleDescription(uebung::loesungsansage(loesung));
     ui::setzeHintergrund(cmdOK, ui::kKnopfgruen);
     setzeHintergrundbildInEigenerGroesse(this, QStringLiteral("hinweis_hintergrund"), QSize(800, 600));
     ui::zentrieren(this);

@@ -444,11 +444,6 @@ Meldung::Meldung(QWidget* eltern) : QLabel(eltern)
     zugangsrollenAnmelden();
 }
 
-Meldungsrahmen::Meldungsrahmen(QWidget* eltern) : Form(Form::Art::Rahmen, eltern)
-{
-    zugangsrollenAnmelden();
-}
-
 void ansagen(QWidget* meldung)
 {
     if (!meldung || !meldung->isVisible())

@@ -7,8 +7,6 @@
 // a read-only text box read line by line, and option groups that are worked
 // with the arrow keys.
 
-#include "ui/steuerelemente.h"
-
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -72,17 +70,8 @@ public:
     explicit Meldung(QWidget* eltern);
 };
 
-// The frame of a meter that is announced like a Meldung: its accessible name
-// says what the meter shows ("3 Fehlversuche").
-class Meldungsrahmen : public Form {
-    Q_OBJECT
-    Q_CLASSINFO("Zugangsrolle", "Meldung")
-public:
-    explicit Meldungsrahmen(QWidget* eltern);
-};
-
-// Announces a Meldung again that is already visible and has changed (one
-// more bar of the failure meter).
+// Announces a Meldung again that is already visible and has changed (the same
+// number refused once more).
 void ansagen(QWidget* meldung);
 
 // A part of a window that shows how things stand (the board with its task):
