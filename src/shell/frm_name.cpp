@@ -81,6 +81,8 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     lblHinweis->setWordWrap(true);
     lblHinweis->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblHinweis->setFont(ui::schrift(kSchrift, 10.5, true));
+    // A screen reader says the note after the title when the window opens.
+    setAccessibleDescription(lblHinweis->text());
 
     lblNameBeschriftung = beschriftung(this, QStringLiteral("lblName_0"), QStringLiteral("Name:"),
                                        QRect(kRand, 76, kSpalte - kRand, 28));

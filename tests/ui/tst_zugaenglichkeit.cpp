@@ -577,6 +577,47 @@ private Q_SLOTS:
         }
     }
 
+    // The explanations of the start, name and time screens are said when
+    // the window opens, after its name; the start options say their name
+    // once, then how many tasks they offer.
+    void erklaerungen_data()
+    {
+        QTest::addColumn<int>("bildschirm");
+        QTest::newRow("frmStart") << int(BildschirmId::frmStart);
+        QTest::newRow("frmName") << int(BildschirmId::frmName);
+        QTest::newRow("frmZeit") << int(BildschirmId::frmZeit);
+    }
+    void erklaerungen()
+    {
+        QFETCH(int, bildschirm);
+        test::Umgebung u;
+        Bildschirm& b = zeigen(u, static_cast<BildschirmId>(bildschirm));
+        QList<QLabel*> erklaerend;
+        if (auto* start = qobject_cast<FrmStart*>(&b))
+            erklaerend << start->lblText;
+        else if (auto* name = qobject_cast<FrmName*>(&b))
+            erklaerend << name->lblHinweis;
+        else if (auto* zeit = qobject_cast<FrmZeit*>(&b))
+            erklaerend << zeit->lblMitZeitbegrenzung << zeit->lblOhneZeitbegrenzung;
+        QVERIFY(!erklaerend.isEmpty());
+        const QString beschreibung = zugang(&b)->text(QAccessible::Description);
+        for (QLabel* label : std::as_const(erklaerend)) {
+            QVERIFY(!label->text().isEmpty());
+            QVERIFY2(beschreibung.contains(label->text()), qPrintable(label->objectName()));
+        }
+        auto* start = qobject_cast<FrmStart*>(&b);
+        if (!start)
+            return;
+        for (Rechenart art : {Rechenart::Addition, Rechenart::Subtraktion, Rechenart::Multiplikation,
+                              Rechenart::Division, Rechenart::AddSubtr, Rechenart::MultDiv, Rechenart::Alle}) {
+            QToolButton* option = start->optionFuer(art);
+            test::klick(option);
+            QAccessibleInterface* i = zugang(option);
+            QCOMPARE(i->text(QAccessible::Description), start->lblAufgabenzahl->text());
+            QVERIFY(i->text(QAccessible::Description) != i->text(QAccessible::Name));
+        }
+    }
+
     // The help window, too, is announced by its title, and nothing in it by
     // an internal name.
     void hilfefenster()
