@@ -9,6 +9,7 @@
 // the protocol box is read line by line.
 
 #include "evaluation/frm_auswertung.h"
+#include "evaluation/uebungsende.h"
 #include "exercise/frm_ergebnisinfo.h"
 #include "exercise/uebungsumgebung.h"
 #include "selection/auswahlweg.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include <utility>
@@ -616,6 +618,56 @@ private Q_SLOTS:
             QCOMPARE(i->text(QAccessible::Description), start->lblAufgabenzahl->text());
             QVERIFY(i->text(QAccessible::Description) != i->text(QAccessible::Name));
         }
+    }
+
+    // The protocol box tells its text with positions inside the text only;
+    // Qt's own telling asked for positions past its ends, with warnings on a
+    // screen reader's "read all". Lines are its lines.
+    void protokollfeldZeilenweise()
+    {
+        test::Umgebung u;
+        auto& frm = test::protokollZeigen(u);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QAccessibleInterface* feld = zugang(frm.txtProtokoll);
+        QVERIFY(feld->state().readOnly);
+        QAccessibleTextInterface* t = feld->textInterface();
+        QVERIFY(t);
+        const int n = t->characterCount();
+        const QString text = frm.txtProtokoll->toPlainText();
+        QCOMPARE(t->text(0, n), text);
+        int anfang = 0;
+        int ende = 0;
+        for (int stelle = -3; stelle <= n + 3; ++stelle) {
+            for (QAccessible::TextBoundaryType grenze :
+                 {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                  QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+                t->textBeforeOffset(stelle, grenze, &anfang, &ende);
+                t->textAtOffset(stelle, grenze, &anfang, &ende);
+                t->textAfterOffset(stelle, grenze, &anfang, &ende);
+            }
+            t->characterRect(stelle);
+            t->attributes(stelle, &anfang, &ende);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        t->setCursorPosition(n + 5);
+        QCOMPARE(t->cursorPosition(), n);
+        t->setSelection(0, -3, n + 3);
+        t->selection(0, &anfang, &ende);
+        QCOMPARE(std::pair(anfang, ende), std::pair(0, n));
+        t->removeSelection(0);
+        QCOMPARE(t->selectionCount(), 0);
+
+        const QStringList zeilen = text.split(QLatin1Char('\n'));
+        const int zweite = int(zeilen.at(0).size()) + 1;
+        QCOMPARE(t->textAtOffset(0, QAccessible::LineBoundary, &anfang, &ende), zeilen.at(0) + QLatin1Char('\n'));
+        QCOMPARE(t->textAfterOffset(3, QAccessible::LineBoundary, &anfang, &ende), zeilen.at(1) + QLatin1Char('\n'));
+        QCOMPARE(std::pair(anfang, ende), std::pair(zweite, zweite + int(zeilen.at(1).size()) + 1));
+        QCOMPARE(t->textBeforeOffset(zweite, QAccessible::LineBoundary, &anfang, &ende), zeilen.at(0) + QLatin1Char('\n'));
+        QCOMPARE(t->textBeforeOffset(2, QAccessible::LineBoundary, &anfang, &ende), QString());
+        t->setCursorPosition(zweite);
+        QCOMPARE(t->textAtOffset(-2, QAccessible::LineBoundary, &anfang, &ende), zeilen.at(1) + QLatin1Char('\n'));
+        QCOMPARE(t->textAfterOffset(n, QAccessible::LineBoundary, &anfang, &ende), QString());
     }
 
     // The help window, too, is announced by its title, and nothing in it by
