@@ -9,6 +9,7 @@
 #include "shell/programm.h"
 #include "shell/texte.h"
 #include "ui/steuerelemente.h"
+#include "ui/zugang.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,11 +41,12 @@ FrmAuswertung::FrmAuswertung(Programm& programm)
     setFixedSize(700, 480);
     setWindowTitle(QStringLiteral("Auswertung"));
 
-    txtProtokoll = ui::benannt(new QPlainTextEdit(QStringLiteral("Text1"), this), QStringLiteral("txtProtokoll"),
-                               QStringLiteral("Protokoll"));
+    // Read-only; the caret moves with the arrow keys, so that a screen reader
+    // reads the protocol line by line.
+    txtProtokoll = ui::benannt(new ui::Lesefeld(this), QStringLiteral("txtProtokoll"), QStringLiteral("Protokoll"));
+    txtProtokoll->setPlainText(QStringLiteral("Text1"));
     txtProtokoll->setGeometry(16, 16, 500, 448);
     txtProtokoll->setFont(ui::schrift(QStringLiteral("Arial"), 10, false));
-    txtProtokoll->setReadOnly(true);
     txtProtokoll->setTabChangesFocus(true);
     txtProtokoll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtProtokoll->setContextMenuPolicy(Qt::NoContextMenu);

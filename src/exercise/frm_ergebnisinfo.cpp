@@ -54,7 +54,11 @@ void FrmErgebnisInfo::laden()
     const int r = z.Reihenfolge(z.Aufgabenzeiger);
     m_aufgabe = z.Aufgaben(r, 0);
     m_ergebnis = z.Aufgaben(r, 1);
-    lblErgebnis->setText(m_aufgabe + QStringLiteral(" = ") + m_ergebnis);
+    const QString loesung = m_aufgabe + QStringLiteral(" = ") + m_ergebnis;
+    lblErgebnis->setText(loesung);
+    lblErgebnis->setAccessibleName(uebung::tafelInWorten(loesung));
+    // A screen reader says it after the heading as the notice opens.
+    setAccessibleDescription(uebung::loesungsansage(loesung));
     ui::setzeHintergrund(cmdOK, ui::kKnopfgruen);
     setzeHintergrundbildInEigenerGroesse(this, QStringLiteral("hinweis_hintergrund"), QSize(800, 600));
     ui::zentrieren(this);

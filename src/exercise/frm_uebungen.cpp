@@ -130,11 +130,20 @@ bool FrmUebungen::darbieten(Uebungsablauf::Darbietung darbietung)
 {
     if (darbietung.art == Art::Uebungsende)
         return uebungBeenden();
+    // What changes above the board is announced with the task.
+    uebung::Neuigkeiten neu;
+    if (lblAufgabennummer->text() != darbietung.aufgabennummer)
+        neu.aufgabennummer = darbietung.aufgabennummer;
     lblAufgabennummer->setText(darbietung.aufgabennummer);
-    if (!darbietung.restzeit.isEmpty())
+    if (!darbietung.restzeit.isEmpty()) {
+        if (lblRestzeit->text() != darbietung.restzeit)
+            neu.restzeit = darbietung.restzeit;
         lblRestzeit->setText(darbietung.restzeit);
+    }
     if (darbietung.durchlauf > 0) {
         const QStringList texte = uebung::durchlaufTexte(m_art, darbietung.durchlauf);
+        if (lblDurchlauf.constFirst()->text() != texte.constFirst())
+            neu.durchlauf = darbietung.durchlauf;
         for (int k = 0; k < lblDurchlauf.size() && k < texte.size(); ++k)
             lblDurchlauf[k]->setText(texte[k]);
     }
@@ -151,6 +160,7 @@ bool FrmUebungen::darbieten(Uebungsablauf::Darbietung darbietung)
     }
     tafel->aufgabeZeigen(darbietung.tafel);
     p.sprecher.sagen(uebung::aufgabeInWorten(m_ablauf.aufgabe()));
+    ansage->sagen(uebung::aufgabenansage(neu, darbietung.tafel));
     return false;
 }
 
@@ -275,6 +285,7 @@ void FrmUebungen::antwortAuswerten(int zahl)
         return;
     }
     fehlermeterZeigen(m_ablauf.fehlversuche());
+    ansage->sagen(uebung::falschansage(antwort, m_ablauf.fehlversuche()));
     if (bewertung == Uebungsablauf::Bewertung::Falsch) {
         p.sprecher.sagen(uebung::kVorlesenFalsch);
         tafel->teilwischen();
@@ -301,8 +312,13 @@ void FrmUebungen::antwortAuswerten(int zahl)
 
 void FrmUebungen::nachDemWischen()
 {
-    if (m_ablauf.letzteAntwortRichtig() && darbieten(m_ablauf.aufgabenstellung()))
-        return;
+    if (m_ablauf.letzteAntwortRichtig()) {
+        if (darbieten(m_ablauf.aufgabenstellung()))
+            return;
+    } else {
+        // Only the wrong number is gone: the task is said once more.
+        ansage->sagen(uebung::aufgabenansage({}, tafel->lblAufgabe->text()));
+    }
     m_ablauf.aufgabeOffen();
     padSperren(false);
     lobbild(p.zustand.Bildnummer)->hide();
@@ -311,9 +327,7 @@ void FrmUebungen::nachDemWischen()
 
 void FrmUebungen::fehlermeterZeigen(int fehlversuche)
 {
-    // Named before it shows: a screen reader announces the meter with its
-    // count as it appears, and again with each further bar.
-    const bool schonDa = fehlermeterRahmen->isVisible();
+    // A screen reader reads the meter by its count.
     fehlermeterRahmen->setAccessibleName(uebung::fehlversucheText(fehlversuche));
     lblFehlversuche->show();
     fehlermeterRahmen->show();
@@ -322,8 +336,6 @@ void FrmUebungen::fehlermeterZeigen(int fehlversuche)
     for (int k = 0; k < Uebungsablauf::kVersuche; ++k)
         if (fehlversuche > k)
             fehlermeterBalken[static_cast<std::size_t>(k)]->show();
-    if (schonDa)
-        ui::ansagen(fehlermeterRahmen);
 }
 
 void FrmUebungen::fehlermeterVerbergen()

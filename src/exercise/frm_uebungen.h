@@ -22,6 +22,7 @@ namespace rk {
 class Tafel;
 
 namespace ui {
+class Ansage;
 class Form;
 class Zeitgeber;
 } // namespace ui
@@ -78,6 +79,7 @@ public:
     QPushButton* cmdUebungsabbruch;
     QLabel* lblFusszeile;
     QLabel* lblEingabehinweis;             // why a typed number was not given
+    ui::Ansage* ansage;                    // a new task, a wrong answer, for a screen reader
 
     // The number the pupil is typing as the answer.
     const uebung::Zahleingabe& eingabe() const { return m_eingabe; }

@@ -150,8 +150,9 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
                                      QStringLiteral("Aufgabendurchlauf"));
     }
 
-    // The frame is the meter a screen reader announces: "3 Fehlversuche".
-    fehlermeterRahmen = ui::benannt(new ui::Meldungsrahmen(this), QStringLiteral("shpFehlversuche"),
+    // The frame is the meter; a screen reader reads it as "3 Fehlversuche"
+    // (a wrong answer is announced by the Ansage).
+    fehlermeterRahmen = ui::benannt(new ui::Form(ui::Form::Art::Rahmen, this), QStringLiteral("shpFehlversuche"),
                                     uebung::fehlversucheText(0));
     fehlermeterRahmen->setGeometry(a.fehlermeterRahmen.px());
     fehlermeterRahmen->setzeRandfarbe(grau);
@@ -193,6 +194,8 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     ui::setzeTextfarbe(lblEingabehinweis, ui::kRotbraun);
     lblEingabehinweis->hide();
 
+    ansage = new ui::Ansage(this);
+
     blinktakt = p.plattform.neuerZeitgeber(this, QStringLiteral("tmrStart"));
     connect(blinktakt, &ui::Zeitgeber::tick, this, &FrmUebungen::startknopfBlinken);
 
@@ -224,7 +227,9 @@ FrmUebungen1::FrmUebungen1(Programm& programm) : FrmUebungen(programm, kId)
 
 FrmUebungen2::FrmUebungen2(Programm& programm) : FrmUebungen(programm, kId)
 {
-    fraErgebnis = ui::benannt(new QFrame(this), QStringLiteral("fraErgebnis"), QStringLiteral("Ergebnisse"));
+    // A group: Tab into it, a screen reader says "Ergebnisse", then each
+    // button by its number.
+    fraErgebnis = ui::benannt(new ui::Gruppenrahmen(this), QStringLiteral("fraErgebnis"), QStringLiteral("Ergebnisse"));
     fraErgebnis->setGeometry(ui::twipsRect(840, 5520, 10575, 2655));
     fraErgebnis->setFrameShape(QFrame::NoFrame);
     // 0 alone at the top left; 1 to 50 in five rows of ten on the left half,

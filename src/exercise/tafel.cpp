@@ -31,7 +31,7 @@ constexpr int kSchwammGanzLinks = uebung::kVollwischenEnde - uebung::kSchwammsch
 
 Tafel::Tafel(QWidget* bildschirm, ui::Plattform& plattform, Zaehler& pausentakte, uebung::Bildschirmart art,
              const Ort& flaeche, const Ort& schwamm)
-    : QWidget(bildschirm), m_art(art), m_pausentakte(pausentakte), m_schwammOrt(schwamm)
+    : ui::Statuszeile(bildschirm), m_art(art), m_pausentakte(pausentakte), m_schwammOrt(schwamm)
 {
     setObjectName(QStringLiteral("tafel"));
     // The widget spans every place its parts reach; it draws nothing itself.
@@ -41,7 +41,7 @@ Tafel::Tafel(QWidget* bildschirm, ui::Plattform& plattform, Zaehler& pausentakte
 
     // A monospaced font, so that the sponge meets each character at a fixed
     // position.
-    // A screen reader reads what stands on the board.
+    // A screen reader reads what stands on the board, in words (beschreiben).
     lblAufgabe = ui::benannt(new QLabel(this), QStringLiteral("lblAufgabe"));
     lblAufgabe->setAccessibleDescription(QStringLiteral("Tafel"));
     lblAufgabe->setGeometry(hier(flaeche));
@@ -93,9 +93,15 @@ QRect Tafel::hier(const Ort& ort) const
     return ort.px().translated(-pos());
 }
 
+void Tafel::beschreiben(const QString& text)
+{
+    lblAufgabe->setText(text);
+    lblAufgabe->setAccessibleName(uebung::tafelInWorten(text));
+}
+
 void Tafel::aufgabeZeigen(const QString& aufgabe)
 {
-    lblAufgabe->setText(aufgabe);
+    beschreiben(aufgabe);
 }
 
 void Tafel::eingabeZeigen(const QString& ziffern)
@@ -114,7 +120,7 @@ void Tafel::eingabeZeigen(const QString& ziffern)
 
 void Tafel::antwortZeigen(const QString& antwort)
 {
-    lblAufgabe->setText(lblAufgabe->text() + antwort);
+    beschreiben(lblAufgabe->text() + antwort);
 }
 
 void Tafel::ganzWischen()
@@ -168,7 +174,7 @@ void Tafel::ganzWischenSchritt()
     setzeAbdeckung(m_abdeckungLinks - uebung::kSchwammschritt, m_abdeckungBreite + uebung::kSchwammschritt);
     if (m_schwammLinks < uebung::kVollwischenEnde) {
         ganzwischtakt->stoppen();
-        lblAufgabe->setText(QString());
+        beschreiben(QString());
         abdeckung->hide();
         setzeAbdeckung(uebung::kAbdeckungLinks, uebung::kAbdeckungBreite);
         rueckkehrtakt->starten(kSchrittMs);
@@ -178,7 +184,7 @@ void Tafel::ganzWischenSchritt()
 void Tafel::teilwischenSchritt()
 {
     setzeSchwamm(m_schwammLinks - uebung::kSchwammschritt);
-    lblAufgabe->setText(uebung::teilwischen(lblAufgabe->text(), m_art, m_schwammLinks));
+    beschreiben(uebung::teilwischen(lblAufgabe->text(), m_art, m_schwammLinks));
     if (uebung::teilwischenFertig(lblAufgabe->text())) {
         teilwischtakt->stoppen();
         rueckkehrtakt->starten(kSchrittMs);

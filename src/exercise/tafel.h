@@ -3,8 +3,7 @@
 
 #include "exercise/gestaltung.h"
 #include "exercise/uebungslogik.h"
-
-#include <QWidget>
+#include "ui/zugang.h"
 
 class QLabel;
 
@@ -24,7 +23,10 @@ class Zeitgeber;
 // the board's colour that follows it; after a wrong one only the wrong
 // number, character by character. Then the sponge returns to its place and
 // the board reports that it is done.
-class Tafel : public QWidget {
+//
+// A screen reader reads the board in words, as a status bar: the task
+// without a role word ("7 mal 8 gleich").
+class Tafel : public ui::Statuszeile {
     Q_OBJECT
 public:
     // `flaeche` and `schwamm` are where the board and the sponge at rest lie
@@ -67,6 +69,8 @@ Q_SIGNALS:
     void fertig();
 
 private:
+    // Writes the board; a screen reader reads it in words ("7 mal 8 gleich").
+    void beschreiben(const QString& text);
     void pauseZaehlen();
     void ganzWischenSchritt();
     void teilwischenSchritt();

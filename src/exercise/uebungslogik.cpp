@@ -62,6 +62,41 @@ QStringList durchlaufTexte(Bildschirmart art, int durchlauf)
     return {QString::number(durchlauf) + QStringLiteral(". Aufgaben-"), QStringLiteral("    durchlauf")};
 }
 
+QString tafelInWorten(const QString& tafel)
+{
+    const QString gleich = QStringLiteral(" = ");
+    const qsizetype stelle = tafel.indexOf(gleich);
+    if (stelle < 0)
+        return aufgabeInWorten(tafel);
+    QString worte = aufgabeInWorten(tafel.left(stelle)) + QStringLiteral(" gleich");
+    const QString antwort = tafel.mid(stelle + gleich.size());
+    if (!antwort.isEmpty())
+        worte += QLatin1Char(' ') + antwort;
+    return worte;
+}
+
+QString aufgabenansage(const Neuigkeiten& neu, const QString& tafel)
+{
+    QStringList saetze;
+    if (neu.durchlauf > 0)
+        saetze << durchlaufTexte(Bildschirmart::Klein, neu.durchlauf).constFirst();
+    if (!neu.restzeit.isEmpty())
+        saetze << neu.restzeit;
+    const QString aufgabe = tafelInWorten(tafel);
+    saetze << (neu.aufgabennummer.isEmpty() ? aufgabe : neu.aufgabennummer + QStringLiteral(", ") + aufgabe);
+    return saetze.join(QStringLiteral(". "));
+}
+
+QString falschansage(const QString& antwort, int fehlversuche)
+{
+    return antwort + QStringLiteral(" ist leider falsch. ") + fehlversucheText(fehlversuche) + QLatin1Char('.');
+}
+
+QString loesungsansage(const QString& loesung)
+{
+    return QStringLiteral("Die richtige Lösung ist ") + tafelInWorten(loesung) + QStringLiteral(". Gut merken!");
+}
+
 namespace {
 
 // Which trailing character the sponge removes where. The first row serves the

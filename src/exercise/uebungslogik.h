@@ -74,6 +74,29 @@ QString fehlversucheText(int fehlversuche);
 // The run label: one text on frmUebungen1, two on frmUebungen2.
 QStringList durchlaufTexte(Bildschirmart art, int durchlauf);
 
+// --- what a screen reader hears ---------------------------------------------------
+// Signs are said as words (aufgabeInWorten); no colon, which screen readers
+// say as a word of its own.
+
+// The board as it is said aloud: "7 · 8 = " is "7 mal 8 gleich", with the
+// answer "7 mal 8 gleich 56". An empty board says nothing.
+QString tafelInWorten(const QString& tafel);
+
+// What changed above the board with a new task; empty or 0: unchanged.
+struct Neuigkeiten {
+    int durchlauf = 0;        // a new run began
+    QString restzeit;         // "noch 14 Minuten"
+    QString aufgabennummer;   // "11. Aufgabe"
+};
+// A task as it appears on the board, after what changed with it:
+// "2. Aufgabendurchlauf. noch 14 Minuten. 11. Aufgabe, 7 mal 8 gleich";
+// with nothing changed only the task: "7 mal 8 gleich".
+QString aufgabenansage(const Neuigkeiten& neu, const QString& tafel);
+// A wrong answer: "15 ist leider falsch. 1 Fehlversuch."
+QString falschansage(const QString& antwort, int fehlversuche);
+// The solution notice: "Die richtige Lösung ist 7 mal 8 gleich 56. Gut merken!"
+QString loesungsansage(const QString& loesung);
+
 // --- partial wipe after a wrong answer ------------------------------------------
 // One tick: the sponge has just moved to `schwamm`; trailing characters that
 // it passes are removed from the board. frmUebungen1 removes them at the

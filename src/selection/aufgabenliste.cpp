@@ -23,6 +23,29 @@ bool genugAufgaben(int n)
     return n >= kMindestaufgaben;
 }
 
+QString aufgabenzahlGesprochen(int n)
+{
+    if (n > 0 && n < kMindestaufgaben)
+        return QStringLiteral("noch zu wenig Aufgaben ausgewählt, mindestens %1").arg(kMindestaufgaben);
+    return aufgabenzahlText(n);
+}
+
+QString fehlendeAufgaben(int n)
+{
+    if (genugAufgaben(n))
+        return QString();
+    const int fehlen = kMindestaufgaben - std::max(n, 0);
+    return QStringLiteral("Noch mindestens %1 %2 auswählen.")
+        .arg(fehlen)
+        .arg(fehlen == 1 ? QStringLiteral("Aufgabe") : QStringLiteral("Aufgaben"));
+}
+
+QString aufgabenzahlAnsage(int n)
+{
+    const QString fehlt = fehlendeAufgaben(n);
+    return fehlt.isEmpty() ? aufgabenzahlGesprochen(n) : aufgabenzahlGesprochen(n) + QStringLiteral(". ") + fehlt;
+}
+
 int aufgabenlisteErstellen(Programmzustand& z, Zufall& zufall, double uhrzeit,
                            const std::vector<const katalog::Satz*>& saetze)
 {

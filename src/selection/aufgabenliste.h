@@ -18,6 +18,16 @@ inline constexpr int kMindestaufgaben = 10;
 // Caption of the count label for n selected tasks.
 QString aufgabenzahlText(int n);
 bool genugAufgaben(int n);
+// The count label as a screen reader says it, without brackets and
+// abbreviations: "noch zu wenig Aufgaben ausgewählt, mindestens 10".
+QString aufgabenzahlGesprochen(int n);
+// What Weiter lacks while it is disabled: "Noch mindestens 10 Aufgaben
+// auswählen."; empty when there are enough.
+QString fehlendeAufgaben(int n);
+// What a screen reader hears when the count changes: the count, and what is
+// lacking while there are too few ("keine Aufgabe ausgewählt. Noch mindestens
+// 10 Aufgaben auswählen.").
+QString aufgabenzahlAnsage(int n);
 
 // Builds the task list from the ticked task sets, given in build order:
 // clears every row of Aufgaben and Protokoll, stores the rows of the sets from

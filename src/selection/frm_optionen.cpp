@@ -8,6 +8,7 @@
 #include "shell/programm.h"
 #include "shell/texte.h"
 #include "ui/steuerelemente.h"
+#include "ui/zugang.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -61,8 +62,8 @@ FrmOptionen::FrmOptionen(Programm& programm, BildschirmId id)
 
     kaestchenAnlegen(art);
 
-    const QString keine = aufgabenzahlText(0);
-    lblAufgzahl = ui::benannt(new QLabel(keine, this), QStringLiteral("lblAufgzahl"), keine);
+    lblAufgzahl = ui::benannt(new QLabel(aufgabenzahlText(0), this), QStringLiteral("lblAufgzahl"),
+                              aufgabenzahlGesprochen(0));
     lblAufgzahl->setGeometry(20, 382, kBreite - 40, 30);
     lblAufgzahl->setAlignment(Qt::AlignCenter);
     lblAufgzahl->setFont(ui::schrift(QStringLiteral("Arial"), 12, true));
@@ -75,6 +76,8 @@ FrmOptionen::FrmOptionen(Programm& programm, BildschirmId id)
     cmdWeiter = befehlsknopf(this, QStringLiteral("cmdWeiter"), QStringLiteral("Weiter"), QStringLiteral("Zeit auswählen"),
                              QRect(415, knopfzeile, 130, 36));
     cmdWeiter->setEnabled(false);
+    cmdWeiter->setAccessibleDescription(fehlendeAufgaben(0));
+    ansage = new ui::Ansage(this);
     connect(cmdWeiter, &QPushButton::clicked, this, &FrmOptionen::cmdWeiter_Click);
     connect(cmdZurueck, &QPushButton::clicked, this, &FrmOptionen::cmdZurueck_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &FrmOptionen::cmdAbbrechen_Click);
@@ -166,8 +169,13 @@ void FrmOptionen::subAufgabenzahl()
         summe += satz->gewicht();
     p.zustand.Aufgabenanzahl = summe;
     lblAufgzahl->setText(aufgabenzahlText(summe));
-    lblAufgzahl->setAccessibleName(lblAufgzahl->text());
+    lblAufgzahl->setAccessibleName(aufgabenzahlGesprochen(summe));
     cmdWeiter->setEnabled(genugAufgaben(summe));
+    // A disabled Weiter says what it lacks.
+    cmdWeiter->setAccessibleDescription(genugAufgaben(summe) ? cmdWeiter->toolTip() : fehlendeAufgaben(summe));
+    if (summe != m_aufgabenzahl)
+        ansage->sagen(aufgabenzahlAnsage(summe));
+    m_aufgabenzahl = summe;
 }
 
 // The ticked task sets in build order; the all-boxes hold none.

@@ -15,6 +15,10 @@ class QPushButton;
 
 namespace rk {
 
+namespace ui {
+class Ansage;
+}
+
 // Common base of the seven selection screens: the pupil ticks task sets of
 // the screen's catalogue, the count label tells how many tasks that makes,
 // and Weiter builds the task list and opens the practice time screen.
@@ -41,6 +45,7 @@ public:
     QPushButton* cmdZurueck;
     QPushButton* cmdAbbrechen;
     QPushButton* cmdWeiter;
+    ui::Ansage* ansage;  // the count as it changes, for a screen reader
 
 private:
     struct Kaestchenfeld {
@@ -59,6 +64,7 @@ private:
     const katalog::Katalog& m_katalog;
     std::vector<Kaestchenfeld> m_felder; // in build order
     bool m_regelLaeuft = false;
+    int m_aufgabenzahl = 0;  // as the count label shows it
 };
 
 #define RK_AUSWAHLBILDSCHIRM(Klasse, Name)                                             \

@@ -67,6 +67,8 @@ FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    // A screen reader says both explanations when the window opens.
+    setAccessibleDescription(lblMitZeitbegrenzung->text() + QLatin1Char(' ') + lblOhneZeitbegrenzung->text());
 
     // The rectangle around the options: top, right, bottom, left.
     const QRect rechteck(30, 140, 500, 132);

@@ -83,6 +83,8 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     lblHinweis->setWordWrap(true);
     lblHinweis->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblHinweis->setFont(ui::schrift(kSchrift, 10.5, true));
+    // A screen reader says the note after the title when the window opens.
+    setAccessibleDescription(lblHinweis->text());
 
     lblNameBeschriftung = beschriftung(this, QStringLiteral("lblName_0"), QStringLiteral("Name:"),
                                        QRect(kRand, 76, kSpalte - kRand, 28));
@@ -146,7 +148,7 @@ QFrame* FrmName::knopfreihe(QButtonGroup* gruppe, const QString& name, const QSt
             klasse_Click();
     });
 
-    auto* rahmen = ui::benannt(new ui::Optionsrahmen(this), name, zugriffsname);
+    auto* rahmen = ui::benannt(new ui::Gruppenrahmen(this), name, zugriffsname);
     rahmen->setFrameShape(QFrame::NoFrame);
     rahmen->setToolTip(kRahmenTooltip);
     const int reihe = 10 * kKnopfBreite + 9 * kKnopfAbstand;

@@ -124,6 +124,8 @@ FrmStart::FrmStart(Programm& programm)
         const auto index = static_cast<std::size_t>(i.art);
         auto* knopf = ui::benannt(new ui::Bildoption(this), QString::fromLatin1(i.name), i.tooltip);
         knopf->setToolTip(i.tooltip);
+        // A screen reader says the name once, then how many tasks it offers.
+        knopf->setAccessibleDescription(i.aufgabenzahl);
         knopf->setIcon(QIcon(ui::bild(QString::fromLatin1(i.bild), QSize(72, 72), devicePixelRatioF())));
         knopf->setIconSize(QSize(72, 72));
         knopf->setGeometry(QRect(orte[index], QSize(kOptionsknopf, kOptionsknopf)));
@@ -225,8 +227,10 @@ void FrmStart::laden()
     ui::setzeTextfarbe(lblAuswahl, ui::kRotbraun);
     // 3. Title.
     setWindowTitle(QStringLiteral("FENOR-Unterrichtssoftware Mathematik: Training Rechenkerne"));
-    // 4. Description; a carriage return breaks the line on screen.
+    // 4. Description; a carriage return breaks the line on screen. A screen
+    // reader says it after the title when the window opens.
     lblText->setText(QString(beschreibung()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    setAccessibleDescription(lblText->text());
     ui::setzeHintergrundbild(this, QStringLiteral("hintergrund_start"));
 }
 

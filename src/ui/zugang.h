@@ -3,13 +3,13 @@
 
 // What a screen reader and the keyboard need beyond what Qt's own controls
 // give: picture buttons that are options of a group, pictures and notes that
-// are announced the moment they appear, and option groups that are worked
+// are announced the moment they appear, news announced without a picture,
+// a read-only text box read line by line, and option groups that are worked
 // with the arrow keys.
-
-#include "ui/steuerelemente.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QToolButton>
 
@@ -49,13 +49,14 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 };
 
-// A frame that holds one option group (a row of class levels): a screen
-// reader tells it as a group, by its accessible name.
-class Optionsrahmen : public QFrame {
+// A frame that holds a group of controls (a row of class levels, the answer
+// pad): a screen reader tells it as a group, by its accessible name, when the
+// focus moves into it.
+class Gruppenrahmen : public QFrame {
     Q_OBJECT
     Q_CLASSINFO("Zugangsrolle", "Gruppe")
 public:
-    explicit Optionsrahmen(QWidget* eltern);
+    explicit Gruppenrahmen(QWidget* eltern);
 };
 
 // A picture or a short note that tells the pupil something as it appears
@@ -69,18 +70,59 @@ public:
     explicit Meldung(QWidget* eltern);
 };
 
-// The frame of a meter that is announced like a Meldung: its accessible name
-// says what the meter shows ("3 Fehlversuche").
-class Meldungsrahmen : public Form {
+// Announces a Meldung again that is already visible and has changed (the same
+// number refused once more).
+void ansagen(QWidget* meldung);
+
+// A part of a window that shows how things stand (the board with its task):
+// a screen reader tells it as a status bar. Orca reads a label inside one by
+// its text alone, without the role word "Beschriftung".
+class Statuszeile : public QWidget {
     Q_OBJECT
-    Q_CLASSINFO("Zugangsrolle", "Meldung")
+    Q_CLASSINFO("Zugangsrolle", "Statuszeile")
 public:
-    explicit Meldungsrahmen(QWidget* eltern);
+    explicit Statuszeile(QWidget* eltern);
 };
 
-// Announces a Meldung again that is already visible and has changed (one
-// more bar of the failure meter).
-void ansagen(QWidget* meldung);
+// News for a screen reader that a sighted pupil reads elsewhere on the screen
+// or gathers from several places at once: a new task with its number, a judged
+// answer, the count of ticked tasks. Nothing shows: the line has no size and
+// no object name. A screen reader hears each text once as it is said, wherever
+// the focus is, in its own words and without a role word (Orca speaks a
+// notification as it appears, and one inside a status bar without the word
+// "Benachrichtigung"). What was said last stays readable.
+class Ansage : public Statuszeile {
+    Q_OBJECT
+public:
+    explicit Ansage(QWidget* eltern);
+
+    // Says `text` at once; the same text again is said again. An empty text
+    // says nothing.
+    void sagen(const QString& text);
+    QString zuletzt() const;
+
+private:
+    Meldung* m_meldung;
+};
+
+// A read-only text box that a screen reader reads line by line: the caret
+// moves with the arrow keys (and Shift with them selects), no key changes the
+// text. The caret shows from the first key that moves it on; until then the
+// box looks as a read-only box without a caret. Its text is told to screen
+// readers with positions always inside the text; Qt's own telling asks the
+// text for positions past its ends and warns.
+class Lesefeld : public QPlainTextEdit {
+    Q_OBJECT
+    Q_CLASSINFO("Zugangsrolle", "Lesefeld")
+public:
+    explicit Lesefeld(QWidget* eltern);
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    int m_caretbreite;
+};
 
 // Makes the buttons of an exclusive group work as one option group at the
 // keyboard: the arrow keys move the choice to the next or previous option

@@ -125,6 +125,44 @@ private Q_SLOTS:
             QVERIFY(txt->verticalScrollBar()->value() > 0);
     }
 
+    // The caret moves with the keys that move it, so that a screen reader
+    // reads the protocol line by line; Shift selects; the text stays. The
+    // caret shows once a key has moved it: until then the box looks as
+    // before.
+    void caretWandert_data()
+    {
+        QTest::addColumn<QList<int>>("tasten");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<bool>("auswahl");
+        const int umschalt = int(Qt::ShiftModifier);
+        QTest::newRow("Pfeil runter") << QList<int>{Qt::Key_Down} << 1 << 0 << false;
+        QTest::newRow("runter, runter, rechts") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right} << 2 << 1 << false;
+        QTest::newRow("runter, hoch") << QList<int>{Qt::Key_Down, Qt::Key_Up} << 0 << 0 << false;
+        QTest::newRow("Ende") << QList<int>{Qt::Key_End} << 0 << int(QStringLiteral("Anna, 3 a - 12.12.26").size()) << false;
+        QTest::newRow("Umschalt+runter") << QList<int>{Qt::Key_Down | umschalt} << 1 << 0 << true;
+    }
+    void caretWandert()
+    {
+        QFETCH(QList<int>, tasten);
+        test::Umgebung u;
+        auto& frm = aktivesProtokoll(u);
+        QPlainTextEdit* txt = frm.txtProtokoll;
+        txt->setFocus();
+        const QString vorher = txt->toPlainText();
+        QVERIFY(vorher.startsWith(QStringLiteral("Anna, 3 a - 12.12.26\n")));
+        QCOMPARE(txt->cursorWidth(), 0);
+        for (int t : tasten)
+            QTest::keyClick(txt, Qt::Key(t & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(t & Qt::KeyboardModifierMask));
+        QTEST(txt->textCursor().blockNumber(), "zeile");
+        QTEST(txt->textCursor().positionInBlock(), "spalte");
+        QTEST(txt->textCursor().hasSelection(), "auswahl");
+        QVERIFY(txt->cursorWidth() > 0);
+        QVERIFY(txt->hasFocus());
+        QVERIFY(txt->isReadOnly());
+        QCOMPARE(txt->toPlainText(), vorher);
+    }
+
     void tabulatorWechseltDasFeld()
     {
         test::Umgebung u;

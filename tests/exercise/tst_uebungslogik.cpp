@@ -64,6 +64,71 @@ private Q_SLOTS:
         QCOMPARE(uebung::aufgabeInWorten(aufgabe), worte);
     }
 
+    // The board and the news of the exercise as a screen reader says them:
+    // signs as words, no colon.
+    void tafelInWorten_data()
+    {
+        QTest::addColumn<QString>("tafel");
+        QTest::addColumn<QString>("worte");
+        QTest::newRow("Aufgabe") << QStringLiteral("7 \u00B7 8 = ") << QStringLiteral("7 mal 8 gleich");
+        QTest::newRow("mit Antwort") << QStringLiteral("7 \u00B7 8 = 56") << QStringLiteral("7 mal 8 gleich 56");
+        QTest::newRow("halb gewischt") << QStringLiteral("13 - 8 = 1") << QStringLiteral("13 minus 8 gleich 1");
+        QTest::newRow("größte") << QStringLiteral("100 : 10 = 100") << QStringLiteral("100 geteilt durch 10 gleich 100");
+        QTest::newRow("leer") << QString() << QString();
+    }
+    void tafelInWorten()
+    {
+        QFETCH(QString, tafel);
+        QTEST(uebung::tafelInWorten(tafel), "worte");
+    }
+
+    void aufgabenansage_data()
+    {
+        QTest::addColumn<int>("durchlauf");
+        QTest::addColumn<QString>("restzeit");
+        QTest::addColumn<QString>("aufgabennummer");
+        QTest::addColumn<QString>("ansage");
+        QTest::newRow("nur die Aufgabe") << 0 << QString() << QString() << "7 mal 8 gleich";
+        QTest::newRow("neue Nummer") << 0 << QString() << "2. Aufgabe" << "2. Aufgabe, 7 mal 8 gleich";
+        QTest::newRow("erste mit Zeit") << 0 << "noch 15 Minuten" << "1. Aufgabe"
+                                        << "noch 15 Minuten. 1. Aufgabe, 7 mal 8 gleich";
+        QTest::newRow("neuer Durchlauf") << 2 << QString() << "11. Aufgabe"
+                                         << "2. Aufgabendurchlauf. 11. Aufgabe, 7 mal 8 gleich";
+        QTest::newRow("alles neu") << 3 << "noch eine Minute" << "31. Aufgabe"
+                                   << "3. Aufgabendurchlauf. noch eine Minute. 31. Aufgabe, 7 mal 8 gleich";
+        QTest::newRow("ohne Nummer") << 0 << "noch 4 Minuten" << QString() << "noch 4 Minuten. 7 mal 8 gleich";
+    }
+    void aufgabenansage()
+    {
+        QFETCH(int, durchlauf);
+        QFETCH(QString, restzeit);
+        QFETCH(QString, aufgabennummer);
+        const uebung::Neuigkeiten neu{durchlauf, restzeit, aufgabennummer};
+        QTEST(uebung::aufgabenansage(neu, QStringLiteral("7 \u00B7 8 = ")), "ansage");
+    }
+
+    void falschansage_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<int>("fehlversuche");
+        QTest::addColumn<QString>("ansage");
+        QTest::newRow("erster") << "15" << 1 << "15 ist leider falsch. 1 Fehlversuch.";
+        QTest::newRow("dritter") << "54" << 3 << "54 ist leider falsch. 3 Fehlversuche.";
+        QTest::newRow("fünfter") << "0" << 5 << "0 ist leider falsch. 5 Fehlversuche.";
+    }
+    void falschansage()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(int, fehlversuche);
+        QTEST(uebung::falschansage(antwort, fehlversuche), "ansage");
+    }
+
+    void loesungsansage()
+    {
+        QCOMPARE(uebung::loesungsansage(QStringLiteral("42 : 7 = 6")),
+                 QStringLiteral("Die richtige Lösung ist 42 geteilt durch 7 gleich 6. Gut merken!"));
+    }
+
     void zeitvorgabe_data()
     {
         QTest::addColumn<int>("zeitvorgabe");

@@ -55,6 +55,24 @@ private Q_SLOTS:
         QTEST(genugAufgaben(n), "weiter");
     }
 
+    // What a screen reader hears when the count changes: the count without
+    // brackets, and while there are too few, what is lacking.
+    void aufgabenzahlAnsage_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("ansage");
+        QTest::newRow("0") << 0 << "keine Aufgabe ausgewählt. Noch mindestens 10 Aufgaben auswählen.";
+        QTest::newRow("1") << 1 << "noch zu wenig Aufgaben ausgewählt, mindestens 10. Noch mindestens 9 Aufgaben auswählen.";
+        QTest::newRow("9") << 9 << "noch zu wenig Aufgaben ausgewählt, mindestens 10. Noch mindestens 1 Aufgabe auswählen.";
+        QTest::newRow("10") << 10 << "10 Aufgaben ausgewählt";
+        QTest::newRow("340") << 340 << "340 Aufgaben ausgewählt";
+    }
+    void aufgabenzahlAnsage()
+    {
+        QFETCH(int, n);
+        QTEST(rk::aufgabenzahlAnsage(n), "ansage");
+    }
+
     // The sets are stored in the order given: "+ 3 (8 Aufgaben)" of the left
     // array before "+ 3 (2 Aufgaben)" of the right one.
     void speichertInBauordnung()

@@ -264,7 +264,9 @@ private Q_SLOTS:
         QVERIFY(!s.cmdWeiter->isEnabled());
     }
 
-    // The count label's three texts and the state of Weiter.
+    // The count label's three texts and the state of Weiter. A screen
+    // reader reads the label without brackets and abbreviations, and a
+    // disabled Weiter says what it lacks.
     void aufgabenzahl_data()
     {
         QTest::addColumn<int>("art");
@@ -272,22 +274,40 @@ private Q_SLOTS:
         QTest::addColumn<int>("anzahl");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("weiter");
+        QTest::addColumn<QString>("gesprochen");
+        QTest::addColumn<QString>("fehlt");
         const QString zuWenig = QStringLiteral("noch zu wenig Aufgaben ausgewählt (mind. 10)");
+        const QString zuWenigGesprochen = QStringLiteral("noch zu wenig Aufgaben ausgewählt, mindestens 10");
         const QString keine = QStringLiteral("keine Aufgabe ausgewählt");
+        const QString zehnFehlen = QStringLiteral("Noch mindestens 10 Aufgaben auswählen.");
+        const QString genug = QStringLiteral("Zeit auswählen");
         const int add = int(Rechenart::Addition);
-        QTest::newRow("+ 9 allein") << add << QStringList{"chkoUe:7"} << 2 << zuWenig << false;
-        QTest::newRow("+ 9 und + 2") << add << QStringList{"chkoUe:7", "chkoUe:0"} << 11 << "11 Aufgaben ausgewählt" << true;
-        QTest::newRow("9 + 4") << add << QStringList{"chkoUe:0", "chkmUe:3"} << 13 << "13 Aufgaben ausgewählt" << true;
-        QTest::newRow("genau 10") << add << QStringList{"chkoUe:0", "chkmUe:0"} << 10 << "10 Aufgaben ausgewählt" << true;
-        QTest::newRow("wieder 9") << add << QStringList{"chkoUe:0", "chkmUe:0", "chkmUe:0"} << 9 << zuWenig << false;
-        QTest::newRow("wieder keine") << add << QStringList{"chkoUe:7", "chkoUe:0", "chkoUe:7", "chkoUe:0"} << 0 << keine << false;
-        QTest::newRow("AddSubtr mit + 2") << int(Rechenart::AddSubtr) << QStringList{"chkmUe:0"} << 2 << zuWenig << false;
-        QTest::newRow("Subtr alle mit") << int(Rechenart::Subtraktion) << QStringList{"chkmUe:8"} << 36 << "36 Aufgaben ausgewählt" << true;
-        QTest::newRow("durch 5") << int(Rechenart::Division) << QStringList{"chkFolge:3"} << 10 << "10 Aufgaben ausgewählt" << true;
-        QTest::newRow("Mal und durch 10") << int(Rechenart::MultDiv) << QStringList{"chkFolge:8"} << 20 << "20 Aufgaben ausgewählt" << true;
-        QTest::newRow("Malfolge 4 ab") << int(Rechenart::Multiplikation) << QStringList{"chkFolge:2", "chkFolge:2"} << 0 << keine << false;
-        QTest::newRow("gemischt Division") << int(Rechenart::Alle) << QStringList{"chkFolge:3"} << 90 << "90 Aufgaben ausgewählt" << true;
-        QTest::newRow("gemischt alle") << int(Rechenart::Alle) << QStringList{"chkFolge:4"} << 340 << "340 Aufgaben ausgewählt" << true;
+        QTest::newRow("+ 9 allein") << add << QStringList{"chkoUe:7"} << 2 << zuWenig << false << zuWenigGesprochen
+                                    << "Noch mindestens 8 Aufgaben auswählen.";
+        QTest::newRow("+ 9 und + 2") << add << QStringList{"chkoUe:7", "chkoUe:0"} << 11 << "11 Aufgaben ausgewählt"
+                                     << true << "11 Aufgaben ausgewählt" << genug;
+        QTest::newRow("9 + 4") << add << QStringList{"chkoUe:0", "chkmUe:3"} << 13 << "13 Aufgaben ausgewählt" << true
+                               << "13 Aufgaben ausgewählt" << genug;
+        QTest::newRow("genau 10") << add << QStringList{"chkoUe:0", "chkmUe:0"} << 10 << "10 Aufgaben ausgewählt" << true
+                                  << "10 Aufgaben ausgewählt" << genug;
+        QTest::newRow("wieder 9") << add << QStringList{"chkoUe:0", "chkmUe:0", "chkmUe:0"} << 9 << zuWenig << false
+                                  << zuWenigGesprochen << "Noch mindestens 1 Aufgabe auswählen.";
+        QTest::newRow("wieder keine") << add << QStringList{"chkoUe:7", "chkoUe:0", "chkoUe:7", "chkoUe:0"} << 0 << keine
+                                      << false << keine << zehnFehlen;
+        QTest::newRow("AddSubtr mit + 2") << int(Rechenart::AddSubtr) << QStringList{"chkmUe:0"} << 2 << zuWenig << false
+                                          << zuWenigGesprochen << "Noch mindestens 8 Aufgaben auswählen.";
+        QTest::newRow("Subtr alle mit") << int(Rechenart::Subtraktion) << QStringList{"chkmUe:8"} << 36
+                                        << "36 Aufgaben ausgewählt" << true << "36 Aufgaben ausgewählt" << genug;
+        QTest::newRow("durch 5") << int(Rechenart::Division) << QStringList{"chkFolge:3"} << 10 << "10 Aufgaben ausgewählt"
+                                 << true << "10 Aufgaben ausgewählt" << genug;
+        QTest::newRow("Mal und durch 10") << int(Rechenart::MultDiv) << QStringList{"chkFolge:8"} << 20
+                                          << "20 Aufgaben ausgewählt" << true << "20 Aufgaben ausgewählt" << genug;
+        QTest::newRow("Malfolge 4 ab") << int(Rechenart::Multiplikation) << QStringList{"chkFolge:2", "chkFolge:2"} << 0
+                                       << keine << false << keine << zehnFehlen;
+        QTest::newRow("gemischt Division") << int(Rechenart::Alle) << QStringList{"chkFolge:3"} << 90
+                                           << "90 Aufgaben ausgewählt" << true << "90 Aufgaben ausgewählt" << genug;
+        QTest::newRow("gemischt alle") << int(Rechenart::Alle) << QStringList{"chkFolge:4"} << 340
+                                       << "340 Aufgaben ausgewählt" << true << "340 Aufgaben ausgewählt" << genug;
     }
     void aufgabenzahl()
     {
@@ -295,12 +315,15 @@ private Q_SLOTS:
         QFETCH(QStringList, klicks);
         test::Umgebung u;
         auto& s = zurAuswahl(u, Rechenart(art));
+        QCOMPARE(s.cmdWeiter->accessibleDescription(), QStringLiteral("Noch mindestens 10 Aufgaben auswählen."));
         for (const QString& k : klicks)
             klick(kaestchen(s, k));
         QTEST(int(u.programm.zustand.Aufgabenanzahl), "anzahl");
         QTEST(s.lblAufgzahl->text(), "text");
-        QCOMPARE(s.lblAufgzahl->accessibleName(), s.lblAufgzahl->text());
+        QTEST(s.lblAufgzahl->accessibleName(), "gesprochen");
         QTEST(s.cmdWeiter->isEnabled(), "weiter");
+        QTEST(s.cmdWeiter->accessibleDescription(), "fehlt");
+        QCOMPARE(s.cmdWeiter->toolTip(), QStringLiteral("Zeit auswählen"));
     }
 
     // Weiter stores the ticked sets in build order, writes the protocol

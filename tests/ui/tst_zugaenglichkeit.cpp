@@ -2,11 +2,14 @@
 // Every control of every screen tells a screen reader what it is: a caption,
 // or for pictures and text boxes an accessible name of its own; never the
 // program-internal object name. Windows are announced by their title or a
-// name of their own, labels by their current text at every step of a
-// practice, option buttons as radio buttons, praise and failure meter as
-// notifications.
+// name of their own and say their explanations, labels by their current text
+// (signs as words) at every step of a practice, option buttons as radio
+// buttons once each. What a sighted pupil sees change during a practice is
+// announced as notifications, in words, in order. The answer pad is a group,
+// the protocol box is read line by line.
 
 #include "evaluation/frm_auswertung.h"
+#include "evaluation/uebungsende.h"
 #include "exercise/frm_ergebnisinfo.h"
 #include "exercise/uebungsumgebung.h"
 #include "selection/auswahlweg.h"
@@ -28,7 +31,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolButton>
+
+#include <utility>
 
 using namespace rk;
 
@@ -93,15 +99,17 @@ QStringList interneNamen(QWidget& fenster)
     return falsch;
 }
 
-// Every label of the window says what it shows, and every picture what it
-// means; returns the ones that do not.
+// Every label of the window says what it shows (a task with its signs as
+// words: "7 mal 8 gleich"), and every picture what it means; returns the
+// ones that do not.
 QStringList labelsFalsch(QWidget& fenster)
 {
     QStringList falsch;
     for (QLabel* label : fenster.findChildren<QLabel*>()) {
         const QString n = name(label);
         const bool bild = !label->pixmap().isNull();
-        if (bild ? n.isEmpty() : n != label->text())
+        const bool gesagt = n == label->text() || n == uebung::tafelInWorten(label->text());
+        if (bild ? n.isEmpty() : !gesagt)
             falsch << QStringLiteral("%1: \"%2\" statt \"%3\"").arg(label->objectName(), n, label->text());
     }
     return falsch;
@@ -137,6 +145,41 @@ Bildschirm& zeigen(test::Umgebung& u, BildschirmId id)
         if (QTest::currentTestFailed())      \
             return;                          \
     } while (false)
+
+// What a screen reader is told as it happens: every notification that
+// shows, with its words, in order. The praise is kept by its first word.
+// The headless platform has no accessibility bus to listen to; Qt tells the
+// bus that an object shows exactly where it sends the object its show event,
+// so that is where this listens.
+class Mithoerer : public QObject {
+public:
+    Mithoerer() { qApp->installEventFilter(this); }
+    ~Mithoerer() override { qApp->removeEventFilter(this); }
+
+    // What was announced since the last call (news are said once the event
+    // at hand is handled).
+    QStringList neu()
+    {
+        QCoreApplication::sendPostedEvents();
+        return std::exchange(m_gehoert, {});
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::Show || !objekt->isWidgetType())
+            return false;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(objekt);
+        if (!i || i->role() != QAccessible::Notification)
+            return false;
+        const QString text = i->text(QAccessible::Name);
+        m_gehoert << (text.startsWith(QLatin1String("Richtig! Der Fuchs")) ? QStringLiteral("Richtig!") : text);
+        return false;
+    }
+
+private:
+    QStringList m_gehoert;
+};
 
 int sichtbareBalken(const FrmUebungen& f)
 {
@@ -363,15 +406,16 @@ private Q_SLOTS:
         // Task shown.
         test::klick(f.cmdStart);
         BILDSCHIRM_PRUEFEN(f);
-        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("0 + 2 = "));
+        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("0 plus 2 gleich"));
         QCOMPARE(name(f.lblAufgabennummer), QStringLiteral("1. Aufgabe"));
         QCOMPARE(name(f.lblRestzeit), QStringLiteral("noch 15 Minuten"));
 
-        // A wrong answer on the board, the meter announced with its count.
+        // A wrong answer on the board, the meter read with its count; it is
+        // not announced by itself (the wrong answer is, with the number).
         test::klick(f.cmdErgebnis.at(5));
         BILDSCHIRM_PRUEFEN(f);
-        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("0 + 2 = 5"));
-        QCOMPARE(zugang(f.fehlermeterRahmen)->role(), QAccessible::Notification);
+        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("0 plus 2 gleich 5"));
+        QVERIFY(zugang(f.fehlermeterRahmen)->role() != QAccessible::Notification);
         QVERIFY(f.fehlermeterRahmen->isVisible());
         QCOMPARE(name(f.fehlermeterRahmen), QStringLiteral("1 Fehlversuch"));
 
@@ -381,7 +425,7 @@ private Q_SLOTS:
         pause->ausloesen();
         while (static_cast<ui::TestZeitgeber*>(f.tafel->teilwischtakt)->ausloesen())
             BILDSCHIRM_PRUEFEN(f);
-        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("0 + 2 = "));
+        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("0 plus 2 gleich"));
         QVERIFY(test::rueckmeldungAbwarten(u, f));
         QVERIFY(test::antworten(u, f, 7));
         QCOMPARE(name(f.fehlermeterRahmen), QStringLiteral("2 Fehlversuche"));
@@ -397,7 +441,7 @@ private Q_SLOTS:
         QVERIFY(name(*lob).startsWith(QStringLiteral("Richtig! Der Fuchs")));
         QVERIFY(test::rueckmeldungAbwarten(u, f));
         BILDSCHIRM_PRUEFEN(f);
-        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("1 + 2 = "));
+        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("1 plus 2 gleich"));
         QCOMPARE(name(f.lblAufgabennummer), QStringLiteral("2. Aufgabe"));
 
         // A typed number on the board is read as it stands.
@@ -405,12 +449,15 @@ private Q_SLOTS:
         QCOMPARE(name(f.tafel->lblEingabe), QStringLiteral("4"));
         test::taste(Qt::Key_Escape);
 
-        // Five failures: the solution notice, read as it stands.
+        // Five failures: the solution notice, read as it stands, the solution
+        // said after the heading.
         bool notizGeprueft = false;
         u.plattform.beiModal = [&](QWidget& notiz) {
             QCOMPARE(name(&notiz), QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!"));
+            QCOMPARE(zugang(&notiz)->text(QAccessible::Description),
+                     QStringLiteral("Die richtige Lösung ist 1 plus 2 gleich 3. Gut merken!"));
             BILDSCHIRM_PRUEFEN(notiz);
-            QCOMPARE(name(u.hole<FrmErgebnisInfo>().lblErgebnis), QStringLiteral("1 + 2 = 3"));
+            QCOMPARE(name(u.hole<FrmErgebnisInfo>().lblErgebnis), QStringLiteral("1 plus 2 gleich 3"));
             notizGeprueft = true;
             notiz.close();
         };
@@ -418,7 +465,7 @@ private Q_SLOTS:
             QVERIFY(test::antworten(u, f, 9));
         QVERIFY(notizGeprueft);
         BILDSCHIRM_PRUEFEN(f);
-        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("2 + 2 = "));
+        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("2 plus 2 gleich"));
 
         // The rest of the run right, into the second run.
         while (u.programm.zustand.Aufgabennummer < 11)
@@ -438,6 +485,189 @@ private Q_SLOTS:
         QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()),
                  protokoll.txtProtokoll->toPlainText());
         QVERIFY(protokoll.txtProtokoll->toPlainText().startsWith(QStringLiteral("Anna, 3 a - ")));
+    }
+
+    // What a pupil hears during a practice, wherever the focus is: each task
+    // as it appears, with its number and what changed above the board; a
+    // wrong answer with its number and the count, then the task again; the
+    // praise; after the solution notice the next task.
+    void ansagenEinerUebung_data()
+    {
+        QTest::addColumn<int>("zeitvorgabe");
+        QTest::addColumn<QString>("erste");
+        QTest::addColumn<QString>("nachZweiMinuten");
+        QTest::newRow("15 Minuten") << 15 << "noch 15 Minuten. 1. Aufgabe, 0 plus 2 gleich"
+                                    << "noch 13 Minuten. 4. Aufgabe, 3 plus 2 gleich";
+        QTest::newRow("ohne Zeitbegrenzung") << 0 << "1. Aufgabe, 0 plus 2 gleich" << "4. Aufgabe, 3 plus 2 gleich";
+    }
+    void ansagenEinerUebung()
+    {
+        QFETCH(int, zeitvorgabe);
+        QFETCH(QString, erste);
+        QFETCH(QString, nachZweiMinuten);
+        Mithoerer ohr;
+        test::Umgebung u;
+        auto& f = test::uebungVorbereiten(u, BildschirmId::frmUebungen1, test::zehnAdditionen(), zeitvorgabe);
+        QStringList gehoert = ohr.neu();
+        test::klick(f.cmdStart);
+        gehoert << ohr.neu();
+        QVERIFY(test::antworten(u, f, 5));
+        gehoert << ohr.neu();
+        QVERIFY(test::antworten(u, f, 2));
+        gehoert << ohr.neu();
+        // Typed: 12 and Enter.
+        QTest::keyClick(&f, Qt::Key_1);
+        QTest::keyClick(&f, Qt::Key_2);
+        QTest::keyClick(&f, Qt::Key_Return);
+        QVERIFY(test::rueckmeldungAbwarten(u, f));
+        gehoert << ohr.neu();
+        QString loesung;
+        u.plattform.beiModal = [&](QWidget& notiz) {
+            loesung = zugang(&notiz)->text(QAccessible::Description);
+            notiz.close();
+        };
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(test::antworten(u, f, 9));
+            gehoert << ohr.neu();
+        }
+        u.plattform.vorstellen(120);
+        while (u.programm.zustand.Aufgabennummer < 10) {
+            QVERIFY(test::richtigAntworten(u, f));
+            gehoert << ohr.neu();
+        }
+        // The end of the run: with a time limit the next run begins, without
+        // one the pupil is asked first and goes on.
+        QVERIFY(test::richtigAntworten(u, f));
+        gehoert << ohr.neu();
+        QString elfte = u.programm.zustand.Aufgaben(test::aufgabenzeile(u), 0);
+        elfte.replace(QStringLiteral(" + "), QStringLiteral(" plus "));
+
+        QStringList erwartet{erste, "5 ist leider falsch. 1 Fehlversuch.", "0 plus 2 gleich",
+                             "Richtig!", "2. Aufgabe, 1 plus 2 gleich",
+                             "12 ist leider falsch. 1 Fehlversuch.", "1 plus 2 gleich"};
+        for (int n = 2; n <= 4; ++n)
+            erwartet << QStringLiteral("9 ist leider falsch. %1 Fehlversuche.").arg(n) << "1 plus 2 gleich";
+        erwartet << "9 ist leider falsch. 5 Fehlversuche." << "3. Aufgabe, 2 plus 2 gleich"
+                 << "Richtig!" << nachZweiMinuten;
+        for (int n = 5; n <= 10; ++n)
+            erwartet << "Richtig!" << QStringLiteral("%1. Aufgabe, %2 plus 2 gleich").arg(n).arg(n - 1);
+        erwartet << "Richtig!" << QStringLiteral("2. Aufgabendurchlauf. 11. Aufgabe, %1 gleich").arg(elfte);
+        QCOMPARE(gehoert, erwartet);
+        QCOMPARE(loesung, QStringLiteral("Die richtige Lösung ist 1 plus 2 gleich 3. Gut merken!"));
+        QCOMPARE(u.plattform.fragen().size(), zeitvorgabe == 0 ? 1 : 0);
+    }
+
+    // The large pad is a group that Tab enters; each button is told by its
+    // number as it takes the focus.
+    void zahlenfeldIstEineGruppe()
+    {
+        test::Umgebung u;
+        auto& f = static_cast<FrmUebungen2&>(
+            test::uebungVorbereiten(u, BildschirmId::frmUebungen2, test::zehnAdditionen()));
+        QCOMPARE(zugang(f.fraErgebnis)->role(), QAccessible::Grouping);
+        QCOMPARE(name(f.fraErgebnis), QStringLiteral("Ergebnisse"));
+        test::klick(f.cmdStart);
+        QCOMPARE(test::fokus(), f.tafel->lblAufgabe);
+        for (int zahl : {0, 1, 2}) {
+            test::taste(Qt::Key_Tab);
+            QCOMPARE(test::fokus(), f.cmdErgebnis.at(zahl));
+            QAccessibleInterface* knopf = zugang(f.cmdErgebnis.at(zahl));
+            QCOMPARE(knopf->role(), QAccessible::PushButton);
+            QCOMPARE(knopf->text(QAccessible::Name), QString::number(zahl));
+            QVERIFY(knopf->state().focused);
+            QCOMPARE(knopf->parent()->object(), f.fraErgebnis);
+        }
+    }
+
+    // The explanations of the start, name and time screens are said when
+    // the window opens, after its name; the start options say their name
+    // once, then how many tasks they offer.
+    void erklaerungen_data()
+    {
+        QTest::addColumn<int>("bildschirm");
+        QTest::newRow("frmStart") << int(BildschirmId::frmStart);
+        QTest::newRow("frmName") << int(BildschirmId::frmName);
+        QTest::newRow("frmZeit") << int(BildschirmId::frmZeit);
+    }
+    void erklaerungen()
+    {
+        QFETCH(int, bildschirm);
+        test::Umgebung u;
+        Bildschirm& b = zeigen(u, static_cast<BildschirmId>(bildschirm));
+        QList<QLabel*> erklaerend;
+        if (auto* start = qobject_cast<FrmStart*>(&b))
+            erklaerend << start->lblText;
+        else if (auto* name = qobject_cast<FrmName*>(&b))
+            erklaerend << name->lblHinweis;
+        else if (auto* zeit = qobject_cast<FrmZeit*>(&b))
+            erklaerend << zeit->lblMitZeitbegrenzung << zeit->lblOhneZeitbegrenzung;
+        QVERIFY(!erklaerend.isEmpty());
+        const QString beschreibung = zugang(&b)->text(QAccessible::Description);
+        for (QLabel* label : std::as_const(erklaerend)) {
+            QVERIFY(!label->text().isEmpty());
+            QVERIFY2(beschreibung.contains(label->text()), qPrintable(label->objectName()));
+        }
+        auto* start = qobject_cast<FrmStart*>(&b);
+        if (!start)
+            return;
+        for (Rechenart art : {Rechenart::Addition, Rechenart::Subtraktion, Rechenart::Multiplikation,
+                              Rechenart::Division, Rechenart::AddSubtr, Rechenart::MultDiv, Rechenart::Alle}) {
+            QToolButton* option = start->optionFuer(art);
+            test::klick(option);
+            QAccessibleInterface* i = zugang(option);
+            QCOMPARE(i->text(QAccessible::Description), start->lblAufgabenzahl->text());
+            QVERIFY(i->text(QAccessible::Description) != i->text(QAccessible::Name));
+        }
+    }
+
+    // The protocol box tells its text with positions inside the text only;
+    // Qt's own telling asked for positions past its ends, with warnings on a
+    // screen reader's "read all". Lines are its lines.
+    void protokollfeldZeilenweise()
+    {
+        test::Umgebung u;
+        auto& frm = test::protokollZeigen(u);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QAccessibleInterface* feld = zugang(frm.txtProtokoll);
+        QVERIFY(feld->state().readOnly);
+        QAccessibleTextInterface* t = feld->textInterface();
+        QVERIFY(t);
+        const int n = t->characterCount();
+        const QString text = frm.txtProtokoll->toPlainText();
+        QCOMPARE(t->text(0, n), text);
+        int anfang = 0;
+        int ende = 0;
+        for (int stelle = -3; stelle <= n + 3; ++stelle) {
+            for (QAccessible::TextBoundaryType grenze :
+                 {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                  QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+                t->textBeforeOffset(stelle, grenze, &anfang, &ende);
+                t->textAtOffset(stelle, grenze, &anfang, &ende);
+                t->textAfterOffset(stelle, grenze, &anfang, &ende);
+            }
+            t->characterRect(stelle);
+            t->attributes(stelle, &anfang, &ende);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        t->setCursorPosition(n + 5);
+        QCOMPARE(t->cursorPosition(), n);
+        t->setSelection(0, -3, n + 3);
+        t->selection(0, &anfang, &ende);
+        QCOMPARE(std::pair(anfang, ende), std::pair(0, n));
+        t->removeSelection(0);
+        QCOMPARE(t->selectionCount(), 0);
+
+        const QStringList zeilen = text.split(QLatin1Char('\n'));
+        const int zweite = int(zeilen.at(0).size()) + 1;
+        QCOMPARE(t->textAtOffset(0, QAccessible::LineBoundary, &anfang, &ende), zeilen.at(0) + QLatin1Char('\n'));
+        QCOMPARE(t->textAfterOffset(3, QAccessible::LineBoundary, &anfang, &ende), zeilen.at(1) + QLatin1Char('\n'));
+        QCOMPARE(std::pair(anfang, ende), std::pair(zweite, zweite + int(zeilen.at(1).size()) + 1));
+        QCOMPARE(t->textBeforeOffset(zweite, QAccessible::LineBoundary, &anfang, &ende), zeilen.at(0) + QLatin1Char('\n'));
+        QCOMPARE(t->textBeforeOffset(2, QAccessible::LineBoundary, &anfang, &ende), QString());
+        t->setCursorPosition(zweite);
+        QCOMPARE(t->textAtOffset(-2, QAccessible::LineBoundary, &anfang, &ende), zeilen.at(1) + QLatin1Char('\n'));
+        QCOMPARE(t->textAfterOffset(n, QAccessible::LineBoundary, &anfang, &ende), QString());
     }
 
     // The help window, too, is announced by its title, and nothing in it by
