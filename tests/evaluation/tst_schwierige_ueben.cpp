@@ -12,6 +12,7 @@
 #include "ui/test_drucker.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -66,6 +67,7 @@ private Q_SLOTS:
         auto& z = u.programm.zustand;
         klick(test::zurZeit(u, Rechenart::Addition).cmdWeiter);
         auto& f = u.hole<FrmUebungen1>();
+        const QPointer<FrmUebungen1> erste(&f);
         klick(f.cmdStart);
         QStringList schwierige;
         QSet<QString> sitzen;
@@ -112,8 +114,10 @@ private Q_SLOTS:
         QCOMPARE(u.sichtbare(), test::namen({"frmUebungen1"}));
         QVERIFY(!u.geladen(BildschirmId::frmAuswertung));
         QVERIFY(!u.programm.vorbereitet);
+        // The new practice has an exercise screen of its own: the first one
+        // was closed (it may already be deleted, and its place reused).
         auto& neu = u.hole<FrmUebungen1>();
-        QVERIFY(&neu != &f);
+        QVERIFY(!erste || erste.data() != &neu);
         QCOMPARE(neu.lblAuswahl->text(), QStringLiteral("Schwierige Aufgaben"));
         QCOMPARE(neu.lblAufgabenanzahl->text(), QStringLiteral("10 Aufgaben"));
         QCOMPARE(neu.lblName->text(), QStringLiteral("Anna"));
