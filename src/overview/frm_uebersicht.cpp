@@ -71,6 +71,10 @@ QList<Spalte> aufgabentabelle(const std::shared_ptr<const Klassenuebersicht>& u)
         return QVariant(static_cast<int>(aufgabe(z).schuelerMitFehlversuch.size()));
     };
     spalten[AErgebnis].sortwert = [aufgabe](int z) { return QVariant(aufgabe(z).ergebnis.toInt()); };
+    // By the share of the pupils, then by how many.
+    spalten[ASicherBei].sortwert = [aufgabe](int z) {
+        return QVariant(aufgabe(z).anteilSicher() * 1000.0 + aufgabe(z).sicherBei);
+    };
     return spalten;
 }
 

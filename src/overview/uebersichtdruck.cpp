@@ -166,8 +166,7 @@ private:
     double m_abstand = kZellabstand;
 };
 
-// The columns of the two tables, as the window and the CSV files head them
-// (the file name of a protocol is left out on paper).
+// The columns of the two tables, as the window and the CSV files head them.
 QList<Druckspalte> druckspalten(const QStringList& titel, int ersteZahl, int dehnbar, qsizetype anzahl)
 {
     QList<Druckspalte> spalten;
@@ -207,11 +206,17 @@ QList<Druckstueck> druckbildUebersicht(const Klassenuebersicht& u, const Druckvo
     satz.tabelle(QStringLiteral("Aufgaben, die schwierigsten zuerst"),
                  druckspalten(aufgabenSpalten(), AErgebnis, -1, aufgabenSpalten().size()), aufgaben);
 
+    // The file name of a protocol is left out on paper.
+    auto ohneDatei = [](QStringList felder) {
+        felder.removeAt(PDatei);
+        return felder;
+    };
     QList<QStringList> protokolle;
     for (int i : vorlage.protokolle)
-        protokolle << protokollFelder(u.protokolle.at(i)).first(PDatei);
+        protokolle << ohneDatei(protokollFelder(u.protokolle.at(i)));
+    const QStringList protokolltitel = ohneDatei(protokollSpalten());
     satz.tabelle(QStringLiteral("Protokolle (") + vorlage.protokollauswahl + QStringLiteral(")"),
-                 druckspalten(protokollSpalten(), PAufgaben, PName, PDatei), protokolle);
+                 druckspalten(protokolltitel, PAufgaben, PName, protokolltitel.size()), protokolle);
 
     if (!u.uebersprungen.isEmpty()) {
         QList<QStringList> uebersprungen;

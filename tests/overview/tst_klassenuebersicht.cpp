@@ -167,6 +167,145 @@ private Q_SLOTS:
         QCOMPARE(aufgabenCsv(b), aufgabenCsv(a));
     }
 
+    // Whether a fact sits for a pupil: its lines in the last two protocols
+    // that hold it (in time: by date, the same date by file, a date that
+    // cannot be read after every other, by file) are sicher; where one
+    // protocol holds it, that one decides. Each protocol of Anna (3 a) is
+    // "file|date|line|line…"; the fact is 7 · 8.
+    void sicher_data()
+    {
+        QTest::addColumn<QStringList>("protokolle");
+        QTest::addColumn<bool>("sicher");
+        QTest::addColumn<int>("fehlversuche"); // in the lines that decide
+        QTest::addColumn<int>("laengste");     // the slowest answer in them, seconds
+        const QString schnell = QStringLiteral("7 · 8 = 56 (2s)");
+        const QString drei = QStringLiteral("7 · 8 = 56 (3s)");
+        const QString langsam = QStringLiteral("7 · 8 = 56 (4s)");
+        const QString falschDannRichtig = QStringLiteral("7 · 8 = 56 (F:54 - 1s) (2s)");
+        const QString aufgegeben = QStringLiteral("7 · 8 = 56 (F:54 - 1s) (F:48 - 2s) (F:58 - 1s) (F:63 - 1s) "
+                                                  "(F:49 - 1s)")
+                                   + pf::kNichtGeloest;
+        const QString anderes = QStringLiteral("6 · 7 = 42 (2s)");
+        auto p = [](const QString& datei, const QString& datum, const QStringList& zeilen) {
+            return (QStringList{datei, datum} + zeilen).join(QLatin1Char('|'));
+        };
+        QTest::newRow("schnell richtig") << QStringList{p("a.txt", "10.11.26", {schnell})} << true << 0 << 2;
+        QTest::newRow("in 3 s richtig") << QStringList{p("a.txt", "10.11.26", {drei})} << true << 0 << 3;
+        QTest::newRow("langsam richtig") << QStringList{p("a.txt", "10.11.26", {langsam})} << false << 0 << 4;
+        QTest::newRow("falsch, dann richtig") << QStringList{p("a.txt", "10.11.26", {falschDannRichtig})} << false << 1
+                                              << 2;
+        QTest::newRow("nicht gelöst") << QStringList{p("a.txt", "10.11.26", {aufgegeben})} << false << 5 << 2;
+        QTest::newRow("zwei sicher") << QStringList{p("a.txt", "10.11.26", {schnell}), p("b.txt", "12.11.26", {drei})}
+                                     << true << 0 << 3;
+        QTest::newRow("älteres nicht sicher, neueres sicher")
+            << QStringList{p("a.txt", "10.11.26", {falschDannRichtig}), p("b.txt", "12.11.26", {schnell})} << false << 1
+            << 2;
+        QTest::newRow("älteres sicher, neueres nicht")
+            << QStringList{p("a.txt", "10.11.26", {schnell}), p("b.txt", "12.11.26", {langsam})} << false << 0 << 4;
+        QTest::newRow("das dritte von hinten zählt nicht")
+            << QStringList{p("a.txt", "10.11.26", {aufgegeben}), p("b.txt", "11.11.26", {schnell}),
+                           p("c.txt", "12.11.26", {drei})}
+            << true << 0 << 3;
+        QTest::newRow("nach Datum, nicht nach Datei")
+            << QStringList{p("a.txt", "12.11.26", {schnell}), p("b.txt", "11.11.26", {schnell}),
+                           p("c.txt", "10.11.26", {falschDannRichtig})}
+            << true << 0 << 2;
+        QTest::newRow("ein Protokoll ohne die Aufgabe dazwischen")
+            << QStringList{p("a.txt", "10.11.26", {falschDannRichtig}), p("b.txt", "11.11.26", {schnell}),
+                           p("c.txt", "12.11.26", {anderes})}
+            << false << 1 << 2;
+        QTest::newRow("nur im älteren Protokoll")
+            << QStringList{p("a.txt", "10.11.26", {schnell}), p("b.txt", "12.11.26", {anderes})} << true << 0 << 2;
+        QTest::newRow("gleiches Datum: nach Datei")
+            << QStringList{p("c.txt", "10.11.26", {falschDannRichtig}), p("a.txt", "12.11.26", {schnell}),
+                           p("b.txt", "12.11.2026", {schnell})}
+            << true << 0 << 2;
+        QTest::newRow("zweimal in einem Protokoll")
+            << QStringList{p("a.txt", "10.11.26", {schnell, langsam})} << false << 0 << 4;
+        QTest::newRow("ohne Datum nach dem letzten Datum")
+            << QStringList{p("a.txt", "10.11.26", {schnell}), p("b.txt", "12.11.26", {schnell}),
+                           p("c.txt", "1. Advent", {langsam})}
+            << false << 0 << 4;
+        QTest::newRow("ohne Datum zählt als neuestes")
+            << QStringList{p("z.txt", "1. Advent", {schnell}), p("a.txt", "10.11.26", {aufgegeben}),
+                           p("b.txt", "12.11.26", {drei})}
+            << true << 0 << 3;
+        QTest::newRow("ohne Datum nach Datei")
+            << QStringList{p("c.txt", "2. Advent", {schnell}), p("a.txt", "3. Advent", {falschDannRichtig}),
+                           p("b.txt", "1. Advent", {drei})}
+            << true << 0 << 3;
+        QTest::newRow("ohne Datum nach Datei, das letzte nicht sicher")
+            << QStringList{p("c.txt", "1. Advent", {langsam}), p("a.txt", "3. Advent", {schnell}),
+                           p("b.txt", "2. Advent", {schnell})}
+            << false << 0 << 4;
+    }
+    void sicher()
+    {
+        QFETCH(QStringList, protokolle);
+        QFETCH(bool, sicher);
+        QFETCH(int, fehlversuche);
+        QFETCH(int, laengste);
+        QList<std::pair<QString, QString>> dateien;
+        for (const QString& beschreibung : protokolle) {
+            const QStringList teile = beschreibung.split(QLatin1Char('|'));
+            test::Uebung u = test::annaErste();
+            u.datum = teile.at(1);
+            u.zeilen = teile.mid(2);
+            dateien.append({teile.at(0), test::protokollVon(u)});
+        }
+        const Klassenuebersicht k = uebersichtVon(dateien);
+        QCOMPARE(k.schueler.size(), 1);
+        const auto fakt = std::find_if(k.aufgaben.cbegin(), k.aufgaben.cend(),
+                                       [](const Aufgabenstatistik& a) { return a.aufgabe == QStringLiteral("7 · 8"); });
+        QVERIFY(fakt != k.aufgaben.cend());
+        const int index = static_cast<int>(fakt - k.aufgaben.cbegin());
+        const EigeneAufgabe& eigen = k.schueler.constFirst().aufgaben.value(index);
+        QCOMPARE(eigen.sicher(), sicher);
+        QCOMPARE(eigen.fehlversucheZuletzt(), fehlversuche);
+        QCOMPARE(eigen.laengsteAntwortZuletzt(), laengste);
+        QCOMPARE(fakt->sicherBei, sicher ? 1 : 0);
+        QCOMPARE(fakt->schuelerGetroffen, 1);
+        QCOMPARE(nochNichtSicher(k, 0).contains(index), !sicher);
+        // Reading the files in another order changes nothing.
+        std::reverse(dateien.begin(), dateien.end());
+        QCOMPARE(uebersichtVon(dateien).schueler.constFirst().aufgaben.value(index).sicher(), sicher);
+    }
+
+    // The facts that do not sit yet, in the order to practise them: the
+    // most failed attempts in the lines that decide, then the slowest
+    // answer, then by task; a protocol's share of sicher lines; the class's
+    // count of pupils for whom a fact sits.
+    void nochNichtSicherReihenfolge()
+    {
+        test::Uebung alt = test::annaErste();
+        alt.datum = QStringLiteral("10.11.26");
+        alt.zeilen = QStringList{"9 · 9 = 81 (F:72 - 2s) (2s)", "3 + 4 = 7 (2s)", "8 · 7 = 56 (F:54 - 1s) (2s)"};
+        test::Uebung neu = test::annaErste();
+        neu.datum = QStringLiteral("12.11.26");
+        neu.zeilen = QStringList{"9 · 9 = 81 (2s)", "2 + 2 = 4 (6s)", "5 + 2 = 7 (5s)", "2 + 3 = 5 (6s)",
+                                 "8 · 7 = 56 (F:54 - 1s) (2s)", "6 · 6 = 36 (1s)", "3 + 4 = 7 (2s)"};
+        test::Uebung ben = test::ben();
+        ben.zeilen = QStringList{"3 + 4 = 7 (1s)", "6 · 6 = 36 (9s)"};
+        const Klassenuebersicht k = uebersichtVon({{QStringLiteral("alt.txt"), test::protokollVon(alt)},
+                                                   {QStringLiteral("neu.txt"), test::protokollVon(neu)},
+                                                   {QStringLiteral("ben.txt"), test::protokollVon(ben)}});
+        QCOMPARE(k.schueler.at(1).anzeige(), QStringLiteral("Anna (3 a)"));
+        QStringList aufgaben;
+        for (int i : nochNichtSicher(k, 1))
+            aufgaben << k.aufgaben.at(i).aufgabe;
+        QCOMPARE(aufgaben, QStringList({"8 · 7", "9 · 9", "2 + 2", "2 + 3", "5 + 2"}));
+        QCOMPARE(k.schueler.at(1).sichereAufgaben(), 2);
+        QCOMPARE(k.schueler.at(1).aufgaben.size(), 7);
+        QCOMPARE(k.protokolle.at(1).anteilSicher(), 1 * 100.0 / 3);
+        QCOMPARE(k.protokolle.at(2).anteilSicher(), 3 * 100.0 / 7);
+        QStringList sicherBei;
+        for (const Aufgabenstatistik& a : k.aufgaben)
+            sicherBei << a.aufgabe + QStringLiteral(": ") + sicherBeiText(a);
+        QVERIFY2(sicherBei.contains(QStringLiteral("3 + 4: 2 von 2")), qPrintable(sicherBei.join(QLatin1Char('|'))));
+        QVERIFY(sicherBei.contains(QStringLiteral("6 · 6: 1 von 2")));
+        QVERIFY(sicherBei.contains(QStringLiteral("8 · 7: 0 von 1")));
+    }
+
     void faktentabelle()
     {
         const Klassenuebersicht& u = m_ergebnis.uebersicht;
@@ -468,9 +607,9 @@ private Q_SLOTS:
         };
         QCOMPARE(csvZeilen(protokolleCsv(k)),
                  QStringList({QStringList{zelle(u.name), zelle(u.klasse), zelle(u.datum), "1", "-3", "1", "0", "0,0",
-                                          "4,0", zelle(zeichen + QStringLiteral("datei.txt"))}
+                                          "4,0", zelle(zeichen + QStringLiteral("datei.txt")), "0,0"}
                                   .join(QLatin1Char(';'))}));
-        QCOMPARE(csvZeilen(aufgabenCsv(k)), QStringList({"7 · 8;56;2;1;0;50,0;4,5;54;1"}));
+        QCOMPARE(csvZeilen(aufgabenCsv(k)), QStringList({"7 · 8;56;2;1;0;50,0;4,5;54;1;0 von 1"}));
     }
 
     // One pupil is one row, however the name and class were typed; the

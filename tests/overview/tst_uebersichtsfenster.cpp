@@ -357,8 +357,8 @@ private Q_SLOTS:
         auto* klasse = kind<QComboBox>(m_f.get(), "cboKlasse");
         klasse->setCurrentText(QStringLiteral("3 a"));
         QCOMPARE(zeilen(kind<QTableView>(m_f.get(), "tblAufgaben")),
-                 QStringList({"56 : 8;7;12;6;0;50,0;3,0;6;1", "7 · 8;56;12;5;0;41,7;3,5;54;1", "4 + 5;9;1;0;0;0,0;2,0;;0",
-                              "6 · 7;42;6;0;0;0,0;3,5;;0"}));
+                 QStringList({"56 : 8;7;12;6;0;50,0;3,0;6;1;0 von 1", "7 · 8;56;12;5;0;41,7;3,5;54;1;0 von 1",
+                              "4 + 5;9;1;0;0;0,0;2,0;;0;1 von 1", "6 · 7;42;6;0;0;0,0;3,5;;0;0 von 1"}));
         const QString zusammenfassung = QStringLiteral(
             "5 Protokolle von 2 Schülern der Klasse 3 a, 10.11.2026 bis 17.11.2026, 1 ohne Datum · 11 Fehlversuche · "
             "5 Dateien übersprungen");
