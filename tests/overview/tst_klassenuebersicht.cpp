@@ -10,6 +10,7 @@
 #include "overview/tabellen.h"
 #include "overview/faktentabelle.h"
 #include "overview/uebersichtdruck.h"
+#include "overview/uebungsauftraege.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -74,6 +75,37 @@ Klassenuebersicht uebersichtVon(const QList<std::pair<QString, QString>>& dateie
         s.protokoll(datei, *e.protokoll);
     }
     return std::move(s).ergebnis();
+}
+
+QByteArray dateiinhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(fehlt)");
+}
+
+// The assignments of the class folder, written out by hand.
+const QList<std::pair<QString, QByteArray>>& erwarteteAuftraege()
+{
+    static const QList<std::pair<QString, QByteArray>> dateien{
+        {QStringLiteral("Ben.rechenkerne"),
+         "Rechenkerne-\xC3\x9C" "bungsauftrag\r\nName: Ben\r\nTitel: Noch nicht sicher (Stand 12.11.2026)\r\n"
+         "6 + 6\r\n"},
+        {QStringLiteral("Anna 3 a.rechenkerne"),
+         "Rechenkerne-\xC3\x9C" "bungsauftrag\r\nName: Anna\r\nKlasse: 3 a\r\n"
+         "Titel: Noch nicht sicher (Stand 17.11.2026)\r\n56 : 8\r\n7 \xC2\xB7 8\r\n6 \xC2\xB7 7\r\n"},
+        {QStringLiteral("Meyer, Lisa - Marie 4b.rechenkerne"),
+         "Rechenkerne-\xC3\x9C" "bungsauftrag\r\nName: Meyer, Lisa - Marie\r\nKlasse: 4b\r\n"
+         "Titel: Noch nicht sicher (Stand 13.11.2026)\r\n7 \xC2\xB7 8\r\n"},
+    };
+    return dateien;
+}
+
+QStringList dateinamen(const QList<std::pair<QString, QByteArray>>& dateien)
+{
+    QStringList namen;
+    for (const auto& [name, inhalt] : dateien)
+        namen << name;
+    return namen;
 }
 
 // The rows of a CSV file, without header.
@@ -304,6 +336,169 @@ private Q_SLOTS:
         QVERIFY2(sicherBei.contains(QStringLiteral("3 + 4: 2 von 2")), qPrintable(sicherBei.join(QLatin1Char('|'))));
         QVERIFY(sicherBei.contains(QStringLiteral("6 · 6: 1 von 2")));
         QVERIFY(sicherBei.contains(QStringLiteral("8 · 7: 0 von 1")));
+    }
+
+    // One file per pupil with a fact that does not sit yet (Carla has
+    // none), byte for byte, and read back by the program's own reader.
+    void auftraege()
+    {
+        const QStringList vorher = fingerabdruck(m_ordner);
+        QTemporaryDir ziel;
+        const QList<Schuelerauftrag> auftraege = uebungsauftraege(m_ergebnis.uebersicht);
+        QStringList namen;
+        for (const Schuelerauftrag& a : auftraege)
+            namen << a.datei;
+        QCOMPARE(namen, dateinamen(erwarteteAuftraege()));
+        QVERIFY(vorhandeneAuftraege(ziel.path(), auftraege).isEmpty());
+        const Schreibbericht bericht = auftraegeSchreiben(ziel.path(), auftraege, false);
+        QCOMPARE(bericht.fehler, QStringList());
+        QCOMPARE(bericht.geschrieben, 3);
+        QStringList sortiert = namen;
+        sortiert.sort();
+        QCOMPARE(QDir(ziel.path()).entryList(QDir::Files | QDir::Hidden), sortiert);
+        for (const auto& [name, inhalt] : erwarteteAuftraege()) {
+            const QString pfad = QDir(ziel.path()).filePath(name);
+            QCOMPARE(dateiinhalt(pfad), inhalt);
+            const uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(pfad);
+            QVERIFY2(gelesen.auftrag, qPrintable(gelesen.grund));
+            const auto& a = *std::find_if(auftraege.cbegin(), auftraege.cend(),
+                                          [&name](const Schuelerauftrag& x) { return x.datei == name; });
+            QCOMPARE(*gelesen.auftrag, a.auftrag);
+        }
+        QCOMPARE(fingerabdruck(m_ordner), vorher);
+    }
+
+    // Nothing there is replaced unasked: every file that is there is
+    // reported and stays; asked to replace, every one is; a file that
+    // cannot be written is reported with its name, the others are written.
+    void auftraegeVorhanden()
+    {
+        QTemporaryDir ziel;
+        const QDir d(ziel.path());
+        const QList<Schuelerauftrag> auftraege = uebungsauftraege(m_ergebnis.uebersicht);
+        test::schreiben(d.filePath(QStringLiteral("Ben.rechenkerne")), "von Hand\r\n");
+        test::schreiben(d.filePath(QStringLiteral("Anna 3 a.rechenkerne")), "von Hand\r\n");
+        QCOMPARE(vorhandeneAuftraege(ziel.path(), auftraege), QStringList({"Ben.rechenkerne", "Anna 3 a.rechenkerne"}));
+        Schreibbericht bericht = auftraegeSchreiben(ziel.path(), auftraege, false);
+        QCOMPARE(bericht.geschrieben, 1);
+        QCOMPARE(bericht.fehler,
+                 QStringList({QStringLiteral("„%1“: Die Datei gibt es schon.").arg(d.filePath(QStringLiteral("Ben.rechenkerne"))),
+                              QStringLiteral("„%1“: Die Datei gibt es schon.")
+                                  .arg(d.filePath(QStringLiteral("Anna 3 a.rechenkerne")))}));
+        QCOMPARE(dateiinhalt(d.filePath(QStringLiteral("Ben.rechenkerne"))), QByteArray("von Hand\r\n"));
+
+        bericht = auftraegeSchreiben(ziel.path(), auftraege, true);
+        QCOMPARE(bericht.fehler, QStringList());
+        QCOMPARE(bericht.geschrieben, 3);
+        for (const auto& [name, inhalt] : erwarteteAuftraege())
+            QCOMPARE(dateiinhalt(d.filePath(name)), inhalt);
+
+        // A folder in the place of Anna's file.
+        QVERIFY(QFile::remove(d.filePath(QStringLiteral("Anna 3 a.rechenkerne"))));
+        QVERIFY(d.mkdir(QStringLiteral("Anna 3 a.rechenkerne")));
+        bericht = auftraegeSchreiben(ziel.path(), auftraege, true);
+        QCOMPARE(bericht.geschrieben, 2);
+        QCOMPARE(bericht.fehler, QStringList({QStringLiteral("„%1“: Unter diesem Namen gibt es bereits einen Ordner.")
+                                                  .arg(d.filePath(QStringLiteral("Anna 3 a.rechenkerne")))}));
+        QCOMPARE(d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+    }
+
+    // A name both Windows and Linux take.
+    void auftragsdatei_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("mit Klasse") << "Anna" << "3 a" << "Anna 3 a.rechenkerne";
+        QTest::newRow("ohne Klasse") << "Ben" << "" << "Ben.rechenkerne";
+        QTest::newRow("Umlaute bleiben") << "Jörg Müller-Lüdenscheidt" << "4ß" << "Jörg Müller-Lüdenscheidt 4ß.rechenkerne";
+        QTest::newRow("verbotene Zeichen") << "a<b>c:d\"e/f\\g|h?i*j" << "3/4" << "a_b_c_d_e_f_g_h_i_j 3_4.rechenkerne";
+        QTest::newRow("Steuerzeichen") << "An\tna\x7F" << "3\u0085a" << "An_na_ 3_a.rechenkerne";
+        QTest::newRow("Punkt am Anfang") << ".Anna" << "" << "_Anna.rechenkerne";
+        QTest::newRow("Punkt am Ende") << "Anna." << "" << "Anna..rechenkerne";
+        QTest::newRow("Blanks außen") << "  Anna " << " 3 a " << "Anna 3 a.rechenkerne";
+        QTest::newRow("Gerät CON") << "Con" << "" << "Con_.rechenkerne";
+        QTest::newRow("Gerät nul klein") << "nul" << "" << "nul_.rechenkerne";
+        QTest::newRow("Gerät mit Punkt") << "Aux.x" << "" << "Aux_.x.rechenkerne";
+        QTest::newRow("Gerät mit Blank vor dem Punkt") << "PRN .x" << "" << "PRN_ .x.rechenkerne";
+        QTest::newRow("Gerät COM1") << "COM1" << "" << "COM1_.rechenkerne";
+        QTest::newRow("Gerät LPT²") << "lpt²" << "" << "lpt²_.rechenkerne";
+        QTest::newRow("kein Gerät: COM10") << "COM10" << "" << "COM10.rechenkerne";
+        QTest::newRow("kein Gerät: mit Klasse") << "Con" << "3a" << "Con 3a.rechenkerne";
+        QTest::newRow("leer") << "" << "" << "Ohne Namen.rechenkerne";
+        QTest::newRow("nur Klasse") << "" << "3 a" << "3 a.rechenkerne";
+        QTest::newRow("lang") << QString(150, u'ä') << "3 a" << QString(100, u'ä') + ".rechenkerne";
+        QTest::newRow("lang, Emoji nicht zerteilt")
+            << QStringLiteral("a") + QStringLiteral("\U0001F600").repeated(60) << ""
+            << QStringLiteral("a") + QStringLiteral("\U0001F600").repeated(49) + ".rechenkerne";
+    }
+    void auftragsdatei()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, klasse);
+        QFETCH(QString, datei);
+        QCOMPARE(auftragsdateiname(name, klasse), datei);
+        QVERIFY(datei.toUtf8().size() <= 255);
+    }
+
+    // Two pupils whose file names would be one (also by case alone) get
+    // two files; nothing is overwritten.
+    void auftragsdateinamenGleich()
+    {
+        QList<std::pair<QString, QString>> dateien;
+        for (const char* wer : {"Anna|3 a|10.11.26", "Anna 3|a|10.11.26", "Li:sa||10.11.26", "LI?SA||10.11.26"})
+            dateien.append({QStringLiteral("%1.txt").arg(dateien.size()),
+                            test::protokollVon(test::meyerAls(QString::fromUtf8(wer)))});
+        const Klassenuebersicht k = uebersichtVon(dateien);
+        QCOMPARE(k.schueler.size(), 4);
+        const QList<Schuelerauftrag> auftraege = uebungsauftraege(k);
+        QCOMPARE(auftraege.size(), 4);
+        QTemporaryDir ziel;
+        QCOMPARE(auftraegeSchreiben(ziel.path(), auftraege, false).geschrieben, 4);
+        QStringList namen;
+        for (const Schuelerauftrag& a : auftraege) {
+            namen << a.datei;
+            const auto gelesen = uebungsauftrag::dateiLesen(QDir(ziel.path()).filePath(a.datei));
+            QVERIFY2(gelesen.auftrag, qPrintable(gelesen.grund));
+            QCOMPARE(gelesen.auftrag->name, k.schueler.at(a.schueler).name);
+        }
+        namen.sort();
+        // The first of the pupils keeps the plain name.
+        QCOMPARE(namen.size(), 4);
+        QCOMPARE(namen.filter(QStringLiteral("Anna 3 a")),
+                 QStringList({"Anna 3 a (2).rechenkerne", "Anna 3 a.rechenkerne"}));
+        QCOMPARE(namen.filter(QStringLiteral("(2)")).size(), 2);
+        QVERIFY(namen.filter(QStringLiteral("_sa"), Qt::CaseInsensitive).contains(auftraege.at(0).datei));
+        QVERIFY(!auftraege.at(0).datei.contains(QStringLiteral("(2)")));
+    }
+
+    // At most twenty tasks, the first to practise; no task that no task set
+    // of the program holds; a pupil without a readable date gets a title
+    // without one.
+    void auftragsinhalt()
+    {
+        test::Uebung u = test::ben();
+        u.datum = QStringLiteral("1. Advent");
+        u.zeilen.clear();
+        for (int a = 0; a <= 9; ++a)
+            for (int b = 2; b <= 4; ++b)
+                u.zeilen << QStringLiteral("%1 + %2 = %3 (%4s)").arg(a).arg(b).arg(a + b).arg(4 + (a * 3 + b) % 7);
+        u.zeilen << QStringLiteral("7 · 1 = 7 (F:8 - 1s) (F:6 - 1s) (1s)") << QStringLiteral("7 · 8 = 54 (F:56 - 1s) (1s)");
+        const Klassenuebersicht k = uebersichtVon({{QStringLiteral("ben.txt"), test::protokollVon(u)}});
+        const QList<Schuelerauftrag> auftraege = uebungsauftraege(k);
+        QCOMPARE(auftraege.size(), 1);
+        const uebungsauftrag::Auftrag& a = auftraege.constFirst().auftrag;
+        QCOMPARE(a.titel, QStringLiteral("Noch nicht sicher"));
+        QVERIFY(!auftraege.constFirst().stand.isValid());
+        QCOMPARE(a.aufgaben.size(), kAuftragsaufgaben);
+        QList<Rechenaufgabe> erwartet;
+        for (int i : nochNichtSicher(k, 0))
+            if (k.aufgaben.at(i).zeichen == Rechenzeichen::Plus)
+                erwartet << Rechenaufgabe{Rechenzeichen::Plus, k.aufgaben.at(i).erste, k.aufgaben.at(i).zweite};
+        QCOMPARE(nochNichtSicher(k, 0).size(), 32);
+        QCOMPARE(a.aufgaben, erwartet.first(kAuftragsaufgaben));
+        QCOMPARE(a.aufgaben.constFirst().text(), QStringLiteral("1 + 3")); // 10 s, the slowest, the first of them
+        QCOMPARE(auftragstitel(QDate(2026, 1, 2)), QStringLiteral("Noch nicht sicher (Stand 02.01.2026)"));
     }
 
     void faktentabelle()
