@@ -1010,6 +1010,108 @@ private Q_SLOTS:
         QCOMPARE(a.aufgabenCsv, aufgaben);
     }
 
+    void aufrufAuftraege_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("auftraege");
+        QTest::addColumn<bool>("ersetzen");
+        QTest::addColumn<QString>("fehler");
+        using A = Aufruf::Art;
+        QTest::newRow("Auftraege") << QStringList{"/k", "--auftraege", "/z"} << int(A::Dateien) << "/z" << false << "";
+        QTest::newRow("mit =") << QStringList{"/k", "--auftraege=/z"} << int(A::Dateien) << "/z" << false << "";
+        QTest::newRow("ersetzen") << QStringList{"--ersetzen", "/k", "--auftraege", "/z"} << int(A::Dateien) << "/z"
+                                  << true << "";
+        QTest::newRow("mit CSV") << QStringList{"/k", "--csv", "p.csv", "--auftraege", "/z"} << int(A::Dateien) << "/z"
+                                 << false << "";
+        QTest::newRow("ohne Ordner für die Aufträge") << QStringList{"/k", "--auftraege"} << int(A::Fehler) << "" << false
+                                                      << "„--auftraege“ braucht einen Ordner";
+        QTest::newRow("ersetzen allein") << QStringList{"/k", "--ersetzen"} << int(A::Fehler) << "" << false
+                                         << "„--ersetzen“ gilt nur mit „--auftraege“";
+        QTest::newRow("ersetzen mit Wert") << QStringList{"/k", "--auftraege", "/z", "--ersetzen=ja"} << int(A::Fehler)
+                                           << "" << false << "„--ersetzen“ nimmt keinen Wert";
+        QTest::newRow("Aufträge ohne Ordner") << QStringList{"--auftraege", "/z"} << int(A::Fehler) << "" << false
+                                              << "ohne Fenster braucht es einen Ordner";
+    }
+    void aufrufAuftraege()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, art);
+        QFETCH(QString, auftraege);
+        QFETCH(bool, ersetzen);
+        QFETCH(QString, fehler);
+        const Aufruf a = aufrufLesen(argumente);
+        QCOMPARE(int(a.art), art);
+        QCOMPARE(a.fehler, fehler);
+        QCOMPARE(a.auftraege, auftraege);
+        QCOMPARE(a.ersetzen, ersetzen);
+    }
+
+    // --auftraege writes into a new folder; a second time it refuses,
+    // names the files and changes none, unless --ersetzen is given; a
+    // folder that cannot be made or written is reported with exit code 1.
+    void auftraegeOhneFenster()
+    {
+        const QStringList vorher = fingerabdruck(m_ordner);
+        QTemporaryDir tmp;
+        const QString ziel = tmp.filePath(QStringLiteral("auftraege"));
+        QString meldungen;
+        QTextStream strom(&meldungen);
+        auto aufruf = [&](const QStringList& mehr) {
+            meldungen.clear();
+            return dateienSchreiben(aufrufLesen(QStringList{m_ordner} + mehr), strom);
+        };
+        auto zeilen = [&meldungen] {
+            QStringList z = meldungen.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            z.removeIf([](const QString& zeile) { return zeile.startsWith(QStringLiteral("übersprungen: ")); });
+            return z;
+        };
+        QCOMPARE(aufruf({QStringLiteral("--auftraege"), ziel}), kErfolg);
+        QCOMPARE(zeilen(), QStringList{QStringLiteral("3 von 3 Übungsaufträgen geschrieben in „%1“.").arg(ziel)});
+        for (const auto& [name, inhalt] : erwarteteAuftraege())
+            QCOMPARE(dateiinhalt(QDir(ziel).filePath(name)), inhalt);
+
+        test::schreiben(QDir(ziel).filePath(QStringLiteral("Ben.rechenkerne")), "von Hand\r\n");
+        QCOMPARE(aufruf({QStringLiteral("--auftraege"), ziel}), kNichtGeschrieben);
+        QCOMPARE(zeilen(), QStringList({QStringLiteral("rechenkerne-uebersicht: In „%1“ gibt es schon 3 dieser "
+                                                       "Übungsaufträge:")
+                                            .arg(ziel),
+                                        "  Ben.rechenkerne", "  Anna 3 a.rechenkerne",
+                                        "  Meyer, Lisa - Marie 4b.rechenkerne",
+                                        "Es wurde kein Übungsauftrag geschrieben. Mit --ersetzen werden sie ersetzt."}));
+        QCOMPARE(dateiinhalt(QDir(ziel).filePath(QStringLiteral("Ben.rechenkerne"))), QByteArray("von Hand\r\n"));
+        QCOMPARE(aufruf({QStringLiteral("--auftraege"), ziel, QStringLiteral("--ersetzen")}), kErfolg);
+        QCOMPARE(dateiinhalt(QDir(ziel).filePath(QStringLiteral("Ben.rechenkerne"))), erwarteteAuftraege().at(0).second);
+
+        const QString datei = QDir(ziel).filePath(QStringLiteral("Ben.rechenkerne"));
+        QCOMPARE(aufruf({QStringLiteral("--auftraege"), datei}), kNichtGeschrieben);
+        QCOMPARE(zeilen(), QStringList{QStringLiteral("rechenkerne-uebersicht: Die Übungsaufträge wurden nicht "
+                                                      "geschrieben: „%1“ ist kein Ordner.")
+                                           .arg(datei)});
+        const QString tief = tmp.filePath(QStringLiteral("gibt es nicht/auftraege"));
+        QCOMPARE(aufruf({QStringLiteral("--auftraege"), tief}), kNichtGeschrieben);
+        QCOMPARE(zeilen(), QStringList{QStringLiteral("rechenkerne-uebersicht: Die Übungsaufträge wurden nicht "
+                                                      "geschrieben: Der Ordner „%1“ konnte nicht angelegt werden.")
+                                           .arg(tief)});
+        // A folder in the place of one file: the others are written.
+        QVERIFY(QFile::remove(datei));
+        QVERIFY(QDir(ziel).mkdir(QStringLiteral("Ben.rechenkerne")));
+        QCOMPARE(aufruf({QStringLiteral("--auftraege"), ziel, QStringLiteral("--ersetzen")}), kNichtGeschrieben);
+        QCOMPARE(zeilen(), QStringList({QStringLiteral("rechenkerne-uebersicht: nicht geschrieben: „%1“: Unter diesem "
+                                                       "Namen gibt es bereits einen Ordner.")
+                                            .arg(datei),
+                                        QStringLiteral("2 von 3 Übungsaufträgen geschrieben in „%1“.").arg(ziel)}));
+        QCOMPARE(fingerabdruck(m_ordner), vorher);
+
+        // Nobody with a fact that does not sit: nothing to write.
+        QTemporaryDir sicher;
+        test::speichern(sicher.path(), QStringLiteral("carla.txt"), test::carla());
+        meldungen.clear();
+        QCOMPARE(dateienSchreiben(aufrufLesen({sicher.path(), QStringLiteral("--auftraege"), ziel}), strom), kErfolg);
+        QCOMPARE(zeilen(), QStringList{"rechenkerne-uebersicht: Bei keinem Schüler ist eine Aufgabe noch nicht sicher; es "
+                                       "wurde kein Übungsauftrag geschrieben."});
+    }
+
     // The command line writes both files, lists the skipped ones and
     // changes nothing in the folder.
     void ohneFenster()
