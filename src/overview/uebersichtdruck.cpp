@@ -148,12 +148,7 @@ private:
     {
         if (text.isEmpty())
             return;
-        QString passend = text;
-        if (m_breite(passend, schrift) > breite) {
-            while (!passend.isEmpty() && m_breite(passend + kAuslassung, schrift) > breite)
-                passend.chop(1);
-            passend += kAuslassung;
-        }
+        const QString passend = abgeschnitten(text, breite, schrift, m_breite);
         const double links = rechts ? x + breite - m_breite(passend, schrift) : x;
         m_stuecke.append({m_seite, links, m_y, passend, schrift});
     }
@@ -184,6 +179,10 @@ QFont druckschrift(Schriftart art)
         return ui::schrift(QStringLiteral("Arial"), 14, true);
     case Schriftart::Fett:
         return ui::schrift(QStringLiteral("Arial"), 9, true);
+    case Schriftart::Gross:
+        return ui::schrift(QStringLiteral("Arial"), 20, false);
+    case Schriftart::Klein:
+        return ui::schrift(QStringLiteral("Arial"), 7, false);
     case Schriftart::Normal:
         break;
     }
@@ -227,18 +226,36 @@ QList<Druckstueck> druckbildUebersicht(const Klassenuebersicht& u, const Druckvo
     }
 
     QList<Druckstueck> stuecke = satz.stuecke();
-    const int seiten = stuecke.isEmpty() ? 1 : stuecke.constLast().seite;
-    for (int s = 1; s <= seiten; ++s) {
-        const QString fuss = QStringLiteral("Seite %1 von %2").arg(s).arg(seiten);
-        stuecke.append({s, druckflaeche::kLinks + druckflaeche::kBreite - breite(fuss, Schriftart::Normal),
-                        druckflaeche::kFusszeile, fuss, Schriftart::Normal});
-    }
-    std::stable_sort(stuecke.begin(), stuecke.end(),
-                     [](const Druckstueck& a, const Druckstueck& b) { return a.seite < b.seite; });
+    seitenzahlen(stuecke, breite, Schriftart::Normal);
     return stuecke;
 }
 
-bool uebersichtDrucken(ui::Druckauftrag& auftrag, const Klassenuebersicht& uebersicht, const Druckvorlage& vorlage)
+QString abgeschnitten(const QString& text, double mm, Schriftart schrift, const Breitenmass& breite)
+{
+    if (breite(text, schrift) <= mm)
+        return text;
+    QString passend = text;
+    while (!passend.isEmpty() && breite(passend + kAuslassung, schrift) > mm)
+        passend.chop(1);
+    return passend + kAuslassung;
+}
+
+void seitenzahlen(QList<Druckstueck>& stuecke, const Breitenmass& breite, Schriftart schrift)
+{
+    int seiten = 1;
+    for (const Druckstueck& s : std::as_const(stuecke))
+        seiten = std::max(seiten, s.seite);
+    for (int s = 1; s <= seiten; ++s) {
+        const QString fuss = QStringLiteral("Seite %1 von %2").arg(s).arg(seiten);
+        stuecke.append({s, druckflaeche::kLinks + druckflaeche::kBreite - breite(fuss, schrift), druckflaeche::kFusszeile,
+                        fuss, schrift});
+    }
+    std::stable_sort(stuecke.begin(), stuecke.end(),
+                     [](const Druckstueck& a, const Druckstueck& b) { return a.seite < b.seite; });
+}
+
+bool drucken(ui::Druckauftrag& auftrag,
+             const std::function<QList<Druckstueck>(const Breitenmass&, const Hoehenmass&)>& setzen)
 {
     // Every letter measured once per font.
     QHash<std::pair<int, char16_t>, double> breiten;
@@ -255,12 +272,19 @@ bool uebersichtDrucken(ui::Druckauftrag& auftrag, const Klassenuebersicht& ueber
     };
     auto hoehe = [&auftrag](Schriftart art) { return auftrag.zeilenhoeheMm(druckschrift(art)); };
     int seite = 1;
-    for (const Druckstueck& s : druckbildUebersicht(uebersicht, vorlage, breite, hoehe)) {
+    for (const Druckstueck& s : setzen(breite, hoehe)) {
         for (; seite < s.seite; ++seite)
             auftrag.neueSeite();
         auftrag.zeichne(s.x, s.y, s.text, druckschrift(s.schrift));
     }
     return auftrag.beenden();
+}
+
+bool uebersichtDrucken(ui::Druckauftrag& auftrag, const Klassenuebersicht& uebersicht, const Druckvorlage& vorlage)
+{
+    return drucken(auftrag, [&](const Breitenmass& breite, const Hoehenmass& hoehe) {
+        return druckbildUebersicht(uebersicht, vorlage, breite, hoehe);
+    });
 }
 
 } // namespace rk::uebersicht

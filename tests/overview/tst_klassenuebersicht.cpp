@@ -4,6 +4,7 @@
 
 #include "beispielordner.h"
 
+#include "overview/arbeitsblatt.h"
 #include "overview/einleser.h"
 #include "overview/kommandozeile.h"
 #include "overview/ordnerlesen.h"
@@ -499,6 +500,111 @@ private Q_SLOTS:
         QCOMPARE(a.aufgaben, erwartet.first(kAuftragsaufgaben));
         QCOMPARE(a.aufgaben.constFirst().text(), QStringLiteral("1 + 3")); // 10 s, the slowest, the first of them
         QCOMPARE(auftragstitel(QDate(2026, 1, 2)), QStringLiteral("Noch nicht sicher (Stand 02.01.2026)"));
+    }
+
+    // The worksheets: one page per pupil with a heading; the tasks right-
+    // aligned in two columns, the left filled first, each with its line
+    // behind it; on letters too large for ten rows the sheet goes on on
+    // the next page under the same heading. Each task as
+    // "page|column|row|text", each page's heading and footer.
+    void arbeitsblaetter_data()
+    {
+        QTest::addColumn<QList<int>>("aufgaben"); // per pupil, how many
+        QTest::addColumn<double>("grosseZeile");  // line height of the tasks, mm
+        QTest::addColumn<QStringList>("plan");
+        QTest::addColumn<QStringList>("koepfe");  // per page
+        QTest::newRow("drei Aufgaben") << QList<int>{3} << 8.0
+                                       << QStringList{"1|L|0|2 + 2 =", "1|L|1|3 + 2 =", "1|R|0|4 + 2 ="}
+                                       << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 1"};
+        QStringList zwanzig;
+        for (int i = 0; i < 20; ++i)
+            zwanzig << QStringLiteral("1|%1|%2|%3 + %4 =").arg(i < 10 ? "L" : "R").arg(i % 10).arg(i % 9 + 2).arg(i / 9 + 2);
+        QTest::newRow("zwanzig auf einer Seite") << QList<int>{20} << 8.0 << zwanzig
+                                                 << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 1"};
+        QTest::newRow("zwei Schüler") << QList<int>{1, 2} << 8.0
+                                      << QStringList{"1|L|0|2 + 2 =", "2|L|0|2 + 2 =", "2|R|0|3 + 2 ="}
+                                      << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 2",
+                                                     "Name: P1|Klasse: 3 a|Seite 2 von 2"};
+        QStringList gross;
+        for (int i = 0; i < 10; ++i)
+            gross << QStringLiteral("%1|%2|%3|%4 + %5 =")
+                         .arg(i / 4 + 1)
+                         .arg(i % 4 < (i < 8 ? 2 : 1) ? "L" : "R")
+                         .arg(i < 8 ? i % 2 : 0)
+                         .arg(i % 9 + 2)
+                         .arg(i / 9 + 2);
+        QTest::newRow("große Schrift: weiter auf der nächsten Seite")
+            << QList<int>{10} << 60.0 << gross
+            << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 3", "Name: P0|Klasse: 3 a|Seite 2 von 3",
+                           "Name: P0|Klasse: 3 a|Seite 3 von 3"};
+    }
+    void arbeitsblaetter()
+    {
+        QFETCH(QList<int>, aufgaben);
+        QFETCH(double, grosseZeile);
+        QFETCH(QStringList, plan);
+        QFETCH(QStringList, koepfe);
+        QList<Schuelerauftrag> auftraege;
+        for (int n : aufgaben) {
+            Schuelerauftrag a;
+            a.auftrag.name = QStringLiteral("P%1").arg(auftraege.size());
+            a.auftrag.klasse = QStringLiteral("3 a");
+            a.auftrag.titel = auftragstitel(QDate(2026, 11, 17));
+            for (int i = 0; i < n; ++i)
+                a.auftrag.aufgaben << Rechenaufgabe{Rechenzeichen::Plus, i % 9 + 2, i / 9 + 2};
+            auftraege << a;
+        }
+        constexpr double kZeichen = 2.5;
+        auto breite = [](const QString& text, Schriftart) { return kZeichen * text.size(); };
+        auto hoehe = [grosseZeile](Schriftart art) {
+            return art == Schriftart::Gross ? grosseZeile : art == Schriftart::Titel ? 8.0 : 5.0;
+        };
+        const QList<Druckstueck> stuecke = druckbildArbeitsblaetter(auftraege, QStringLiteral("20.11.2026"), breite, hoehe);
+        const double oben = druckflaeche::kOben + 8 + 5 + 5 + grosseZeile; // below the heading and a gap
+        QStringList gesetzt;
+        QList<QStringList> seiten(koepfe.size());
+        // Per page, column and row: where the task ends and its line begins.
+        struct Reihe {
+            double aufgabeEnde = -1;
+            double linie = -1;
+        };
+        QMap<std::tuple<int, bool, double>, Reihe> reihen;
+        for (const Druckstueck& s : stuecke) {
+            QVERIFY(s.seite >= 1 && s.seite <= koepfe.size());
+            QVERIFY2(s.x >= druckflaeche::kLinks && s.x + breite(s.text, s.schrift) <= 195.0 + 1e-9, qPrintable(s.text));
+            if (s.schrift != Schriftart::Gross) {
+                seiten[s.seite - 1] << s.text;
+                continue;
+            }
+            QVERIFY2(s.y + grosseZeile <= druckflaeche::kUnten, qPrintable(s.text));
+            const bool links = s.x < arbeitsblattflaeche::kRechteSpalte;
+            Reihe& reihe = reihen[{s.seite, links, s.y}];
+            if (s.text.startsWith(u'_')) {
+                QCOMPARE(s.text, QString(14, u'_')); // 35 mm
+                reihe.linie = s.x;
+                continue;
+            }
+            const double zeile = (s.y - oben) / (2 * grosseZeile);
+            QCOMPARE(zeile, std::round(zeile));
+            gesetzt << QStringLiteral("%1|%2|%3|%4").arg(s.seite).arg(links ? "L" : "R").arg(zeile).arg(s.text);
+            reihe.aufgabeEnde = s.x + breite(s.text, s.schrift);
+        }
+        QCOMPARE(gesetzt, plan);
+        // The tasks of a column end where their lines begin, less the gap,
+        // and all lines of a column begin at one place.
+        QMap<std::pair<int, bool>, double> linieDerSpalte;
+        for (auto it = reihen.cbegin(); it != reihen.cend(); ++it) {
+            QCOMPARE(it.value().linie, it.value().aufgabeEnde + arbeitsblattflaeche::kVorLinie);
+            const std::pair spalte{std::get<0>(it.key()), std::get<1>(it.key())};
+            QCOMPARE(linieDerSpalte.value(spalte, it.value().linie), it.value().linie);
+            linieDerSpalte.insert(spalte, it.value().linie);
+        }
+        for (int i = 0; i < koepfe.size(); ++i) {
+            const QStringList teile = koepfe.at(i).split(QLatin1Char('|'));
+            QCOMPARE(seiten.at(i), QStringList({teile.at(0), teile.at(1), "Noch nicht sicher (Stand 17.11.2026)",
+                                                "Rechne und schreibe das Ergebnis auf die Linie.",
+                                                "Rechenkerne – Arbeitsblatt, gedruckt am 20.11.2026", teile.at(2)}));
+        }
     }
 
     void faktentabelle()
