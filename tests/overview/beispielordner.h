@@ -211,4 +211,22 @@ inline QString erwarteteAufgaben()
         "6 · 7;42;6;0;0;0,0;3,5;;0;0 von 1\r\n");
 }
 
+// The assignments of the class folder (Carla's fact sits), written out by
+// hand, in the order of the pupils.
+inline const QList<std::pair<QString, QByteArray>>& erwarteteAuftraege()
+{
+    static const QList<std::pair<QString, QByteArray>> dateien{
+        {QStringLiteral("Ben.rechenkerne"),
+         "Rechenkerne-\xC3\x9C" "bungsauftrag\r\nName: Ben\r\nTitel: Noch nicht sicher (Stand 12.11.2026)\r\n"
+         "6 + 6\r\n"},
+        {QStringLiteral("Anna 3 a.rechenkerne"),
+         "Rechenkerne-\xC3\x9C" "bungsauftrag\r\nName: Anna\r\nKlasse: 3 a\r\n"
+         "Titel: Noch nicht sicher (Stand 17.11.2026)\r\n56 : 8\r\n7 \xC2\xB7 8\r\n6 \xC2\xB7 7\r\n"},
+        {QStringLiteral("Meyer, Lisa - Marie 4b.rechenkerne"),
+         "Rechenkerne-\xC3\x9C" "bungsauftrag\r\nName: Meyer, Lisa - Marie\r\nKlasse: 4b\r\n"
+         "Titel: Noch nicht sicher (Stand 13.11.2026)\r\n7 \xC2\xB7 8\r\n"},
+    };
+    return dateien;
+}
+
 } // namespace rk::test

@@ -84,23 +84,6 @@ QByteArray dateiinhalt(const QString& pfad)
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(fehlt)");
 }
 
-// The assignments of the class folder, written out by hand.
-const QList<std::pair<QString, QByteArray>>& erwarteteAuftraege()
-{
-    static const QList<std::pair<QString, QByteArray>> dateien{
-        {QStringLiteral("Ben.rechenkerne"),
-         "Rechenkerne-\xC3\x9C" "bungsauftrag\r\nName: Ben\r\nTitel: Noch nicht sicher (Stand 12.11.2026)\r\n"
-         "6 + 6\r\n"},
-        {QStringLiteral("Anna 3 a.rechenkerne"),
-         "Rechenkerne-\xC3\x9C" "bungsauftrag\r\nName: Anna\r\nKlasse: 3 a\r\n"
-         "Titel: Noch nicht sicher (Stand 17.11.2026)\r\n56 : 8\r\n7 \xC2\xB7 8\r\n6 \xC2\xB7 7\r\n"},
-        {QStringLiteral("Meyer, Lisa - Marie 4b.rechenkerne"),
-         "Rechenkerne-\xC3\x9C" "bungsauftrag\r\nName: Meyer, Lisa - Marie\r\nKlasse: 4b\r\n"
-         "Titel: Noch nicht sicher (Stand 13.11.2026)\r\n7 \xC2\xB7 8\r\n"},
-    };
-    return dateien;
-}
-
 QStringList dateinamen(const QList<std::pair<QString, QByteArray>>& dateien)
 {
     QStringList namen;
@@ -349,7 +332,7 @@ private Q_SLOTS:
         QStringList namen;
         for (const Schuelerauftrag& a : auftraege)
             namen << a.datei;
-        QCOMPARE(namen, dateinamen(erwarteteAuftraege()));
+        QCOMPARE(namen, dateinamen(test::erwarteteAuftraege()));
         QVERIFY(vorhandeneAuftraege(ziel.path(), auftraege).isEmpty());
         const Schreibbericht bericht = auftraegeSchreiben(ziel.path(), auftraege, false);
         QCOMPARE(bericht.fehler, QStringList());
@@ -357,7 +340,7 @@ private Q_SLOTS:
         QStringList sortiert = namen;
         sortiert.sort();
         QCOMPARE(QDir(ziel.path()).entryList(QDir::Files | QDir::Hidden), sortiert);
-        for (const auto& [name, inhalt] : erwarteteAuftraege()) {
+        for (const auto& [name, inhalt] : test::erwarteteAuftraege()) {
             const QString pfad = QDir(ziel.path()).filePath(name);
             QCOMPARE(dateiinhalt(pfad), inhalt);
             const uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(pfad);
@@ -391,7 +374,7 @@ private Q_SLOTS:
         bericht = auftraegeSchreiben(ziel.path(), auftraege, true);
         QCOMPARE(bericht.fehler, QStringList());
         QCOMPARE(bericht.geschrieben, 3);
-        for (const auto& [name, inhalt] : erwarteteAuftraege())
+        for (const auto& [name, inhalt] : test::erwarteteAuftraege())
             QCOMPARE(dateiinhalt(d.filePath(name)), inhalt);
 
         // A folder in the place of Anna's file.
@@ -1174,7 +1157,7 @@ private Q_SLOTS:
         };
         QCOMPARE(aufruf({QStringLiteral("--auftraege"), ziel}), kErfolg);
         QCOMPARE(zeilen(), QStringList{QStringLiteral("3 von 3 Übungsaufträgen geschrieben in „%1“.").arg(ziel)});
-        for (const auto& [name, inhalt] : erwarteteAuftraege())
+        for (const auto& [name, inhalt] : test::erwarteteAuftraege())
             QCOMPARE(dateiinhalt(QDir(ziel).filePath(name)), inhalt);
 
         test::schreiben(QDir(ziel).filePath(QStringLiteral("Ben.rechenkerne")), "von Hand\r\n");
@@ -1187,7 +1170,7 @@ private Q_SLOTS:
                                         "Es wurde kein Übungsauftrag geschrieben. Mit --ersetzen werden sie ersetzt."}));
         QCOMPARE(dateiinhalt(QDir(ziel).filePath(QStringLiteral("Ben.rechenkerne"))), QByteArray("von Hand\r\n"));
         QCOMPARE(aufruf({QStringLiteral("--auftraege"), ziel, QStringLiteral("--ersetzen")}), kErfolg);
-        QCOMPARE(dateiinhalt(QDir(ziel).filePath(QStringLiteral("Ben.rechenkerne"))), erwarteteAuftraege().at(0).second);
+        QCOMPARE(dateiinhalt(QDir(ziel).filePath(QStringLiteral("Ben.rechenkerne"))), test::erwarteteAuftraege().at(0).second);
 
         const QString datei = QDir(ziel).filePath(QStringLiteral("Ben.rechenkerne"));
         QCOMPARE(aufruf({QStringLiteral("--auftraege"), datei}), kNichtGeschrieben);
