@@ -80,8 +80,8 @@ QString legendenText(Einfaerbung einfaerbung)
         return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>").arg(farbe.name());
     };
     if (einfaerbung == Einfaerbung::Sicher)
-        return QStringLiteral("Farbe nach den Schülern, bei denen die Aufgabe sicher ist (richtig beim ersten Versuch "
-                              "und in höchstens 3 Sekunden, in den letzten beiden Protokollen mit ihr): "
+        return QStringLiteral("Farbe nach den Schülern, bei denen die Aufgabe sicher ist (ohne Fehlversuch und jedes Mal "
+                              "in höchstens 3 Sekunden gelöst, in den letzten beiden Protokollen mit ihr): "
                               "%1 grün: bei allen &nbsp; %2 gelb: bei der Hälfte &nbsp; %3 rot: bei keinem &nbsp; "
                               "%4 grau: noch von niemandem gerechnet")
             .arg(feld(sicherFarbe(100)), feld(sicherFarbe(50)), feld(sicherFarbe(0)), feld(nichtGerechnetFarbe()));
@@ -148,7 +148,7 @@ SeiteFaktentabelle::SeiteFaktentabelle(QWidget* eltern) : QWidget(eltern)
     m_tabelle->setWordWrap(true);
     m_tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_tabelle->horizontalHeader()->setDefaultSectionSize(62);
+    m_tabelle->horizontalHeader()->setDefaultSectionSize(70);
     m_tabelle->verticalHeader()->setDefaultSectionSize(42);
     m_tabelle->horizontalHeader()->setHighlightSections(false);
     m_tabelle->setItemDelegate(new Zellenmaler(m_tabelle));
@@ -164,6 +164,7 @@ SeiteFaktentabelle::SeiteFaktentabelle(QWidget* eltern) : QWidget(eltern)
     m_aufgabe->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     m_schueler = ui::benannt(new QListWidget(this), QStringLiteral("lstSchueler"),
                              QStringLiteral("Schüler mit Fehlversuch bei dieser Aufgabe"));
+    m_schueler->setWordWrap(true);
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(m_aufgabe);
@@ -294,7 +295,7 @@ void SeiteFaktentabelle::feldGewaehlt(const QModelIndex& aktuell)
             if (eigen == m_u->schueler.at(s).aufgaben.cend() || eigen->sicher())
                 continue;
             const int fehler = eigen->fehlversucheZuletzt();
-            m_schueler->addItem(QStringLiteral("%1: %2 %3, die längste Antwort %4 s")
+            m_schueler->addItem(QStringLiteral("%1: %2 %3, längste Antwort %4 s")
                                     .arg(m_u->schueler.at(s).anzeige())
                                     .arg(fehler)
                                     .arg(fehler == 1 ? QStringLiteral("Fehlversuch") : QStringLiteral("Fehlversuche"))

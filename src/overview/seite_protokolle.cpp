@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -105,6 +106,11 @@ void SeiteProtokolle::anzeigen(std::shared_ptr<const Klassenuebersicht> uebersic
     spalten[PZeitRichtig].sortwert = zahl([eintrag](int z) { return eintrag(z).mittlereZeitRichtig().value_or(-1); });
     spalten[PSicher].sortwert = zahl([eintrag](int z) { return eintrag(z).anteilSicher().value_or(-1); });
     m_modell->setzen(static_cast<int>(m_u->protokolle.size()), spalten);
+    // On screen the file stays the last column (the CSV files have the
+    // share of sicher lines last).
+    QHeaderView* kopf = m_tabelle->horizontalHeader();
+    if (kopf->visualIndex(PSicher) > kopf->visualIndex(PDatei))
+        kopf->moveSection(kopf->visualIndex(PSicher), kopf->visualIndex(PDatei));
 
     {
         const QSignalBlocker sperre(m_schuelerwahl);

@@ -62,13 +62,13 @@ SeiteSchueler::SeiteSchueler(QWidget* eltern) : QWidget(eltern)
     unten->addWidget(m_schwierigste, 1, 1);
     unten->addWidget(m_sicher, 0, 2);
     unten->addWidget(m_nochNichtSicher, 1, 2);
-    unten->setColumnStretch(0, 3);
+    unten->setColumnStretch(0, 2);
     unten->setColumnStretch(1, 2);
     unten->setColumnStretch(2, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kopf);
-    layout->addWidget(m_diagramm, 3);
-    layout->addLayout(unten, 2);
+    layout->addWidget(m_diagramm, 1);
+    layout->addLayout(unten, 1);
 
     connect(m_wahl, &QComboBox::currentIndexChanged, this, &SeiteSchueler::schuelerGewaehlt);
 }

@@ -16,8 +16,9 @@ namespace rk::uebersicht {
 namespace {
 
 const QString kAuslassung = QStringLiteral("…");
-constexpr double kZellabstand = 2.0;      // mm between columns, at least
-constexpr double kGroessterAbstand = 6.0; // and at most
+constexpr double kZellabstand = 2.0;      // mm between columns
+constexpr double kGroessterAbstand = 6.0; // at most, where there is room
+constexpr double kKleinsterAbstand = 1.0; // at least, where there is none
 constexpr double kSchmalsteDehnbare = 15.0; // a name column never gets narrower
 
 struct Druckspalte {
@@ -73,14 +74,14 @@ public:
 
     // A table: each column as wide as its widest text; when that is too
     // wide for the page, the stretchable columns give way and their cells
-    // end in "…". Titles stand on two lines; a table going on to a new page
-    // repeats them.
+    // end in "…", then the columns move closer. Titles of more than one word
+    // stand on two lines; a table going on to a new page repeats them.
     void tabelle(const QString& ueberschrift, const QList<Druckspalte>& spalten, const QList<QStringList>& zeilen)
     {
         QList<QStringList> titel(2);
         QList<double> breiten;
         for (const Druckspalte& s : spalten) {
-            const QStringList teile = zweizeilig(s.titel).split(QLatin1Char('\n'));
+            const QStringList teile = zweizeilig(s.titel, 0).split(QLatin1Char('\n'));
             titel[0] << (teile.size() > 1 ? teile.at(0) : QString());
             titel[1] << teile.constLast();
             double b = 0;
@@ -107,8 +108,12 @@ public:
                 if (spalten[i].dehnbar)
                     breiten[i] = std::max(std::min(breiten[i], kSchmalsteDehnbare), breiten[i] * faktor);
         }
+        double rest = std::accumulate(breiten.cbegin(), breiten.cend(), m_abstand * (spalten.size() - 1));
+        if (rest > druckflaeche::kBreite && spalten.size() > 1) {
+            m_abstand = std::max(kKleinsterAbstand, m_abstand - (rest - druckflaeche::kBreite) / (spalten.size() - 1));
+            rest = std::accumulate(breiten.cbegin(), breiten.cend(), m_abstand * (spalten.size() - 1));
+        }
         // Still too wide (large letters): every column gives way.
-        const double rest = std::accumulate(breiten.cbegin(), breiten.cend(), m_abstand * (spalten.size() - 1));
         if (rest > druckflaeche::kBreite)
             for (double& b : breiten)
                 b *= (druckflaeche::kBreite - m_abstand * (spalten.size() - 1)) / (rest - m_abstand * (spalten.size() - 1));

@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -119,6 +120,10 @@ private Q_SLOTS:
                  QStringLiteral("7 Protokolle von 4 Schülern aus 2 Klassen, 10.11.2026 bis 17.11.2026, 1 ohne Datum · "
                                 "17 Fehlversuche · 5 Dateien übersprungen"));
         QVERIFY(kind<QLabel>(m_f.get(), "lblOrdner")->text().endsWith(QStringLiteral("klasse")));
+        // On screen the file is the last column, the share of sicher lines before it.
+        const QHeaderView* kopf = kind<QTableView>(m_f.get(), "tblProtokolle")->horizontalHeader();
+        QCOMPARE(kopf->logicalIndex(kopf->count() - 1), int(PDatei));
+        QCOMPARE(kopf->logicalIndex(kopf->count() - 2), int(PSicher));
     }
 
     // A click on a column title sorts by numbers, not by text.
@@ -311,8 +316,8 @@ private Q_SLOTS:
         QStringList namen;
         for (int i = 0; i < liste->count(); ++i)
             namen << liste->item(i)->text();
-        QCOMPARE(namen, QStringList({"Anna (3 a): 3 Fehlversuche, die längste Antwort 6 s",
-                                     "Meyer, Lisa - Marie (4b): 1 Fehlversuch, die längste Antwort 5 s"}));
+        QCOMPARE(namen, QStringList({"Anna (3 a): 3 Fehlversuche, längste Antwort 6 s",
+                                     "Meyer, Lisa - Marie (4b): 1 Fehlversuch, längste Antwort 5 s"}));
         // 4 + 5 sits for Carla, the only one who met it.
         rechenart->setCurrentIndex(0);
         QCOMPARE(t->model()->index(3, 4).data().toString(), QStringLiteral("4 + 5\n1 von 1"));
@@ -562,6 +567,8 @@ private Q_SLOTS:
         QCOMPARE(kind<QComboBox>(seiteSchueler, "cboSchueler")->itemText(1), QStringLiteral("Carla (3 a)"));
         auto* seiteProtokolle = kind<QWidget>(m_f.get(), "seiteProtokolle");
         QCOMPARE(zeilen(kind<QTableView>(seiteProtokolle, "tblProtokolle")).size(), 5);
+        const QHeaderView* kopf = kind<QTableView>(seiteProtokolle, "tblProtokolle")->horizontalHeader();
+        QCOMPARE(kopf->logicalIndex(kopf->count() - 1), int(PDatei));
         // 7 · 8 as only Anna answered it.
         auto* rechenart = kind<QTabBar>(m_f.get(), "tabRechenart");
         rechenart->setCurrentIndex(2);
