@@ -64,32 +64,44 @@ struct Zeitpunkt {
     bool operator<(const Zeitpunkt& spaeter) const { return protokollFrueher(*protokoll, *spaeter.protokoll); }
 };
 
-// A task line of protocol `p` that holds the task `eigen` of its pupil: it
-// joins the lines of the same protocol, or becomes one of the last two
-// protocols that hold the task.
-void vorkommenDazu(EigeneAufgabe& eigen, const ProtokollEintrag& p, bool sicher, int fehlversuche, int laengste)
+// A task line of protocol `p` (index `nummer` in `protokolle`, where
+// it is not yet) that holds the task `eigen` of its pupil: it joins the
+// lines of the same protocol, or becomes one of the last two protocols
+// that hold the task.
+void vorkommenDazu(EigeneAufgabe& eigen, const QList<ProtokollEintrag>& protokolle, const ProtokollEintrag& p,
+                   int nummer, bool sicher, int fehlversuche, int laengste)
 {
     for (int i = 0; i < eigen.vorkommen; ++i) {
         Vorkommen& v = eigen.zuletzt[i];
-        if (v.pfad == p.pfad) {
+        if (v.protokoll == nummer) {
             v.sicher = v.sicher && sicher;
             v.fehlversuche += fehlversuche;
             v.laengsteAntwort = std::max(v.laengsteAntwort, laengste);
             return;
         }
     }
-    auto neu = [&] { return Vorkommen{p.datum, p.pfad, sicher, fehlversuche, laengste}; };
+    const Vorkommen neu{nummer, sicher, fehlversuche, laengste};
     if (eigen.vorkommen == 0) {
-        eigen.zuletzt[0] = neu();
+        eigen.zuletzt[0] = neu;
         eigen.vorkommen = 1;
-    } else if (frueher(eigen.zuletzt[0].datum, eigen.zuletzt[0].pfad, p.datum, p.pfad)) {
-        eigen.zuletzt[1] = std::move(eigen.zuletzt[0]);
-        eigen.zuletzt[0] = neu();
+    } else if (protokollFrueher(protokolle.at(eigen.zuletzt[0].protokoll), p)) {
+        eigen.zuletzt[1] = eigen.zuletzt[0];
+        eigen.zuletzt[0] = neu;
         eigen.vorkommen = 2;
-    } else if (eigen.vorkommen == 1 || frueher(eigen.zuletzt[1].datum, eigen.zuletzt[1].pfad, p.datum, p.pfad)) {
-        eigen.zuletzt[1] = neu();
+    } else if (eigen.vorkommen == 1 || protokollFrueher(protokolle.at(eigen.zuletzt[1].protokoll), p)) {
+        eigen.zuletzt[1] = neu;
         eigen.vorkommen = 2;
     }
+}
+
+// The protocols of the pupils' tasks after the protocols were ordered anew
+// (`neu`: the new index of each old one).
+void vorkommenUmstellen(QList<Schueler>& schueler, const QList<int>& neu)
+{
+    for (Schueler& s : schueler)
+        for (EigeneAufgabe& a : s.aufgaben)
+            for (int i = 0; i < a.vorkommen; ++i)
+                a.zuletzt[i].protokoll = neu.at(a.zuletzt[i].protokoll);
 }
 
 // A whole number of `von` to `bis` digits at `pos`, moving `pos` behind it;
@@ -342,6 +354,7 @@ Klassenuebersicht nurKlasse(const Klassenuebersicht& alle, int klasse)
     if (klasse >= 0)
         teil.klassen = {alle.klassen.at(klasse)};
     QList<int> neu(alle.schueler.size(), -1);
+    QList<int> protokollNeu(alle.protokolle.size(), -1);
     for (int s = 0; s < alle.schueler.size(); ++s) {
         if (alle.schueler.at(s).klassennummer != klasse)
             continue;
@@ -350,13 +363,16 @@ Klassenuebersicht nurKlasse(const Klassenuebersicht& alle, int klasse)
         kopie.klassennummer = klasse >= 0 ? 0 : -1;
         kopie.protokolle.clear();
     }
-    for (const ProtokollEintrag& p : alle.protokolle) {
+    for (int i = 0; i < alle.protokolle.size(); ++i) {
+        const ProtokollEintrag& p = alle.protokolle.at(i);
         if (neu.at(p.schueler) < 0)
             continue;
-        teil.schueler[neu.at(p.schueler)].protokolle.append(static_cast<int>(teil.protokolle.size()));
+        protokollNeu[i] = static_cast<int>(teil.protokolle.size());
+        teil.schueler[neu.at(p.schueler)].protokolle.append(protokollNeu.at(i));
         teil.protokolle.append(p);
         teil.protokolle.last().schueler = neu.at(p.schueler);
     }
+    vorkommenUmstellen(teil.schueler, protokollNeu);
     QList<Aufgabenkennung> kennungen;
     kennungen.reserve(alle.aufgaben.size());
     for (const Aufgabenstatistik& a : alle.aufgaben)
@@ -437,20 +453,19 @@ QList<Verlaufspunkt> verlauf(const Klassenuebersicht& uebersicht, int schueler)
     qsizetype ohneDatum = 0; // where the points without a date begin
     for (int i : uebersicht.schueler.at(schueler).protokolle) {
         const ProtokollEintrag& p = uebersicht.protokolle.at(i);
-        const QString text = p.datumAnzeige();
         qsizetype punkt = punkte.size() - 1;
         if (p.datum.isValid()) {
             if (punkte.isEmpty() || punkte.constLast().datum != p.datum) {
-                punkte.append({p.datum, text});
+                punkte.append({p.datum, p.datumAnzeige()});
                 ohneDatum = punkte.size();
                 punkt = punkte.size() - 1;
             }
         } else {
             punkt = ohneDatum;
-            while (punkt < punkte.size() && punkte.at(punkt).datumText != text)
+            while (punkt < punkte.size() && punkte.at(punkt).datumText != p.datumText)
                 ++punkt;
             if (punkt == punkte.size())
-                punkte.append({p.datum, text});
+                punkte.append({p.datum, p.datumText});
         }
         Verlaufspunkt& v = punkte[punkt];
         ++v.protokolle;
@@ -535,7 +550,7 @@ void Sammler::protokoll(const QString& datei, const QByteArray& pfad, const prot
         eigen.fehlversuche += fehlversuche;
         const bool sicher = istSicher(zeile);
         e.sichereZeilen += sicher ? 1 : 0;
-        vorkommenDazu(eigen, e, sicher, fehlversuche, laengste);
+        vorkommenDazu(eigen, m_u.protokolle, e, static_cast<int>(m_u.protokolle.size()), sicher, fehlversuche, laengste);
     }
     m_u.protokolle.append(std::move(e));
 }
@@ -595,14 +610,15 @@ Klassenuebersicht Sammler::ergebnis() &&
         p.schueler = schuelerNeu.at(p.schueler);
 
     // Protocols by pupil, then in time (frueher).
-    const QList<int> protokollReihe = ordnung(u.protokolle.size(), [&](int a, int b) {
-                                          const ProtokollEintrag& x = u.protokolle.at(a);
-                                          const ProtokollEintrag& y = u.protokolle.at(b);
-                                          if (x.schueler != y.schueler)
-                                              return x.schueler < y.schueler;
-                                          return protokollFrueher(x, y);
-                                      }).first;
+    const auto [protokollReihe, protokollNeu] = ordnung(u.protokolle.size(), [&](int a, int b) {
+        const ProtokollEintrag& x = u.protokolle.at(a);
+        const ProtokollEintrag& y = u.protokolle.at(b);
+        if (x.schueler != y.schueler)
+            return x.schueler < y.schueler;
+        return protokollFrueher(x, y);
+    });
     u.protokolle = umordnen(u.protokolle, protokollReihe);
+    vorkommenUmstellen(u.schueler, protokollNeu);
     for (Schueler& s : u.schueler)
         s.protokolle.clear();
     for (int i = 0; i < u.protokolle.size(); ++i)

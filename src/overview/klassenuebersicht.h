@@ -105,8 +105,7 @@ struct Aufgabenstatistik : Aufgabenkennung, Antwortzahlen {
 
 // The lines of one protocol that hold a task, as one pupil answered them.
 struct Vorkommen {
-    QDate datum;    // of the protocol, invalid where it cannot be read
-    QByteArray pfad; // the protocol's file, as Klassenuebersicht::protokolle has it
+    int protokoll = -1; // index in Klassenuebersicht::protokolle
     bool sicher = true; // every line of the task in it is sicher
     int fehlversuche = 0;
     int laengsteAntwort = 0; // seconds, the slowest answer in the lines

@@ -287,6 +287,23 @@ private Q_SLOTS:
         QCOMPARE(uebersichtVon(dateien).schueler.constFirst().aufgaben.value(index).sicher(), sicher);
     }
 
+    // A pupil's course: one point per day, then one per date that cannot be
+    // read, also where protocols of other such dates lie between them.
+    void verlaufOhneDatum()
+    {
+        QList<std::pair<QString, QString>> dateien;
+        for (const char* datum : {"1. Advent", "12.11.26", "2. Advent", "1. Advent", "12.11.2026", "10.11.26"}) {
+            test::Uebung u = test::meyer();
+            u.datum = QString::fromUtf8(datum);
+            dateien.append({QStringLiteral("%1.txt").arg(dateien.size()), test::protokollVon(u)});
+        }
+        const Klassenuebersicht k = uebersichtVon(dateien);
+        QStringList punkte;
+        for (const Verlaufspunkt& v : verlauf(k, 0))
+            punkte << v.datumText + QLatin1Char('/') + QString::number(v.protokolle);
+        QCOMPARE(punkte, QStringList({"10.11.2026/1", "12.11.2026/2", "1. Advent/2", "2. Advent/1"}));
+    }
+
     // The facts that do not sit yet, in the order to practise them: the
     // most failed attempts in the lines that decide, then the slowest
     // answer, then by task; a protocol's share of sicher lines; the class's
