@@ -20,6 +20,16 @@ namespace {
 
 constexpr int kSchwierigste = 5;
 
+// Each task of `aufgaben` as "7 · 8 = 56" with the pupil's figures.
+QList<std::pair<QString, EigeneAufgabe>> eigeneZeilen(const Klassenuebersicht& u, int schueler, const QList<int>& aufgaben)
+{
+    QList<std::pair<QString, EigeneAufgabe>> zeilen;
+    for (int a : aufgaben)
+        zeilen.append({protokollformat::aufgabenzeile(u.aufgaben.at(a).aufgabe, u.aufgaben.at(a).ergebnis),
+                       u.schueler.at(schueler).aufgaben.value(a)});
+    return zeilen;
+}
+
 } // namespace
 
 SeiteSchueler::SeiteSchueler(QWidget* eltern) : QWidget(eltern)
@@ -141,10 +151,8 @@ void SeiteSchueler::schuelerGewaehlt(int index)
           Qt::AlignRight}});
     m_verlauf->resizeColumnsToContents();
 
-    QList<std::pair<QString, Antwortzahlen>> zeilen;
-    for (int a : schwierigste)
-        zeilen.append({protokollformat::aufgabenzeile(u->aufgaben.at(a).aufgabe, u->aufgaben.at(a).ergebnis),
-                       u->schueler.at(index).aufgaben.value(a)});
+    const QList<std::pair<QString, EigeneAufgabe>> zeilen = gewaehlt ? eigeneZeilen(*u, index, schwierigste)
+                                                                     : QList<std::pair<QString, EigeneAufgabe>>();
     m_schwierigsteModell->setzen(
         static_cast<int>(zeilen.size()),
         {{QStringLiteral("Aufgabe"), [zeilen](int z) { return zeilen.at(z).first; }},
@@ -157,10 +165,8 @@ void SeiteSchueler::schuelerGewaehlt(int index)
     m_schwierigste->resizeColumnsToContents();
 
     // What decides: the lines of the last two protocols with the task.
-    QList<std::pair<QString, EigeneAufgabe>> offen;
-    for (int a : nichtSicher)
-        offen.append({protokollformat::aufgabenzeile(u->aufgaben.at(a).aufgabe, u->aufgaben.at(a).ergebnis),
-                      u->schueler.at(index).aufgaben.value(a)});
+    const QList<std::pair<QString, EigeneAufgabe>> offen = gewaehlt ? eigeneZeilen(*u, index, nichtSicher)
+                                                                    : QList<std::pair<QString, EigeneAufgabe>>();
     m_nochNichtSicherModell->setzen(
         static_cast<int>(offen.size()),
         {{QStringLiteral("Noch nicht sicher"), [offen](int z) { return offen.at(z).first; }},
