@@ -145,7 +145,7 @@ struct Uebersprungen {
 };
 
 struct Klassenuebersicht {
-    QList<ProtokollEintrag> protokolle;   // by pupil, then date
+    QList<ProtokollEintrag> protokolle;   // by pupil, then in the order of `frueher`
     QList<Aufgabenstatistik> aufgaben;    // failure rate, highest first, then aufgabeVor
     QList<Schueler> schueler;             // by class, name
     QList<Uebersprungen> uebersprungen;   // by file
