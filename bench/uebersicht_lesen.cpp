@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of the class overview's reading: writes random practices of a
 // class with the program's own protocol writer into a temporary folder and
-// measures reading and aggregating them against just reading their bytes.
+// measures reading and aggregating them (which facts sit included) against
+// just reading their bytes.
 //
 //   uebersicht_lesen [protocols] [repetitions]     (default 10000 and 5)
 //
 // Exit code 0 when the median of reading and aggregating stays under 1 s
-// and within 3 times the median of plain reading.
+// and within 2.5 times the median of plain reading.
 
 #include "overview/zufallsklasse.h"
 
+#include "overview/faktentabelle.h"
 #include "overview/ordnerlesen.h"
 #include "overview/tabellen.h"
-#include "overview/faktentabelle.h"
+#include "overview/uebungsauftraege.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -34,7 +36,8 @@ double median(std::vector<double> werte)
 }
 
 // Every file of the folder read, nothing more: the same walk, the same reads.
-qint64 nurLesen(const QString& ordner)
+// Not inlined, so that a profiler can tell the two measures apart.
+[[gnu::noinline]] qint64 nurLesen(const QString& ordner)
 {
     qint64 bytes = 0;
     for (const Fundstelle& datei : dateienSuchen(ordner).dateien)
@@ -42,15 +45,19 @@ qint64 nurLesen(const QString& ordner)
     return bytes;
 }
 
-// Reading, aggregating, and what the window builds from it.
-int lesenUndZusammenfassen(const QString& ordner)
+// Reading, aggregating (which facts sit for whom comes out of the same pass),
+// and what the window builds from it: the tables of facts, each pupil's
+// course, hardest tasks and facts not sicher yet, and the assignments.
+[[gnu::noinline]] int lesenUndZusammenfassen(const QString& ordner)
 {
     const Einlesergebnis e = ordnerEinlesen(ordner);
     int zellen = 0;
     for (Rechenzeichen z : {Rechenzeichen::Plus, Rechenzeichen::Minus, Rechenzeichen::Mal, Rechenzeichen::Durch})
         zellen += static_cast<int>(faktentabelleErstellen(e.uebersicht, z).zellen.size());
     for (int s = 0; s < e.uebersicht.schueler.size(); ++s)
-        zellen += static_cast<int>(verlauf(e.uebersicht, s).size() + schwierigsteAufgaben(e.uebersicht, s, 5).size());
+        zellen += static_cast<int>(verlauf(e.uebersicht, s).size() + schwierigsteAufgaben(e.uebersicht, s, 5).size()
+                                   + nochNichtSicher(e.uebersicht, s).size());
+    zellen += static_cast<int>(uebungsauftraege(e.uebersicht).size());
     return static_cast<int>(e.uebersicht.protokolle.size()) + zellen * 0;
 }
 
@@ -93,8 +100,8 @@ int main(int argc, char** argv)
     std::printf("lesen und zusammenfassen:  Median %.0f ms (%.0f–%.0f ms), %d Protokolle erkannt\n", g,
                 *std::min_element(gesamt.begin(), gesamt.end()), *std::max_element(gesamt.begin(), gesamt.end()),
                 protokolle);
-    std::printf("Verhältnis %.2f (Ziel höchstens 3), Ziel unter 1000 ms für 10 000 Dateien\n", g / l);
-    const bool gut = protokolle == anzahl && g / l <= 3.0 && g * 10000.0 / anzahl < 1000.0;
+    std::printf("Verhältnis %.2f (Ziel höchstens 2,5), Ziel unter 1000 ms für 10 000 Dateien\n", g / l);
+    const bool gut = protokolle == anzahl && g / l <= 2.5 && g * 10000.0 / anzahl < 1000.0;
     std::printf("%s\n", gut ? "Ziel erreicht" : "Ziel verfehlt");
     return gut ? 0 : 1;
 }

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -119,6 +120,16 @@ void fotos(const QString& quelle, const QString& ziel, const QString& vorsilbe, 
         t->setCurrentIndex(t->model()->index(6, 6));
         bild(f, ziel, vorsilbe + QStringLiteral("3_fakten_%1").arg(r));
     }
+    // Coloured by the pupils for whom a fact sits, with the keyboard on the choice.
+    kind<QRadioButton>(seiteFakten, "optSicher")->setChecked(true);
+    kind<QRadioButton>(seiteFakten, "optSicher")->setFocus(Qt::TabFocusReason);
+    for (int r : {0, 2}) {
+        rechenart->setCurrentIndex(r);
+        auto* t = kind<QTableView>(seiteFakten, "tblFaktentabelle");
+        t->setCurrentIndex(t->model()->index(6, 6));
+        bild(f, ziel, vorsilbe + QStringLiteral("3_fakten_sicher_%1").arg(r));
+    }
+    kind<QRadioButton>(seiteFakten, "optFehlerquote")->setChecked(true);
     // One class on every page.
     kind<QComboBox>(&f, "cboKlasse")->setCurrentText(klasse);
     seiten->setCurrentIndex(1);
@@ -138,6 +149,17 @@ void fotos(const QString& quelle, const QString& ziel, const QString& vorsilbe, 
         return std::make_unique<BildDruckauftrag>(QDir(ziel).filePath(vorsilbe + QStringLiteral("7_druck_seite")));
     };
     drucken->click();
+
+    // The worksheets of the class, as a PDF file and as pictures of its pages.
+    auto* arbeitsblaetter = kind<QPushButton>(&f, "cmdArbeitsblaetter");
+    dialoge.drucker = [&] {
+        return ui::pdfDruckauftrag(QDir(ziel).filePath(vorsilbe + QStringLiteral("9_arbeitsblaetter.pdf")));
+    };
+    arbeitsblaetter->click();
+    dialoge.drucker = [&] {
+        return std::make_unique<BildDruckauftrag>(QDir(ziel).filePath(vorsilbe + QStringLiteral("9_arbeitsblatt_seite")));
+    };
+    arbeitsblaetter->click();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -34,6 +35,23 @@ char byteFuer(char16_t zeichen)
         if (kBereich80[i] == zeichen)
             return static_cast<char>(0x80 + i);
     return '?';
+}
+
+const QString kGibtEsSchon = QStringLiteral("Die Datei gibt es schon.");
+
+// Renames `von` to `nach` where nothing of that name is: EEXIST otherwise.
+// A file system that cannot rename so (an old network share) is asked
+// first whether the name is free.
+int umbenennenOhneErsetzen(const char* von, const char* nach)
+{
+    if (::renameat2(AT_FDCWD, von, AT_FDCWD, nach, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    struct stat da {};
+    if (::lstat(nach, &da) == 0)
+        return EEXIST;
+    return ::rename(von, nach) == 0 ? 0 : errno;
 }
 
 bool nurAscii(QByteArrayView bytes)
@@ -130,6 +148,8 @@ QString speicherfehlerGrund(Speicherschritt schritt, int fehlernummer)
         return QStringLiteral("Ein Teil des Pfads ist kein Ordner.");
     case EISDIR:
         return QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner.");
+    case EEXIST:
+        return kGibtEsSchon;
     case EINVAL:
     case EILSEQ:
         return QStringLiteral("Der Name enthält Zeichen, die auf diesem Datenträger nicht erlaubt sind.");
@@ -182,9 +202,12 @@ QString protokollSpeichern(const QString& pfad, const QString& text)
     return dateiSpeichern(pfad, alsWindows1252(text + QStringLiteral("\r\n")));
 }
 
-QString dateiSpeichern(const QString& pfad, const QByteArray& inhalt)
+QString dateiSpeichern(const QString& pfad, const QByteArray& inhalt, Vorhandenes vorhandenes)
 {
     const QFileInfo ziel(pfad);
+    const bool behalten = vorhandenes == Vorhandenes::Behalten;
+    if (behalten && (ziel.exists() || ziel.isSymLink()))
+        return ziel.isDir() ? speicherfehlerGrund(Speicherschritt::Ablegen, EISDIR) : kGibtEsSchon;
     if (ziel.isDir())
         return QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner.");
     // A device, pipe or socket would be replaced by a plain file.
@@ -239,8 +262,12 @@ QString dateiSpeichern(const QString& pfad, const QByteArray& inhalt)
     datei = -1;
     if (geschlossen != 0 && errno != EINTR)
         return abbrechen(Speicherschritt::Schreiben, errno);
-    if (::rename(zwischen.constData(), name.constData()) != 0)
+    if (behalten) {
+        if (const int fehler = umbenennenOhneErsetzen(zwischen.constData(), name.constData()))
+            return abbrechen(Speicherschritt::Ablegen, fehler);
+    } else if (::rename(zwischen.constData(), name.constData()) != 0) {
         return abbrechen(Speicherschritt::Ablegen, errno);
+    }
     return {};
 }
 

@@ -16,11 +16,19 @@ QByteArray alsWindows1252(const QString& text);
 // text beyond ASCII was saved again by an editor and is read as UTF-8.
 QString protokolltext(const QByteArray& bytes);
 
+// What saving does where something of that name is there already.
+enum class Vorhandenes {
+    Ersetzen, // a file is replaced (a link: the file it points to)
+    Behalten, // it stays as it is, and the file is not saved
+};
+
 // Saves `inhalt` under exactly the given name. The file is written beside
 // the target and renamed over it only when every byte is on disk, so a
-// failure leaves an existing file as it was. Returns an empty string on
-// success, otherwise the reason in German words.
-QString dateiSpeichern(const QString& pfad, const QByteArray& inhalt);
+// failure leaves an existing file as it was. With Vorhandenes::Behalten the
+// name must be free, also at the moment of the rename. Returns an empty
+// string on success, otherwise the reason in German words.
+QString dateiSpeichern(const QString& pfad, const QByteArray& inhalt,
+                       Vorhandenes vorhandenes = Vorhandenes::Ersetzen);
 
 // Saves the protocol text as a file: the text and a final CR LF, in
 // Windows-1252, as dateiSpeichern does.

@@ -28,6 +28,12 @@ bool istSchwierig(const protokollformat::Aufgabenzeile& zeile);
 // The same for the text of a protocol line ("7 + 5 = 12 (F:13 - 3s) (2s)");
 // nothing when the text is no task line with an answer.
 std::optional<bool> istSchwierig(QStringView protokollzeile);
+// A task line that is not difficult is sicher: the fact came right at once
+// and quickly, every time.
+inline bool istSicher(const protokollformat::Aufgabenzeile& zeile)
+{
+    return !istSchwierig(zeile);
+}
 
 // Chooses an index from 0 to anzahl - 1 at random.
 using Zufallswahl = std::function<qsizetype(qsizetype anzahl)>;

@@ -33,6 +33,25 @@ bool nachErgebnis(Rechenzeichen zeichen)
 // Beyond this rate a fact is plainly red.
 constexpr double kRot = 50.0;
 
+// From green at 0 over yellow to red at 1. Light enough for black text.
+QColor farbeDesMangels(double anteil)
+{
+    // Hue from green (120) over yellow (60) to red (0).
+    const int farbton = static_cast<int>(120.0 * (1.0 - std::clamp(anteil, 0.0, 1.0)) + 0.5);
+    return QColor::fromHsl(farbton, 170, 175);
+}
+
+QString nameDesMangels(double anteil)
+{
+    if (anteil < 0.25)
+        return QStringLiteral("grün");
+    if (anteil < 0.625)
+        return QStringLiteral("gelb");
+    if (anteil < 1.0)
+        return QStringLiteral("orange");
+    return QStringLiteral("rot");
+}
+
 } // namespace
 
 QString Faktentabelle::zeilenkopf(qsizetype zeile) const
@@ -100,10 +119,12 @@ Faktentabelle faktentabelleErstellen(const Klassenuebersicht& uebersicht, Rechen
 
 QColor quotenfarbe(double prozent)
 {
-    const double anteil = std::clamp(prozent / kRot, 0.0, 1.0);
-    // Hue from green (120) over yellow (60) to red (0).
-    const int farbton = static_cast<int>(120.0 * (1.0 - anteil) + 0.5);
-    return QColor::fromHsl(farbton, 170, 175);
+    return farbeDesMangels(prozent / kRot);
+}
+
+QColor sicherFarbe(double prozent)
+{
+    return farbeDesMangels(1.0 - prozent / 100.0);
 }
 
 QColor nichtGerechnetFarbe()
@@ -113,13 +134,12 @@ QColor nichtGerechnetFarbe()
 
 QString quotenfarbeName(double prozent)
 {
-    if (prozent < kRot * 0.25)
-        return QStringLiteral("grün");
-    if (prozent < kRot * 0.625)
-        return QStringLiteral("gelb");
-    if (prozent < kRot)
-        return QStringLiteral("orange");
-    return QStringLiteral("rot");
+    return nameDesMangels(prozent / kRot);
+}
+
+QString sicherFarbeName(double prozent)
+{
+    return nameDesMangels(1.0 - prozent / 100.0);
 }
 
 } // namespace rk::uebersicht

@@ -31,12 +31,22 @@ QString rechenartName(Rechenzeichen zeichen);
 
 Faktentabelle faktentabelleErstellen(const Klassenuebersicht& uebersicht, Rechenzeichen zeichen);
 
+// What the cells of the table are coloured by.
+enum class Einfaerbung {
+    Fehlerquote, // the failure rate of the answers
+    Sicher,      // the share of the pupils who met the fact for whom it is sicher
+};
+
 // The colour of a failure rate in percent: green at 0, yellow at a quarter,
 // red from a half on. Light enough for black text.
 QColor quotenfarbe(double prozent);
+// The colour of the share of pupils for whom a fact is sicher, in percent:
+// green for all, yellow for half of them, red for none.
+QColor sicherFarbe(double prozent);
 // The colour of a fact nobody has met.
 QColor nichtGerechnetFarbe();
 // The colour in words, for a screen reader: "grün", "gelb", "orange", "rot".
 QString quotenfarbeName(double prozent);
+QString sicherFarbeName(double prozent);
 
 } // namespace rk::uebersicht

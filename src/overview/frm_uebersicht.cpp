@@ -2,6 +2,7 @@
 #include "overview/frm_uebersicht.h"
 
 #include "evaluation/protokolldatei.h"
+#include "overview/arbeitsblatt.h"
 #include "overview/seite_protokolle.h"
 #include "overview/seite_schueler.h"
 #include "overview/seite_tabelle.h"
@@ -71,6 +72,10 @@ QList<Spalte> aufgabentabelle(const std::shared_ptr<const Klassenuebersicht>& u)
         return QVariant(static_cast<int>(aufgabe(z).schuelerMitFehlversuch.size()));
     };
     spalten[AErgebnis].sortwert = [aufgabe](int z) { return QVariant(aufgabe(z).ergebnis.toInt()); };
+    // By the share of the pupils, then by how many.
+    spalten[ASicherBei].sortwert = [aufgabe](int z) {
+        return QVariant(aufgabe(z).anteilSicher() * 1000.0 + aufgabe(z).sicherBei);
+    };
     return spalten;
 }
 
@@ -159,10 +164,19 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern) : QWidget(el
     m_protokolleCsv = neuerKnopf(this, QStringLiteral("cmdProtokolleCsv"), QStringLiteral("Protokolle als &CSV speichern …"));
     m_aufgabenCsv = neuerKnopf(this, QStringLiteral("cmdAufgabenCsv"), QStringLiteral("A&ufgaben als CSV speichern …"));
     m_drucken = neuerKnopf(this, QStringLiteral("cmdDrucken"), QStringLiteral("&Drucken …"));
+    m_auftraege = neuerKnopf(this, QStringLiteral("cmdAuftraege"), QStringLiteral("Ü&bungsaufträge speichern …"));
+    m_auftraege->setToolTip(QStringLiteral(
+        "Für jeden Schüler, bei dem eine Aufgabe noch nicht sicher ist, eine Datei mit bis zu 20 dieser Aufgaben, "
+        "die Rechenkerne zum Üben öffnet."));
+    m_arbeitsblaetter = neuerKnopf(this, QStringLiteral("cmdArbeitsblaetter"), QStringLiteral("Arbeitsb&lätter drucken …"));
+    m_arbeitsblaetter->setToolTip(QStringLiteral(
+        "Für jeden Schüler, bei dem eine Aufgabe noch nicht sicher ist, eine Seite mit diesen Aufgaben zum Üben auf Papier."));
     auto* fuss = new QHBoxLayout;
     fuss->addWidget(m_protokolleCsv);
     fuss->addWidget(m_aufgabenCsv);
     fuss->addStretch(1);
+    fuss->addWidget(m_auftraege);
+    fuss->addWidget(m_arbeitsblaetter);
     fuss->addWidget(m_drucken);
 
     auto* layout = new QVBoxLayout(this);
@@ -183,6 +197,8 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern) : QWidget(el
     connect(m_protokolleCsv, &QPushButton::clicked, this, &FrmUebersicht::protokolleCsvGeklickt);
     connect(m_aufgabenCsv, &QPushButton::clicked, this, &FrmUebersicht::aufgabenCsvGeklickt);
     connect(m_drucken, &QPushButton::clicked, this, &FrmUebersicht::druckenGeklickt);
+    connect(m_auftraege, &QPushButton::clicked, this, &FrmUebersicht::auftraegeGeklickt);
+    connect(m_arbeitsblaetter, &QPushButton::clicked, this, &FrmUebersicht::arbeitsblaetterGeklickt);
     connect(&m_einleser, &Einleser::fortschritt, this, &FrmUebersicht::einlesenFortgeschritten);
     connect(&m_einleser, &Einleser::fertig, this, &FrmUebersicht::einlesenFertig);
 
@@ -360,6 +376,8 @@ void FrmUebersicht::knoepfeSetzen()
     m_protokolleCsv->setEnabled(daten);
     m_aufgabenCsv->setEnabled(daten);
     m_drucken->setEnabled(daten);
+    m_auftraege->setEnabled(daten);
+    m_arbeitsblaetter->setEnabled(daten);
 }
 
 void FrmUebersicht::csvSpeichern(const QString& titel, const QString& vorschlag, const QByteArray& inhalt)
@@ -398,6 +416,71 @@ void FrmUebersicht::druckenGeklickt()
                                                               : QStringLiteral("alle");
     vorlage.protokolle = m_protokolle->sichtbareProtokolle();
     if (!uebersichtDrucken(*auftrag, *m_gezeigt, vorlage))
+        m_dialoge.meldung(this, QStringLiteral("Das Drucken ist misslungen. ") + auftrag->fehler(), kTitel);
+}
+
+bool FrmUebersicht::jemandHatAuftraege(const QList<Schuelerauftrag>& auftraege, const QString& nichts)
+{
+    if (!auftraege.isEmpty())
+        return true;
+    const QString auswahl = klassenauswahl();
+    m_dialoge.meldung(this,
+                      QStringLiteral("Bei keinem Schüler%1 ist eine Aufgabe noch nicht sicher: Es gibt %2.")
+                          .arg(auswahl.isEmpty()          ? QString()
+                               : auswahl == kOhneKlasse ? QLatin1Char(' ') + kOhneKlasse
+                                                          : QStringLiteral(" der ") + auswahl,
+                               nichts),
+                      kTitel);
+    return false;
+}
+
+// The assignments of the pupils shown, into a folder the teacher chooses;
+// files there already are replaced only when the teacher says so.
+void FrmUebersicht::auftraegeGeklickt()
+{
+    const QList<Schuelerauftrag> auftraege = uebungsauftraege(*m_gezeigt);
+    if (!jemandHatAuftraege(auftraege, QStringLiteral("keinen Übungsauftrag zu speichern")))
+        return;
+    const QString ordner = m_dialoge.ordnerWaehlen(this, QStringLiteral("Ordner für die Übungsaufträge wählen"),
+                                                   m_auftragsordner.isEmpty() ? QDir::homePath() : m_auftragsordner);
+    if (ordner.isEmpty())
+        return;
+    m_auftragsordner = ordner;
+    const QStringList vorhanden = vorhandeneAuftraege(ordner, auftraege);
+    if (!vorhanden.isEmpty()
+        && m_dialoge.frage(this,
+                           anzahl(vorhanden.size(), QStringLiteral("Datei"), QStringLiteral("Dateien"))
+                               + QStringLiteral(" gibt es schon. Ersetzen?"),
+                           kTitel)
+               != ui::Antwort::Ja)
+        return;
+    const Schreibbericht bericht = auftraegeSchreiben(ordner, auftraege, !vorhanden.isEmpty());
+    const QString wo = QDir::toNativeSeparators(ordner);
+    if (bericht.fehler.isEmpty()) {
+        m_dialoge.meldung(this,
+                          anzahl(bericht.geschrieben, QStringLiteral("Übungsauftrag wurde"),
+                                 QStringLiteral("Übungsaufträge wurden"))
+                              + QStringLiteral(" in „%1“ gespeichert.").arg(wo),
+                          kTitel);
+        return;
+    }
+    m_dialoge.meldung(this,
+                      QStringLiteral("%1 von %2 Übungsaufträgen wurden in „%3“ gespeichert. Nicht gespeichert:\n\n%4")
+                          .arg(bericht.geschrieben)
+                          .arg(auftraege.size())
+                          .arg(wo, bericht.fehler.join(QLatin1Char('\n'))),
+                      kTitel);
+}
+
+void FrmUebersicht::arbeitsblaetterGeklickt()
+{
+    const QList<Schuelerauftrag> auftraege = uebungsauftraege(*m_gezeigt);
+    if (!jemandHatAuftraege(auftraege, QStringLiteral("kein Arbeitsblatt zu drucken")))
+        return;
+    const std::unique_ptr<ui::Druckauftrag> auftrag = m_dialoge.drucken(this);
+    if (!auftrag)
+        return;
+    if (!arbeitsblaetterDrucken(*auftrag, auftraege, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))))
         m_dialoge.meldung(this, QStringLiteral("Das Drucken ist misslungen. ") + auftrag->fehler(), kTitel);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "overview/einleser.h"
+#include "overview/uebungsauftraege.h"
 
 #include <QWidget>
 
@@ -47,6 +48,8 @@ private:
     void protokolleCsvGeklickt();
     void aufgabenCsvGeklickt();
     void druckenGeklickt();
+    void auftraegeGeklickt();
+    void arbeitsblaetterGeklickt();
     void einlesenFortgeschritten(int gelesen, int gefunden);
     void einlesenFertig();
 
@@ -57,6 +60,9 @@ private:
     QString zusammenfassung() const;
     // "Klasse 3 a", "ohne Klasse", or empty for every class.
     QString klassenauswahl() const;
+    // Says so where no pupil shown has a fact that is not sicher yet, with
+    // what there is `nichts` to do ("keinen Übungsauftrag zu speichern").
+    bool jemandHatAuftraege(const QList<Schuelerauftrag>& auftraege, const QString& nichts);
 
     QLabel* m_ordnerAnzeige = nullptr;
     QPushButton* m_ordnerWaehlen = nullptr;
@@ -76,11 +82,14 @@ private:
     QPushButton* m_protokolleCsv = nullptr;
     QPushButton* m_aufgabenCsv = nullptr;
     QPushButton* m_drucken = nullptr;
+    QPushButton* m_auftraege = nullptr;
+    QPushButton* m_arbeitsblaetter = nullptr;
 
     ui::Dialoge& m_dialoge;
     Einleser m_einleser;
     QString m_ordner;        // the folder shown
     QString m_ordnerImLesen; // the folder being read
+    QString m_auftragsordner; // where the assignments were saved last
     // What was read, and the part of it the pages show (one class or all).
     // The pages keep a share of what they show.
     std::shared_ptr<const Klassenuebersicht> m_alle;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "overview/klassenuebersicht.h"
 
+#include "evaluation/schwierige_aufgaben.h"
+
 #include <QCollator>
 #include <QFile>
 
@@ -51,25 +53,56 @@ QList<T> umordnen(QList<T>& alt, const QList<int>& reihe)
     return neu;
 }
 
-// When a protocol was written: readable dates first and in their order,
-// then the texts that are none; the file where that is the same. Negative
-// when x comes first.
-int zeitvergleich(const ProtokollEintrag& x, const ProtokollEintrag& y)
+bool protokollFrueher(const ProtokollEintrag& x, const ProtokollEintrag& y)
 {
-    if (x.datum.isValid() != y.datum.isValid())
-        return x.datum.isValid() ? -1 : 1;
-    if (x.datum != y.datum)
-        return x.datum < y.datum ? -1 : 1;
-    if (const int t = x.datumText.compare(y.datumText))
-        return t;
-    return x.datei.compare(y.datei);
+    return frueher(x.datum, x.pfad, y.datum, y.pfad);
 }
 
 // A protocol as a point in time, for the spellings.
 struct Zeitpunkt {
     const ProtokollEintrag* protokoll = nullptr;
-    bool operator<(const Zeitpunkt& spaeter) const { return zeitvergleich(*protokoll, *spaeter.protokoll) < 0; }
+    bool operator<(const Zeitpunkt& spaeter) const { return protokollFrueher(*protokoll, *spaeter.protokoll); }
 };
+
+// A task line of protocol `p` (index `nummer` in `protokolle`, where
+// it is not yet) that holds the task `eigen` of its pupil: it joins the
+// lines of the same protocol, or becomes one of the last two protocols
+// that hold the task.
+void vorkommenDazu(EigeneAufgabe& eigen, const QList<ProtokollEintrag>& protokolle, const ProtokollEintrag& p,
+                   int nummer, bool sicher, int fehlversuche, int laengste)
+{
+    for (int i = 0; i < eigen.vorkommen; ++i) {
+        Vorkommen& v = eigen.zuletzt[i];
+        if (v.protokoll == nummer) {
+            v.sicher = v.sicher && sicher;
+            v.fehlversuche += fehlversuche;
+            v.laengsteAntwort = std::max(v.laengsteAntwort, laengste);
+            return;
+        }
+    }
+    const Vorkommen neu{nummer, sicher, fehlversuche, laengste};
+    if (eigen.vorkommen == 0) {
+        eigen.zuletzt[0] = neu;
+        eigen.vorkommen = 1;
+    } else if (protokollFrueher(protokolle.at(eigen.zuletzt[0].protokoll), p)) {
+        eigen.zuletzt[1] = eigen.zuletzt[0];
+        eigen.zuletzt[0] = neu;
+        eigen.vorkommen = 2;
+    } else if (eigen.vorkommen == 1 || protokollFrueher(protokolle.at(eigen.zuletzt[1].protokoll), p)) {
+        eigen.zuletzt[1] = neu;
+        eigen.vorkommen = 2;
+    }
+}
+
+// The protocols of the pupils' tasks after the protocols were ordered anew
+// (`neu`: the new index of each old one).
+void vorkommenUmstellen(QList<Schueler>& schueler, const QList<int>& neu)
+{
+    for (Schueler& s : schueler)
+        for (EigeneAufgabe& a : s.aufgaben)
+            for (int i = 0; i < a.vorkommen; ++i)
+                a.zuletzt[i].protokoll = neu.at(a.zuletzt[i].protokoll);
+}
 
 // A whole number of `von` to `bis` digits at `pos`, moving `pos` behind it;
 // -1 where there is none.
@@ -131,8 +164,7 @@ void aufgabenBilden(Klassenuebersicht& u, const QList<Aufgabenkennung>& kennunge
             return true;
         if (groessererAnteil(y.fehlversuche, y.antworten, x.fehlversuche, x.antworten))
             return false;
-        return std::tuple(x.zeichen, x.erste, x.zweite, x.aufgabe, x.ergebnis)
-               < std::tuple(y.zeichen, y.erste, y.zweite, y.aufgabe, y.ergebnis);
+        return aufgabeVor(x, y);
     });
     QList<int> neu(kennungen.size(), -1);
     u.aufgaben.clear();
@@ -142,19 +174,38 @@ void aufgabenBilden(Klassenuebersicht& u, const QList<Aufgabenkennung>& kennunge
         u.aufgaben.append(std::move(summen[alt]));
     }
     for (int s = 0; s < u.schueler.size(); ++s) {
-        QHash<int, Antwortzahlen> eigene;
+        QHash<int, EigeneAufgabe> eigene;
         eigene.reserve(u.schueler.at(s).aufgaben.size());
-        for (auto it = u.schueler.at(s).aufgaben.cbegin(); it != u.schueler.at(s).aufgaben.cend(); ++it) {
+        for (auto it = u.schueler[s].aufgaben.begin(); it != u.schueler[s].aufgaben.end(); ++it) {
             const int aufgabe = neu.at(it.key());
+            Aufgabenstatistik& summe = u.aufgaben[aufgabe];
             if (it.value().fehlversuche > 0)
-                u.aufgaben[aufgabe].schuelerMitFehlversuch.append(s);
-            eigene.insert(aufgabe, it.value());
+                summe.schuelerMitFehlversuch.append(s);
+            ++summe.schuelerGetroffen;
+            if (it.value().sicher())
+                ++summe.sicherBei;
+            eigene.insert(aufgabe, std::move(it.value()));
         }
         u.schueler[s].aufgaben = std::move(eigene);
     }
 }
 
 } // namespace
+
+bool frueher(const QDate& datum, const QByteArray& pfad, const QDate& anderesDatum, const QByteArray& andererPfad)
+{
+    if (datum.isValid() != anderesDatum.isValid())
+        return datum.isValid();
+    if (datum != anderesDatum)
+        return datum < anderesDatum;
+    return pfad < andererPfad;
+}
+
+bool aufgabeVor(const Aufgabenkennung& x, const Aufgabenkennung& y)
+{
+    return std::tuple(x.zeichen, x.erste, x.zweite, x.aufgabe, x.ergebnis)
+           < std::tuple(y.zeichen, y.erste, y.zweite, y.aufgabe, y.ergebnis);
+}
 
 QDate datumLesen(QStringView text, const QLocale& gebietsschema)
 {
@@ -186,6 +237,37 @@ std::optional<double> ProtokollEintrag::mittlereZeitRichtig() const
     if (richtige == 0)
         return std::nullopt;
     return static_cast<double>(sekundenRichtig) / richtige;
+}
+
+std::optional<double> ProtokollEintrag::anteilSicher() const
+{
+    if (aufgabenzeilen == 0)
+        return std::nullopt;
+    return 100.0 * sichereZeilen / aufgabenzeilen;
+}
+
+double Aufgabenstatistik::anteilSicher() const
+{
+    return schuelerGetroffen == 0 ? 0.0 : 100.0 * sicherBei / schuelerGetroffen;
+}
+
+bool EigeneAufgabe::sicher() const
+{
+    return std::all_of(zuletzt.cbegin(), zuletzt.cbegin() + vorkommen, [](const Vorkommen& v) { return v.sicher; });
+}
+
+int EigeneAufgabe::fehlversucheZuletzt() const
+{
+    return std::accumulate(zuletzt.cbegin(), zuletzt.cbegin() + vorkommen, 0,
+                           [](int summe, const Vorkommen& v) { return summe + v.fehlversuche; });
+}
+
+int EigeneAufgabe::laengsteAntwortZuletzt() const
+{
+    int laengste = 0;
+    for (int i = 0; i < vorkommen; ++i)
+        laengste = std::max(laengste, zuletzt[i].laengsteAntwort);
+    return laengste;
 }
 
 void Antwortzahlen::dazu(const Antwortzahlen& andere)
@@ -229,6 +311,12 @@ QString Schueler::anzeige() const
     return name + QStringLiteral(" (") + klasse + QLatin1Char(')');
 }
 
+int Schueler::sichereAufgaben() const
+{
+    return static_cast<int>(
+        std::count_if(aufgaben.cbegin(), aufgaben.cend(), [](const EigeneAufgabe& a) { return a.sicher(); }));
+}
+
 int Klassenuebersicht::fehlversuche() const
 {
     return std::accumulate(protokolle.cbegin(), protokolle.cend(), 0,
@@ -266,6 +354,7 @@ Klassenuebersicht nurKlasse(const Klassenuebersicht& alle, int klasse)
     if (klasse >= 0)
         teil.klassen = {alle.klassen.at(klasse)};
     QList<int> neu(alle.schueler.size(), -1);
+    QList<int> protokollNeu(alle.protokolle.size(), -1);
     for (int s = 0; s < alle.schueler.size(); ++s) {
         if (alle.schueler.at(s).klassennummer != klasse)
             continue;
@@ -274,13 +363,16 @@ Klassenuebersicht nurKlasse(const Klassenuebersicht& alle, int klasse)
         kopie.klassennummer = klasse >= 0 ? 0 : -1;
         kopie.protokolle.clear();
     }
-    for (const ProtokollEintrag& p : alle.protokolle) {
+    for (int i = 0; i < alle.protokolle.size(); ++i) {
+        const ProtokollEintrag& p = alle.protokolle.at(i);
         if (neu.at(p.schueler) < 0)
             continue;
-        teil.schueler[neu.at(p.schueler)].protokolle.append(static_cast<int>(teil.protokolle.size()));
+        protokollNeu[i] = static_cast<int>(teil.protokolle.size());
+        teil.schueler[neu.at(p.schueler)].protokolle.append(protokollNeu.at(i));
         teil.protokolle.append(p);
         teil.protokolle.last().schueler = neu.at(p.schueler);
     }
+    vorkommenUmstellen(teil.schueler, protokollNeu);
     QList<Aufgabenkennung> kennungen;
     kennungen.reserve(alle.aufgaben.size());
     for (const Aufgabenstatistik& a : alle.aufgaben)
@@ -313,6 +405,32 @@ QList<int> schwierigsteAufgaben(const Klassenuebersicht& uebersicht, int schuele
     return ergebnis;
 }
 
+QList<int> nochNichtSicher(const Klassenuebersicht& uebersicht, int schueler)
+{
+    struct Kandidat {
+        int aufgabe;
+        int fehlversuche;
+        int laengste;
+    };
+    QList<Kandidat> kandidaten;
+    const auto& aufgaben = uebersicht.schueler.at(schueler).aufgaben;
+    for (auto it = aufgaben.cbegin(); it != aufgaben.cend(); ++it)
+        if (!it.value().sicher())
+            kandidaten.append({it.key(), it.value().fehlversucheZuletzt(), it.value().laengsteAntwortZuletzt()});
+    std::sort(kandidaten.begin(), kandidaten.end(), [&uebersicht](const Kandidat& x, const Kandidat& y) {
+        if (x.fehlversuche != y.fehlversuche)
+            return x.fehlversuche > y.fehlversuche;
+        if (x.laengste != y.laengste)
+            return x.laengste > y.laengste;
+        return aufgabeVor(uebersicht.aufgaben.at(x.aufgabe), uebersicht.aufgaben.at(y.aufgabe));
+    });
+    QList<int> ergebnis;
+    ergebnis.reserve(kandidaten.size());
+    for (const Kandidat& k : std::as_const(kandidaten))
+        ergebnis.append(k.aufgabe);
+    return ergebnis;
+}
+
 std::optional<double> Verlaufspunkt::fehlerJeAufgabe() const
 {
     if (aufgaben <= 0)
@@ -330,13 +448,26 @@ std::optional<double> Verlaufspunkt::mittlereZeitRichtig() const
 QList<Verlaufspunkt> verlauf(const Klassenuebersicht& uebersicht, int schueler)
 {
     QList<Verlaufspunkt> punkte;
-    // The pupil's protocols are sorted by date, so one day's stand together.
+    // The pupil's protocols are sorted by date, so one day's stand together;
+    // those without a readable date come last, by file, so one text's may not.
+    qsizetype ohneDatum = 0; // where the points without a date begin
     for (int i : uebersicht.schueler.at(schueler).protokolle) {
         const ProtokollEintrag& p = uebersicht.protokolle.at(i);
-        const QString text = p.datumAnzeige();
-        if (punkte.isEmpty() || punkte.constLast().datum != p.datum || punkte.constLast().datumText != text)
-            punkte.append({p.datum, text});
-        Verlaufspunkt& v = punkte.last();
+        qsizetype punkt = punkte.size() - 1;
+        if (p.datum.isValid()) {
+            if (punkte.isEmpty() || punkte.constLast().datum != p.datum) {
+                punkte.append({p.datum, p.datumAnzeige()});
+                ohneDatum = punkte.size();
+                punkt = punkte.size() - 1;
+            }
+        } else {
+            punkt = ohneDatum;
+            while (punkt < punkte.size() && punkte.at(punkt).datumText != p.datumText)
+                ++punkt;
+            if (punkt == punkte.size())
+                punkte.append({p.datum, p.datumText});
+        }
+        Verlaufspunkt& v = punkte[punkt];
         ++v.protokolle;
         v.aufgaben += p.aufgaben;
         v.fehlversuche += p.fehlversuche;
@@ -395,24 +526,31 @@ void Sammler::protokoll(const QString& datei, const QByteArray& pfad, const prot
             index = m_aufgabenIndex.insert(aufgabenSchluessel, static_cast<int>(m_aufgaben.size()));
             m_aufgaben.append({zeile.aufgabe(), QString::number(zeile.ergebnis), zeile.zeichen, zeile.erste, zeile.zweite});
         }
-        Antwortzahlen& eigen = schueler.aufgaben[*index];
+        EigeneAufgabe& eigen = schueler.aufgaben[*index];
         if (zeile.antworten.first().richtig)
             ++e.ersterVersuchRichtig;
         const int aufgegeben = zeile.aufgegeben();
         e.nichtGeloest += aufgegeben;
         eigen.nichtGeloest += aufgegeben;
+        int fehlversuche = 0;
+        int laengste = 0;
         for (const protokollformat::Antwort& antwort : zeile.antworten) {
             ++eigen.antworten;
             eigen.sekunden += antwort.sekunden;
+            laengste = std::max(laengste, antwort.sekunden);
             if (antwort.richtig) {
                 ++e.richtige;
                 e.sekundenRichtig += antwort.sekunden;
             } else {
-                ++e.fehlversuche;
-                ++eigen.fehlversuche;
+                ++fehlversuche;
                 ++eigen.falscheAntworten[antwort.zahl];
             }
         }
+        e.fehlversuche += fehlversuche;
+        eigen.fehlversuche += fehlversuche;
+        const bool sicher = istSicher(zeile);
+        e.sichereZeilen += sicher ? 1 : 0;
+        vorkommenDazu(eigen, m_u.protokolle, e, static_cast<int>(m_u.protokolle.size()), sicher, fehlversuche, laengste);
     }
     m_u.protokolle.append(std::move(e));
 }
@@ -471,15 +609,16 @@ Klassenuebersicht Sammler::ergebnis() &&
     for (ProtokollEintrag& p : u.protokolle)
         p.schueler = schuelerNeu.at(p.schueler);
 
-    // Protocols by pupil, then date (readable dates first), then file.
-    const QList<int> protokollReihe = ordnung(u.protokolle.size(), [&](int a, int b) {
-                                          const ProtokollEintrag& x = u.protokolle.at(a);
-                                          const ProtokollEintrag& y = u.protokolle.at(b);
-                                          if (x.schueler != y.schueler)
-                                              return x.schueler < y.schueler;
-                                          return zeitvergleich(x, y) < 0;
-                                      }).first;
+    // Protocols by pupil, then in time (frueher).
+    const auto [protokollReihe, protokollNeu] = ordnung(u.protokolle.size(), [&](int a, int b) {
+        const ProtokollEintrag& x = u.protokolle.at(a);
+        const ProtokollEintrag& y = u.protokolle.at(b);
+        if (x.schueler != y.schueler)
+            return x.schueler < y.schueler;
+        return protokollFrueher(x, y);
+    });
     u.protokolle = umordnen(u.protokolle, protokollReihe);
+    vorkommenUmstellen(u.schueler, protokollNeu);
     for (Schueler& s : u.schueler)
         s.protokolle.clear();
     for (int i = 0; i < u.protokolle.size(); ++i)

@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace rk::uebersicht {
@@ -44,6 +45,7 @@ struct ProtokollEintrag {
     int ersterVersuchRichtig = 0; // task lines whose first answer is right
     int richtige = 0;
     qint64 sekundenRichtig = 0;
+    int sichereZeilen = 0;        // task lines right at every attempt, each within 3 seconds
     int schueler = -1;            // index in Klassenuebersicht::schueler
 
     // dd.MM.yyyy, or the text as written where it is no date.
@@ -52,7 +54,17 @@ struct ProtokollEintrag {
     std::optional<double> anteilErsterVersuch() const;
     // Mean seconds of the right answers; none without one.
     std::optional<double> mittlereZeitRichtig() const;
+    // Percent of the task lines that are sicher; none without task lines.
+    std::optional<double> anteilSicher() const;
 };
+
+// The order of a pupil's protocols in time, one order for the whole
+// overview: protocols with a readable date by their date, then those whose
+// date cannot be read (they count as the latest: the table of protocols
+// shows them last); where that is the same, by file, in the order of the
+// bytes of their names (the order the folder is read in). True when the
+// protocol of `datum` and `pfad` comes before the other.
+bool frueher(const QDate& datum, const QByteArray& pfad, const QDate& anderesDatum, const QByteArray& andererPfad);
 
 // What the answers to one task come to: of one pupil, or of a class.
 struct Antwortzahlen {
@@ -78,8 +90,39 @@ struct Aufgabenkennung {
     int zweite = 0;
 };
 
+// The order of tasks by sign, then by their numbers (as the task column
+// sorts them): true when `x` comes before `y`.
+bool aufgabeVor(const Aufgabenkennung& x, const Aufgabenkennung& y);
+
 struct Aufgabenstatistik : Aufgabenkennung, Antwortzahlen {
     QList<int> schuelerMitFehlversuch; // indices in Klassenuebersicht::schueler, ascending
+    int schuelerGetroffen = 0;  // pupils who met the task
+    int sicherBei = 0;          // of them, those for whom it is sicher
+
+    // Percent of the pupils who met it for whom it is sicher.
+    double anteilSicher() const;
+};
+
+// The lines of one protocol that hold a task, as one pupil answered them.
+struct Vorkommen {
+    int protokoll = -1; // index in Klassenuebersicht::protokolle
+    bool sicher = true; // every line of the task in it is sicher
+    int fehlversuche = 0;
+    int laengsteAntwort = 0; // seconds, the slowest answer in the lines
+};
+
+// A task as one pupil answered it: every answer, and its lines in the last
+// two protocols of the pupil that hold it (in the order of `frueher`).
+// The task is sicher for the pupil when those lines are sicher, in both
+// protocols, or in the one where only one holds it.
+struct EigeneAufgabe : Antwortzahlen {
+    std::array<Vorkommen, 2> zuletzt; // the latest first
+    int vorkommen = 0;                // how many of `zuletzt` are filled (1 or 2)
+
+    bool sicher() const;
+    // Failed attempts and the slowest answer (seconds) in those lines.
+    int fehlversucheZuletzt() const;
+    int laengsteAntwortZuletzt() const;
 };
 
 struct Schueler {
@@ -87,11 +130,13 @@ struct Schueler {
     QString name;            // the spelling met most often
     QString klasse;          // the spelling of the class met most often
     int klassennummer = -1;  // index in Klassenuebersicht::klassen; -1 without a class
-    QList<int> protokolle;   // indices in Klassenuebersicht::protokolle, by date
-    QHash<int, Antwortzahlen> aufgaben; // by index in Klassenuebersicht::aufgaben
+    QList<int> protokolle;   // indices in Klassenuebersicht::protokolle, in the order of `frueher`
+    QHash<int, EigeneAufgabe> aufgaben; // by index in Klassenuebersicht::aufgaben
 
     // "Anna (3 a)", or the name alone without a class.
     QString anzeige() const;
+    // How many of the tasks the pupil met are sicher.
+    int sichereAufgaben() const;
 };
 
 struct Uebersprungen {
@@ -100,8 +145,8 @@ struct Uebersprungen {
 };
 
 struct Klassenuebersicht {
-    QList<ProtokollEintrag> protokolle;   // by pupil, then date
-    QList<Aufgabenstatistik> aufgaben;    // failure rate, highest first, then by task
+    QList<ProtokollEintrag> protokolle;   // by pupil, then in the order of `frueher`
+    QList<Aufgabenstatistik> aufgaben;    // failure rate, highest first, then aufgabeVor
     QList<Schueler> schueler;             // by class, name
     QList<Uebersprungen> uebersprungen;   // by file
     QStringList klassen;                  // each class once, in its most frequent spelling, sorted
@@ -123,6 +168,12 @@ Klassenuebersicht nurKlasse(const Klassenuebersicht& uebersicht, int klasse);
 // first, then more failed attempts, then the order of the task table.
 QList<int> schwierigsteAufgaben(const Klassenuebersicht& uebersicht, int schueler, int hoechstens);
 
+// The tasks a pupil met that are not sicher yet (indices in `aufgaben`), in
+// the order to practise them: the most failed attempts in the lines that
+// decide (EigeneAufgabe::zuletzt) first, then the slowest answer in them,
+// then aufgabeVor.
+QList<int> nochNichtSicher(const Klassenuebersicht& uebersicht, int schueler);
+
 // One day of a pupil's practice: the protocols of that date taken together.
 struct Verlaufspunkt {
     QDate datum;       // invalid where the date could not be read
@@ -139,7 +190,7 @@ struct Verlaufspunkt {
 };
 
 // A pupil's practice day by day, oldest first; dates that could not be read
-// come last, one point per text.
+// come last, one point per text, in the order they are first met.
 QList<Verlaufspunkt> verlauf(const Klassenuebersicht& uebersicht, int schueler);
 
 // A task by its sign and numbers, which say how it is written.

@@ -4,7 +4,10 @@
 #include "evaluation/protokolldatei.h"
 #include "overview/ordnerlesen.h"
 #include "overview/tabellen.h"
+#include "overview/uebungsauftraege.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace rk::uebersicht {
@@ -19,6 +22,48 @@ Aufruf fehler(const QString& text)
     a.art = Aufruf::Art::Fehler;
     a.fehler = text;
     return a;
+}
+
+// The assignment files of --auftraege, told on `meldungen`; the exit code.
+int auftraegeInOrdner(const QString& ziel, bool ersetzen, const Klassenuebersicht& uebersicht, QTextStream& meldungen)
+{
+    const QList<Schuelerauftrag> auftraege = uebungsauftraege(uebersicht);
+    if (auftraege.isEmpty()) {
+        meldungen << kProgramm << QStringLiteral(": Bei keinem Schüler ist eine Aufgabe noch nicht sicher; "
+                                                 "es wurde kein Übungsauftrag geschrieben.")
+                  << Qt::endl;
+        return kErfolg;
+    }
+    const QFileInfo ordner(ziel);
+    // A folder that is not there yet is made (its parent must be there).
+    if (!ordner.isDir() && (ordner.exists() || ordner.isSymLink() || !QDir().mkdir(ziel))) {
+        meldungen << kProgramm << QStringLiteral(": Die Übungsaufträge wurden nicht geschrieben: ")
+                  << (ordner.exists() ? QStringLiteral("„%1“ ist kein Ordner.")
+                                      : QStringLiteral("Der Ordner „%1“ konnte nicht angelegt werden."))
+                         .arg(ziel)
+                  << Qt::endl;
+        return kNichtGeschrieben;
+    }
+    if (const QStringList vorhanden = vorhandeneAuftraege(ziel, auftraege); !vorhanden.isEmpty() && !ersetzen) {
+        meldungen << kProgramm << QStringLiteral(": In „%1“ gibt es schon %2:").arg(ziel).arg(
+            vorhanden.size() == 1 ? QStringLiteral("einen dieser Übungsaufträge")
+                                  : QStringLiteral("%1 dieser Übungsaufträge").arg(vorhanden.size()))
+                  << Qt::endl;
+        for (const QString& datei : vorhanden)
+            meldungen << QStringLiteral("  ") << datei << Qt::endl;
+        meldungen << QStringLiteral("Es wurde kein Übungsauftrag geschrieben. Mit --ersetzen werden sie ersetzt.")
+                  << Qt::endl;
+        return kNichtGeschrieben;
+    }
+    const Schreibbericht bericht = auftraegeSchreiben(ziel, auftraege, ersetzen);
+    for (const QString& zeile : bericht.fehler)
+        meldungen << kProgramm << QStringLiteral(": nicht geschrieben: ") << zeile << Qt::endl;
+    meldungen << QStringLiteral("%1 von %2 Übungsaufträgen geschrieben in „%3“.")
+                     .arg(bericht.geschrieben)
+                     .arg(auftraege.size())
+                     .arg(ziel)
+              << Qt::endl;
+    return bericht.fehler.isEmpty() ? kErfolg : kNichtGeschrieben;
 }
 
 } // namespace
@@ -43,10 +88,18 @@ Aufruf aufrufLesen(const QStringList& argumente)
         if (!nurNamen && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
             const qsizetype gleich = arg.indexOf(QLatin1Char('='));
             const QString name = gleich < 0 ? arg : arg.left(gleich);
+            if (name == QLatin1String("--ersetzen")) {
+                if (gleich >= 0)
+                    return fehler(QStringLiteral("„--ersetzen“ nimmt keinen Wert"));
+                a.ersetzen = true;
+                continue;
+            }
             if (name == QLatin1String("--csv"))
                 ziel = &a.protokolleCsv;
             else if (name == QLatin1String("--aufgaben-csv"))
                 ziel = &a.aufgabenCsv;
+            else if (name == QLatin1String("--auftraege"))
+                ziel = &a.auftraege;
             else
                 return fehler(QStringLiteral("unbekannte Option „%1“").arg(name));
             if (gleich >= 0) {
@@ -57,7 +110,8 @@ Aufruf aufrufLesen(const QStringList& argumente)
                 mitWert = true;
             }
             if (!mitWert || wert.isEmpty())
-                return fehler(QStringLiteral("„%1“ braucht einen Dateinamen").arg(name));
+                return fehler(ziel == &a.auftraege ? QStringLiteral("„%1“ braucht einen Ordner").arg(name)
+                                                   : QStringLiteral("„%1“ braucht einen Dateinamen").arg(name));
             if (!ziel->isEmpty())
                 return fehler(QStringLiteral("„%1“ steht zweimal da").arg(name));
             *ziel = wert;
@@ -69,7 +123,9 @@ Aufruf aufrufLesen(const QStringList& argumente)
             return fehler(QStringLiteral("der Ordnername ist leer"));
         a.ordner = arg;
     }
-    if (!a.protokolleCsv.isEmpty() || !a.aufgabenCsv.isEmpty()) {
+    if (a.ersetzen && a.auftraege.isEmpty())
+        return fehler(QStringLiteral("„--ersetzen“ gilt nur mit „--auftraege“"));
+    if (!a.protokolleCsv.isEmpty() || !a.aufgabenCsv.isEmpty() || !a.auftraege.isEmpty()) {
         if (a.ordner.isEmpty())
             return fehler(QStringLiteral("ohne Fenster braucht es einen Ordner"));
         a.art = Aufruf::Art::Dateien;
@@ -82,25 +138,37 @@ QString hilfetext()
     return QStringLiteral(
         "Aufruf: rechenkerne-uebersicht [ORDNER]\n"
         "        rechenkerne-uebersicht ORDNER [--csv DATEI] [--aufgaben-csv DATEI]\n"
+        "                               [--auftraege ZIEL [--ersetzen]]\n"
         "\n"
         "Liest die gespeicherten Protokolle von Rechenkerne in ORDNER und allen\n"
         "Unterordnern und zeigt die Klassenübersicht: alle Protokolle, die Aufgaben\n"
-        "mit ihren Fehlern, die Einspluseins- und Einmaleins-Tafel und den Verlauf\n"
-        "jedes Schülers. Ohne ORDNER fragt das Fenster nach einem Ordner.\n"
-        "Das Programm liest nur: es ändert, verschiebt und löscht keine Datei.\n"
+        "mit ihren Fehlern, welche Aufgaben sicher sitzen, die Einspluseins- und\n"
+        "Einmaleins-Tafel und den Verlauf jedes Schülers. Ohne ORDNER fragt das\n"
+        "Fenster nach einem Ordner. In ORDNER ändert, verschiebt und löscht das\n"
+        "Programm nichts; es schreibt nur die Dateien, die Sie verlangen.\n"
         "\n"
         "  --csv DATEI            schreibt die Tabelle der Protokolle als CSV-Datei\n"
         "  --aufgaben-csv DATEI   schreibt die Tabelle der Aufgaben als CSV-Datei\n"
+        "  --auftraege ZIEL       schreibt in den Ordner ZIEL für jeden Schüler, bei\n"
+        "                         dem eine Aufgabe noch nicht sicher ist, einen\n"
+        "                         Übungsauftrag „NAME KLASSE.rechenkerne“\n"
+        "  --ersetzen             ersetzt Übungsaufträge, die es in ZIEL schon gibt\n"
         "  -h, --help             zeigt diese Hilfe\n"
         "\n"
-        "Mit --csv oder --aufgaben-csv öffnet sich kein Fenster; die Dateien, die\n"
-        "keine Protokolle sind, stehen mit ihrem Grund in der Fehlerausgabe.\n"
+        "Mit --csv, --aufgaben-csv oder --auftraege öffnet sich kein Fenster; die\n"
+        "Dateien, die keine Protokolle sind, stehen mit ihrem Grund in der\n"
+        "Fehlerausgabe. Alle Klassen werden geschrieben.\n"
         "CSV-Dateien: UTF-8, Semikolon als Trenner, Dezimalkomma; ein Text, den eine\n"
         "Tabellenkalkulation als Formel läse (=, +, -, @ am Anfang), steht mit einem\n"
         "Apostroph davor.\n"
+        "Eine Aufgabe ist sicher, wenn sie in den letzten beiden Protokollen des\n"
+        "Schülers, in denen sie vorkommt, ohne Fehlversuch und jedes Mal in höchstens\n"
+        "3 Sekunden gelöst wurde. Gibt es einen Übungsauftrag in ZIEL schon, schreibt\n"
+        "das Programm ohne --ersetzen keinen, sondern nennt die vorhandenen.\n"
         "\n"
-        "Rückgabewert: 0 bei Erfolg, 1 wenn eine CSV-Datei nicht geschrieben werden\n"
-        "konnte, 2 bei falschem Aufruf oder nicht lesbarem Ordner.\n");
+        "Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei nicht geschrieben werden\n"
+        "konnte oder es einen Übungsauftrag schon gab, 2 bei falschem Aufruf oder\n"
+        "nicht lesbarem Ordner.\n");
 }
 
 int dateienSchreiben(const Aufruf& aufruf, QTextStream& meldungen)
@@ -125,6 +193,9 @@ int dateienSchreiben(const Aufruf& aufruf, QTextStream& meldungen)
             code = kNichtGeschrieben;
         }
     }
+    if (!aufruf.auftraege.isEmpty() && auftraegeInOrdner(aufruf.auftraege, aufruf.ersetzen, ergebnis.uebersicht, meldungen)
+                                           != kErfolg)
+        code = kNichtGeschrieben;
     return code;
 }
 

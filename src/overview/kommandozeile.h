@@ -3,7 +3,7 @@
 
 // The command line of rechenkerne-uebersicht:
 //   rechenkerne-uebersicht [ORDNER]
-//   rechenkerne-uebersicht ORDNER [--csv DATEI] [--aufgaben-csv DATEI]
+//   rechenkerne-uebersicht ORDNER [--csv DATEI] [--aufgaben-csv DATEI] [--auftraege ZIEL [--ersetzen]]
 //   rechenkerne-uebersicht --help
 
 #include <QString>
@@ -15,7 +15,7 @@ namespace rk::uebersicht {
 
 // Exit codes.
 inline constexpr int kErfolg = 0;
-inline constexpr int kNichtGeschrieben = 1; // a CSV file could not be written
+inline constexpr int kNichtGeschrieben = 1; // a file could not be written, or was there and stayed
 inline constexpr int kFalscherAufruf = 2;   // bad command line or unreadable folder
 
 struct Aufruf {
@@ -24,6 +24,8 @@ struct Aufruf {
     QString ordner;      // empty: the window asks for one
     QString protokolleCsv;
     QString aufgabenCsv;
+    QString auftraege;   // the folder for the assignment files
+    bool ersetzen = false; // assignment files there already are replaced
     QString fehler;      // what is wrong with the command line
 };
 
@@ -31,8 +33,9 @@ struct Aufruf {
 Aufruf aufrufLesen(const QStringList& argumente);
 QString hilfetext();
 
-// Writes the CSV files the call asks for, without any window; lists the
-// skipped files with their reasons on `meldungen`. Returns the exit code.
+// Writes the CSV files and the assignment files the call asks for, without
+// any window; lists the skipped files with their reasons on `meldungen`,
+// and what was written or why not. Returns the exit code.
 int dateienSchreiben(const Aufruf& aufruf, QTextStream& meldungen);
 
 } // namespace rk::uebersicht

@@ -5,13 +5,16 @@
 #include "overview/tabellen.h"
 #include "overview/tabellenmodell.h"
 #include "ui/steuerelemente.h"
+#include "ui/zugang.h"
 
+#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
@@ -71,24 +74,41 @@ public:
     }
 };
 
-QString legendenText()
+QString legendenText(Einfaerbung einfaerbung)
 {
     auto feld = [](const QColor& farbe) {
         return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>").arg(farbe.name());
     };
+    if (einfaerbung == Einfaerbung::Sicher)
+        return QStringLiteral("Farbe nach den Schülern, bei denen die Aufgabe sicher ist (ohne Fehlversuch und jedes Mal "
+                              "in höchstens 3 Sekunden gelöst, in den letzten beiden Protokollen mit ihr): "
+                              "%1 grün: bei allen &nbsp; %2 gelb: bei der Hälfte &nbsp; %3 rot: bei keinem &nbsp; "
+                              "%4 grau: noch von niemandem gerechnet")
+            .arg(feld(sicherFarbe(100)), feld(sicherFarbe(50)), feld(sicherFarbe(0)), feld(nichtGerechnetFarbe()));
     return QStringLiteral("Farbe der Fehlerquote: %1 grün: keine Fehler &nbsp; %2 gelb: ein Viertel falsch &nbsp; "
                           "%3 rot: die Hälfte und mehr falsch &nbsp; %4 grau: noch von niemandem gerechnet")
         .arg(feld(quotenfarbe(0)), feld(quotenfarbe(25)), feld(quotenfarbe(50)), feld(nichtGerechnetFarbe()));
 }
 
+QString schuelerText(int anzahl)
+{
+    return QString::number(anzahl) + (anzahl == 1 ? QStringLiteral(" Schüler") : QStringLiteral(" Schülern"));
+}
+
 } // namespace
 
-QString zellenbeschreibung(const Klassenuebersicht& u, const Faktentabelle& t, int zeile, int spalte)
+QString zellenbeschreibung(const Klassenuebersicht& u, const Faktentabelle& t, int zeile, int spalte,
+                           Einfaerbung einfaerbung)
 {
     const int i = t.zelle(zeile, spalte);
     if (i < 0)
         return faktText(t, zeile, spalte) + QStringLiteral(": von niemandem gerechnet, grau");
     const Aufgabenstatistik& a = u.aufgaben.at(i);
+    if (einfaerbung == Einfaerbung::Sicher)
+        return QStringLiteral("%1: sicher bei %2 von %3, %4")
+            .arg(protokollformat::aufgabenzeile(a.aufgabe, a.ergebnis))
+            .arg(a.sicherBei)
+            .arg(schuelerText(a.schuelerGetroffen), sicherFarbeName(a.anteilSicher()));
     return QStringLiteral("%1: %2 Antworten, %3 Fehlversuche, Fehlerquote %4 %, %5")
         .arg(protokollformat::aufgabenzeile(a.aufgabe, a.ergebnis))
         .arg(a.antworten)
@@ -104,6 +124,23 @@ SeiteFaktentabelle::SeiteFaktentabelle(QWidget* eltern) : QWidget(eltern)
         m_rechenart->addTab(rechenartName(z));
     m_rechenart->setExpanding(false);
 
+    // What the cells are coloured by: two options, worked with the arrow keys.
+    auto* farbrahmen = ui::benannt(new ui::Optionsrahmen(this), QStringLiteral("fraFarbe"), QStringLiteral("Farbe nach"));
+    auto* farbeBeschriftung = ui::benannt(new QLabel(QStringLiteral("Farbe nach:"), farbrahmen), QStringLiteral("lblFarbe"));
+    m_nachFehlerquote = ui::benannt(new QRadioButton(QStringLiteral("&Fehlerquote"), farbrahmen),
+                                    QStringLiteral("optFehlerquote"));
+    m_nachSicher = ui::benannt(new QRadioButton(QStringLiteral("S&icher"), farbrahmen), QStringLiteral("optSicher"));
+    m_nachFehlerquote->setChecked(true);
+    m_farbe = new QButtonGroup(this);
+    m_farbe->addButton(m_nachFehlerquote, static_cast<int>(Einfaerbung::Fehlerquote));
+    m_farbe->addButton(m_nachSicher, static_cast<int>(Einfaerbung::Sicher));
+    ui::optionsgruppe(m_farbe);
+    auto* farbLayout = new QHBoxLayout(farbrahmen);
+    farbLayout->setContentsMargins(0, 0, 0, 0);
+    farbLayout->addWidget(farbeBeschriftung);
+    farbLayout->addWidget(m_nachFehlerquote);
+    farbLayout->addWidget(m_nachSicher);
+
     m_tabelle = ui::benannt(new QTableView(this), QStringLiteral("tblFaktentabelle"), QStringLiteral("Tafel"));
     m_tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -111,14 +148,14 @@ SeiteFaktentabelle::SeiteFaktentabelle(QWidget* eltern) : QWidget(eltern)
     m_tabelle->setWordWrap(true);
     m_tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_tabelle->horizontalHeader()->setDefaultSectionSize(62);
+    m_tabelle->horizontalHeader()->setDefaultSectionSize(70);
     m_tabelle->verticalHeader()->setDefaultSectionSize(42);
     m_tabelle->horizontalHeader()->setHighlightSections(false);
     m_tabelle->setItemDelegate(new Zellenmaler(m_tabelle));
     m_modell = new Tabellenmodell(this);
     m_tabelle->setModel(m_modell);
 
-    m_legende = ui::benannt(new QLabel(legendenText(), this), QStringLiteral("lblLegende"));
+    m_legende = ui::benannt(new QLabel(legendenText(Einfaerbung::Fehlerquote), this), QStringLiteral("lblLegende"));
     m_legende->setWordWrap(true);
     m_ausserhalb = ui::benannt(new QLabel(this), QStringLiteral("lblAusserhalb"));
     m_ausserhalb->setWordWrap(true);
@@ -127,6 +164,7 @@ SeiteFaktentabelle::SeiteFaktentabelle(QWidget* eltern) : QWidget(eltern)
     m_aufgabe->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     m_schueler = ui::benannt(new QListWidget(this), QStringLiteral("lstSchueler"),
                              QStringLiteral("Schüler mit Fehlversuch bei dieser Aufgabe"));
+    m_schueler->setWordWrap(true);
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(m_aufgabe);
@@ -134,13 +172,19 @@ SeiteFaktentabelle::SeiteFaktentabelle(QWidget* eltern) : QWidget(eltern)
     auto* mitte = new QHBoxLayout;
     mitte->addWidget(m_tabelle, 3);
     mitte->addLayout(rechts, 1);
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(m_rechenart);
+    oben->addStretch(1);
+    oben->addWidget(farbrahmen);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_rechenart);
+    layout->addLayout(oben);
     layout->addLayout(mitte, 1);
     layout->addWidget(m_ausserhalb);
     layout->addWidget(m_legende);
 
     connect(m_rechenart, &QTabBar::currentChanged, this, &SeiteFaktentabelle::rechenartGewaehlt);
+    // Toggled, not clicked: a screen reader's action chooses as a click does.
+    connect(m_farbe, &QButtonGroup::idToggled, this, &SeiteFaktentabelle::farbeGewaehlt);
     connect(m_tabelle->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &SeiteFaktentabelle::feldGewaehlt);
 }
@@ -166,6 +210,23 @@ void SeiteFaktentabelle::rechenartGewaehlt(int)
     tabelleZeigen();
 }
 
+void SeiteFaktentabelle::farbeGewaehlt(int, bool gewaehlt)
+{
+    if (!gewaehlt)
+        return;
+    m_legende->setText(legendenText(einfaerbung()));
+    // The chosen cell stays chosen.
+    const QModelIndex vorher = m_tabelle->currentIndex();
+    tabelleZeigen();
+    if (vorher.isValid())
+        m_tabelle->setCurrentIndex(m_modell->index(vorher.row(), vorher.column()));
+}
+
+Einfaerbung SeiteFaktentabelle::einfaerbung() const
+{
+    return m_nachSicher->isChecked() ? Einfaerbung::Sicher : Einfaerbung::Fehlerquote;
+}
+
 void SeiteFaktentabelle::tabelleZeigen()
 {
     if (!m_u)
@@ -174,20 +235,25 @@ void SeiteFaktentabelle::tabelleZeigen()
     const auto t = std::make_shared<const Faktentabelle>(
         faktentabelleErstellen(*u, kZeichen.at(static_cast<std::size_t>(std::max(m_rechenart->currentIndex(), 0)))));
     m_fakten = t;
+    const Einfaerbung farbe = einfaerbung();
+    const bool sicher = farbe == Einfaerbung::Sicher;
     QList<Spalte> spalten;
     for (int s = 0; s < t->spalten.size(); ++s) {
-        Spalte spalte(t->spaltenkopf(s), [t, u, s](int z) {
+        Spalte spalte(t->spaltenkopf(s), [t, u, s, sicher](int z) {
             const int i = t->zelle(z, s);
             if (i < 0)
                 return fakt(*t, z, s).first + QStringLiteral("\n–");
-            return u->aufgaben.at(i).aufgabe + QLatin1Char('\n') + dezimal(u->aufgaben.at(i).fehlerquote())
-                   + QStringLiteral(" %");
+            const Aufgabenstatistik& a = u->aufgaben.at(i);
+            return a.aufgabe + QLatin1Char('\n')
+                   + (sicher ? sicherBeiText(a) : dezimal(a.fehlerquote()) + QStringLiteral(" %"));
         }, Qt::AlignHCenter);
-        spalte.hintergrund = [t, u, s](int z) {
+        spalte.hintergrund = [t, u, s, sicher](int z) {
             const int i = t->zelle(z, s);
-            return i < 0 ? nichtGerechnetFarbe() : quotenfarbe(u->aufgaben.at(i).fehlerquote());
+            if (i < 0)
+                return nichtGerechnetFarbe();
+            return sicher ? sicherFarbe(u->aufgaben.at(i).anteilSicher()) : quotenfarbe(u->aufgaben.at(i).fehlerquote());
         };
-        spalte.vorlesen = [t, u, s](int z) { return zellenbeschreibung(*u, *t, z, s); };
+        spalte.vorlesen = [t, u, s, farbe](int z) { return zellenbeschreibung(*u, *t, z, s, farbe); };
         spalte.tipp = spalte.vorlesen;
         spalten.append(spalte);
     }
@@ -201,6 +267,8 @@ void SeiteFaktentabelle::tabelleZeigen()
         m_ausserhalb->setText(QStringLiteral("Nicht in der Tafel (siehe „Aufgaben“): ") + aufgaben.join(QStringLiteral(", ")));
     }
     m_aufgabe->setText(QStringLiteral("Wählen Sie ein Feld der Tafel."));
+    m_schueler->setAccessibleName(sicher ? QStringLiteral("Schüler, bei denen diese Aufgabe noch nicht sicher ist")
+                                         : QStringLiteral("Schüler mit Fehlversuch bei dieser Aufgabe"));
     m_schueler->clear();
     m_tabelle->setCurrentIndex(m_modell->index(0, 0));
 }
@@ -217,6 +285,26 @@ void SeiteFaktentabelle::feldGewaehlt(const QModelIndex& aktuell)
         return;
     }
     const Aufgabenstatistik& a = m_u->aufgaben.at(i);
+    if (einfaerbung() == Einfaerbung::Sicher) {
+        m_aufgabe->setText(QStringLiteral("%1\nsicher bei %2 von %3")
+                               .arg(protokollformat::aufgabenzeile(a.aufgabe, a.ergebnis))
+                               .arg(a.sicherBei)
+                               .arg(schuelerText(a.schuelerGetroffen)));
+        for (int s = 0; s < m_u->schueler.size(); ++s) {
+            const auto eigen = m_u->schueler.at(s).aufgaben.constFind(i);
+            if (eigen == m_u->schueler.at(s).aufgaben.cend() || eigen->sicher())
+                continue;
+            const int fehler = eigen->fehlversucheZuletzt();
+            m_schueler->addItem(QStringLiteral("%1: %2 %3, längste Antwort %4 s")
+                                    .arg(m_u->schueler.at(s).anzeige())
+                                    .arg(fehler)
+                                    .arg(fehler == 1 ? QStringLiteral("Fehlversuch") : QStringLiteral("Fehlversuche"))
+                                    .arg(eigen->laengsteAntwortZuletzt()));
+        }
+        if (a.sicherBei == a.schuelerGetroffen)
+            m_schueler->addItem(QStringLiteral("Bei allen sitzt diese Aufgabe."));
+        return;
+    }
     m_aufgabe->setText(QStringLiteral("%1\n%2 Antworten, %3 Fehlversuche (%4 %)")
                            .arg(protokollformat::aufgabenzeile(a.aufgabe, a.ergebnis))
                            .arg(a.antworten)

@@ -7,9 +7,11 @@
 
 #include <memory>
 
+class QButtonGroup;
 class QLabel;
 class QListWidget;
 class QModelIndex;
+class QRadioButton;
 class QTabBar;
 class QTableView;
 
@@ -18,8 +20,10 @@ namespace rk::uebersicht {
 class Tabellenmodell;
 
 // "Einmaleins-/Einspluseins-Tafel": per sign the facts laid out by their
-// numbers, each cell coloured by its failure rate; choosing a cell (click,
-// arrow keys or a screen reader) lists the pupils who failed that fact.
+// numbers, each cell coloured by its failure rate or by the share of the
+// pupils for whom it is sicher ("Farbe nach"); choosing a cell (click,
+// arrow keys or a screen reader) lists the pupils who failed that fact, or
+// those for whom it is not sicher yet.
 class SeiteFaktentabelle : public QWidget {
     Q_OBJECT
 public:
@@ -31,10 +35,15 @@ public:
 
 private:
     void rechenartGewaehlt(int index);
+    void farbeGewaehlt(int id, bool gewaehlt);
     void feldGewaehlt(const QModelIndex& aktuell);
     void tabelleZeigen();
+    Einfaerbung einfaerbung() const;
 
     QTabBar* m_rechenart = nullptr;
+    QRadioButton* m_nachFehlerquote = nullptr;
+    QRadioButton* m_nachSicher = nullptr;
+    QButtonGroup* m_farbe = nullptr;
     QTableView* m_tabelle = nullptr;
     QLabel* m_legende = nullptr;
     QLabel* m_ausserhalb = nullptr;
@@ -47,7 +56,9 @@ private:
 };
 
 // What a cell of the table says: "7 · 8 = 56: 14 Antworten, 6 Fehlversuche,
-// Fehlerquote 42,9 %, rot" or "… von niemandem gerechnet".
-QString zellenbeschreibung(const Klassenuebersicht& uebersicht, const Faktentabelle& tabelle, int zeile, int spalte);
+// Fehlerquote 42,9 %, rot", "7 · 8 = 56: sicher bei 1 von 2 Schülern, gelb"
+// or "… von niemandem gerechnet, grau".
+QString zellenbeschreibung(const Klassenuebersicht& uebersicht, const Faktentabelle& tabelle, int zeile, int spalte,
+                           Einfaerbung einfaerbung = Einfaerbung::Fehlerquote);
 
 } // namespace rk::uebersicht

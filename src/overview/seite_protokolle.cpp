@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -88,7 +89,7 @@ void SeiteProtokolle::anzeigen(std::shared_ptr<const Klassenuebersicht> uebersic
     for (int s = 0; s < protokollSpalten().size(); ++s)
         spalten.append({protokollSpalten().at(s),
                         [eintrag, s](int zeile) { return protokollFelder(eintrag(zeile)).at(s); },
-                        s >= PAufgaben && s < PDatei ? Qt::AlignRight : Qt::AlignLeft});
+                        s >= PAufgaben && s != PDatei ? Qt::AlignRight : Qt::AlignLeft});
     // Names and classes as the pupils are told apart: "3a" beside "3 a".
     spalten[PName].sortwert = [u](int z) { return QVariant(u->schueler.at(u->protokolle.at(z).schueler).kennung.name); };
     spalten[PKlasse].sortwert = [u](int z) { return QVariant(u->schueler.at(u->protokolle.at(z).schueler).kennung.klasse); };
@@ -103,7 +104,13 @@ void SeiteProtokolle::anzeigen(std::shared_ptr<const Klassenuebersicht> uebersic
     spalten[PNichtGeloest].sortwert = zahl([eintrag](int z) { return eintrag(z).nichtGeloest; });
     spalten[PErsterVersuch].sortwert = zahl([eintrag](int z) { return eintrag(z).anteilErsterVersuch().value_or(-1); });
     spalten[PZeitRichtig].sortwert = zahl([eintrag](int z) { return eintrag(z).mittlereZeitRichtig().value_or(-1); });
+    spalten[PSicher].sortwert = zahl([eintrag](int z) { return eintrag(z).anteilSicher().value_or(-1); });
     m_modell->setzen(static_cast<int>(m_u->protokolle.size()), spalten);
+    // On screen the file stays the last column (the CSV files have the
+    // share of sicher lines last).
+    QHeaderView* kopf = m_tabelle->horizontalHeader();
+    if (kopf->visualIndex(PSicher) > kopf->visualIndex(PDatei))
+        kopf->moveSection(kopf->visualIndex(PSicher), kopf->visualIndex(PDatei));
 
     {
         const QSignalBlocker sperre(m_schuelerwahl);

@@ -20,6 +20,16 @@ namespace {
 
 constexpr int kSchwierigste = 5;
 
+// Each task of `aufgaben` as "7 · 8 = 56" with the pupil's figures.
+QList<std::pair<QString, EigeneAufgabe>> eigeneZeilen(const Klassenuebersicht& u, int schueler, const QList<int>& aufgaben)
+{
+    QList<std::pair<QString, EigeneAufgabe>> zeilen;
+    for (int a : aufgaben)
+        zeilen.append({protokollformat::aufgabenzeile(u.aufgaben.at(a).aufgabe, u.aufgaben.at(a).ergebnis),
+                       u.schueler.at(schueler).aufgaben.value(a)});
+    return zeilen;
+}
+
 } // namespace
 
 SeiteSchueler::SeiteSchueler(QWidget* eltern) : QWidget(eltern)
@@ -39,6 +49,14 @@ SeiteSchueler::SeiteSchueler(QWidget* eltern) : QWidget(eltern)
     m_schwierigste = neueTabelle(this, QStringLiteral("tblSchwierigste"), QStringLiteral("Die schwierigsten Aufgaben"));
     m_schwierigsteModell = new Tabellenmodell(this);
     m_schwierigste->setModel(m_schwierigsteModell);
+    m_sicher = ui::benannt(new QLabel(this), QStringLiteral("lblSicher"));
+    m_sicher->setFont(m_schwierigsteTitel->font());
+    m_nochNichtSicher = neueTabelle(this, QStringLiteral("tblNochNichtSicher"), QStringLiteral("Noch nicht sicher"));
+    m_nochNichtSicher->setToolTip(QStringLiteral(
+        "In der Reihenfolge des Übungsauftrags: die meisten Fehlversuche zuerst, dann die langsamsten. Es zählen die "
+        "letzten beiden Protokolle mit der Aufgabe."));
+    m_nochNichtSicherModell = new Tabellenmodell(this);
+    m_nochNichtSicher->setModel(m_nochNichtSicherModell);
 
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(beschriftung);
@@ -52,12 +70,15 @@ SeiteSchueler::SeiteSchueler(QWidget* eltern) : QWidget(eltern)
     unten->addWidget(m_verlauf, 1, 0);
     unten->addWidget(m_schwierigsteTitel, 0, 1);
     unten->addWidget(m_schwierigste, 1, 1);
-    unten->setColumnStretch(0, 3);
+    unten->addWidget(m_sicher, 0, 2);
+    unten->addWidget(m_nochNichtSicher, 1, 2);
+    unten->setColumnStretch(0, 2);
     unten->setColumnStretch(1, 2);
+    unten->setColumnStretch(2, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kopf);
-    layout->addWidget(m_diagramm, 3);
-    layout->addLayout(unten, 2);
+    layout->addWidget(m_diagramm, 1);
+    layout->addLayout(unten, 1);
 
     connect(m_wahl, &QComboBox::currentIndexChanged, this, &SeiteSchueler::schuelerGewaehlt);
 }
@@ -87,6 +108,7 @@ void SeiteSchueler::schuelerGewaehlt(int index)
     const bool gewaehlt = u && index >= 0 && index < u->schueler.size();
     QList<Verlaufspunkt> tage;
     QList<int> schwierigste;
+    QList<int> nichtSicher;
     QString wer;
     if (gewaehlt) {
         const Schueler& s = u->schueler.at(index);
@@ -104,9 +126,15 @@ void SeiteSchueler::schuelerGewaehlt(int index)
                                   .arg(fehler));
         m_schwierigsteTitel->setText(schwierigste.isEmpty() ? QStringLiteral("Keine Aufgabe mit Fehlversuch")
                                                             : QStringLiteral("Die schwierigsten Aufgaben"));
+        nichtSicher = nochNichtSicher(*u, index);
+        m_sicher->setText(QStringLiteral("sicher: %1 von %2 %3")
+                              .arg(s.sichereAufgaben())
+                              .arg(s.aufgaben.size())
+                              .arg(s.aufgaben.size() == 1 ? QStringLiteral("Aufgabe") : QStringLiteral("Aufgaben")));
     } else {
         m_ueberblick->clear();
         m_schwierigsteTitel->clear();
+        m_sicher->clear();
     }
     m_diagramm->setzen(wer, tage);
 
@@ -123,10 +151,8 @@ void SeiteSchueler::schuelerGewaehlt(int index)
           Qt::AlignRight}});
     m_verlauf->resizeColumnsToContents();
 
-    QList<std::pair<QString, Antwortzahlen>> zeilen;
-    for (int a : schwierigste)
-        zeilen.append({protokollformat::aufgabenzeile(u->aufgaben.at(a).aufgabe, u->aufgaben.at(a).ergebnis),
-                       u->schueler.at(index).aufgaben.value(a)});
+    const QList<std::pair<QString, EigeneAufgabe>> zeilen = gewaehlt ? eigeneZeilen(*u, index, schwierigste)
+                                                                     : QList<std::pair<QString, EigeneAufgabe>>();
     m_schwierigsteModell->setzen(
         static_cast<int>(zeilen.size()),
         {{QStringLiteral("Aufgabe"), [zeilen](int z) { return zeilen.at(z).first; }},
@@ -137,6 +163,18 @@ void SeiteSchueler::schuelerGewaehlt(int index)
          {QStringLiteral("Fehlerquote (%)"), [zeilen](int z) { return dezimal(zeilen.at(z).second.fehlerquote()); },
           Qt::AlignRight}});
     m_schwierigste->resizeColumnsToContents();
+
+    // What decides: the lines of the last two protocols with the task.
+    const QList<std::pair<QString, EigeneAufgabe>> offen = gewaehlt ? eigeneZeilen(*u, index, nichtSicher)
+                                                                    : QList<std::pair<QString, EigeneAufgabe>>();
+    m_nochNichtSicherModell->setzen(
+        static_cast<int>(offen.size()),
+        {{QStringLiteral("Noch nicht sicher"), [offen](int z) { return offen.at(z).first; }},
+         {QStringLiteral("Fehlversuche"), [offen](int z) { return QString::number(offen.at(z).second.fehlversucheZuletzt()); },
+          Qt::AlignRight},
+         {QStringLiteral("Längste Antwort (s)"),
+          [offen](int z) { return QString::number(offen.at(z).second.laengsteAntwortZuletzt()); }, Qt::AlignRight}});
+    m_nochNichtSicher->resizeColumnsToContents();
 }
 
 } // namespace rk::uebersicht

@@ -17,7 +17,8 @@ class Tabellenmodell;
 class Verlaufsdiagramm;
 
 // "Schüler": for a chosen pupil the practice over time as a chart and as a
-// table, and the pupil's five hardest tasks.
+// table, the pupil's five hardest tasks, how many facts are sicher and those
+// that are not yet, in the order of the pupil's assignment.
 class SeiteSchueler : public QWidget {
     Q_OBJECT
 public:
@@ -36,10 +37,13 @@ private:
     QTableView* m_verlauf = nullptr;
     QLabel* m_schwierigsteTitel = nullptr;
     QTableView* m_schwierigste = nullptr;
+    QLabel* m_sicher = nullptr;
+    QTableView* m_nochNichtSicher = nullptr;
 
     std::shared_ptr<const Klassenuebersicht> m_u;
     Tabellenmodell* m_verlaufModell = nullptr;
     Tabellenmodell* m_schwierigsteModell = nullptr;
+    Tabellenmodell* m_nochNichtSicherModell = nullptr;
 };
 
 } // namespace rk::uebersicht

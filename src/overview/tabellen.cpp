@@ -47,7 +47,8 @@ const QStringList& protokollSpalten()
                                      QStringLiteral("Nicht gelöst"),
                                      QStringLiteral("Richtig beim ersten Versuch (%)"),
                                      QStringLiteral("Mittlere Zeit richtig (s)"),
-                                     QStringLiteral("Datei")};
+                                     QStringLiteral("Datei"),
+                                     QStringLiteral("Sicher (%)")};
     return spalten;
 }
 
@@ -61,7 +62,8 @@ const QStringList& aufgabenSpalten()
                                      QStringLiteral("Fehlerquote (%)"),
                                      QStringLiteral("Mittlere Zeit (s)"),
                                      QStringLiteral("Häufigste falsche Antwort"),
-                                     QStringLiteral("Schüler mit Fehlversuch")};
+                                     QStringLiteral("Schüler mit Fehlversuch"),
+                                     QStringLiteral("Sicher bei")};
     return spalten;
 }
 
@@ -76,7 +78,8 @@ QStringList protokollFelder(const ProtokollEintrag& p)
             QString::number(p.nichtGeloest),
             dezimal(p.anteilErsterVersuch()),
             dezimal(p.mittlereZeitRichtig()),
-            p.datei};
+            p.datei,
+            dezimal(p.anteilSicher())};
 }
 
 QStringList aufgabenFelder(const Aufgabenstatistik& a)
@@ -90,7 +93,13 @@ QStringList aufgabenFelder(const Aufgabenstatistik& a)
             dezimal(a.fehlerquote()),
             dezimal(a.mittlereZeit()),
             falsch ? QString::number(*falsch) : QString(),
-            QString::number(a.schuelerMitFehlversuch.size())};
+            QString::number(a.schuelerMitFehlversuch.size()),
+            sicherBeiText(a)};
+}
+
+QString sicherBeiText(const Aufgabenstatistik& aufgabe)
+{
+    return QStringLiteral("%1 von %2").arg(aufgabe.sicherBei).arg(aufgabe.schuelerGetroffen);
 }
 
 QByteArray csv(const QStringList& kopf, const QList<QStringList>& zeilen, const QList<int>& textspalten)

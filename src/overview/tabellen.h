@@ -21,12 +21,16 @@ const QStringList& protokollSpalten();
 const QStringList& aufgabenSpalten();
 // The columns of the protocol table.
 enum ProtokollSpalte {
-    PName, PKlasse, PDatum, PAufgaben, PMinuten, PFehlversuche, PNichtGeloest, PErsterVersuch, PZeitRichtig, PDatei
+    PName, PKlasse, PDatum, PAufgaben, PMinuten, PFehlversuche, PNichtGeloest, PErsterVersuch, PZeitRichtig, PDatei,
+    PSicher
 };
 enum AufgabenSpalte {
     AAufgabe, AErgebnis, AAntworten, AFehlversuche, ANichtGeloest, AFehlerquote, AZeit, AHaeufigsteFalsche,
-    ASchueler
+    ASchueler, ASicherBei
 };
+
+// "12 von 19": for how many of the pupils who met it a task is sicher.
+QString sicherBeiText(const Aufgabenstatistik& aufgabe);
 
 QStringList protokollFelder(const ProtokollEintrag& protokoll);
 QStringList aufgabenFelder(const Aufgabenstatistik& aufgabe);

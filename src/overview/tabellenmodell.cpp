@@ -5,10 +5,9 @@
 
 namespace rk::uebersicht {
 
-QString zweizeilig(const QString& titel)
+QString zweizeilig(const QString& titel, qsizetype kurz)
 {
-    constexpr qsizetype kKurz = 12;
-    if (titel.size() <= kKurz)
+    if (titel.size() <= kurz)
         return titel;
     qsizetype beste = -1;
     for (qsizetype i = 0; i < titel.size(); ++i)

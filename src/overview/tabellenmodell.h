@@ -11,9 +11,10 @@
 
 namespace rk::uebersicht {
 
-// A long column title on two lines, broken at the blank nearest its middle,
-// so that a column is no wider than its figures need.
-QString zweizeilig(const QString& titel);
+// A column title longer than `kurz` characters on two lines, broken at the
+// blank nearest its middle, so that a column is no wider than its figures
+// need.
+QString zweizeilig(const QString& titel, qsizetype kurz = 9);
 
 // A column of a read-only table over rows held elsewhere: how a row shows,
 // sorts and reads out in it. The functions hold what they read from: a

@@ -16,8 +16,9 @@ namespace rk::uebersicht {
 namespace {
 
 const QString kAuslassung = QStringLiteral("…");
-constexpr double kZellabstand = 2.0;      // mm between columns, at least
-constexpr double kGroessterAbstand = 6.0; // and at most
+constexpr double kZellabstand = 2.0;      // mm between columns
+constexpr double kGroessterAbstand = 6.0; // at most, where there is room
+constexpr double kKleinsterAbstand = 1.0; // at least, where there is none
 constexpr double kSchmalsteDehnbare = 15.0; // a name column never gets narrower
 
 struct Druckspalte {
@@ -73,14 +74,14 @@ public:
 
     // A table: each column as wide as its widest text; when that is too
     // wide for the page, the stretchable columns give way and their cells
-    // end in "…". Titles stand on two lines; a table going on to a new page
-    // repeats them.
+    // end in "…", then the columns move closer. Titles of more than one word
+    // stand on two lines; a table going on to a new page repeats them.
     void tabelle(const QString& ueberschrift, const QList<Druckspalte>& spalten, const QList<QStringList>& zeilen)
     {
         QList<QStringList> titel(2);
         QList<double> breiten;
         for (const Druckspalte& s : spalten) {
-            const QStringList teile = zweizeilig(s.titel).split(QLatin1Char('\n'));
+            const QStringList teile = zweizeilig(s.titel, 0).split(QLatin1Char('\n'));
             titel[0] << (teile.size() > 1 ? teile.at(0) : QString());
             titel[1] << teile.constLast();
             double b = 0;
@@ -107,8 +108,12 @@ public:
                 if (spalten[i].dehnbar)
                     breiten[i] = std::max(std::min(breiten[i], kSchmalsteDehnbare), breiten[i] * faktor);
         }
+        double rest = std::accumulate(breiten.cbegin(), breiten.cend(), m_abstand * (spalten.size() - 1));
+        if (rest > druckflaeche::kBreite && spalten.size() > 1) {
+            m_abstand = std::max(kKleinsterAbstand, m_abstand - (rest - druckflaeche::kBreite) / (spalten.size() - 1));
+            rest = std::accumulate(breiten.cbegin(), breiten.cend(), m_abstand * (spalten.size() - 1));
+        }
         // Still too wide (large letters): every column gives way.
-        const double rest = std::accumulate(breiten.cbegin(), breiten.cend(), m_abstand * (spalten.size() - 1));
         if (rest > druckflaeche::kBreite)
             for (double& b : breiten)
                 b *= (druckflaeche::kBreite - m_abstand * (spalten.size() - 1)) / (rest - m_abstand * (spalten.size() - 1));
@@ -148,12 +153,7 @@ private:
     {
         if (text.isEmpty())
             return;
-        QString passend = text;
-        if (m_breite(passend, schrift) > breite) {
-            while (!passend.isEmpty() && m_breite(passend + kAuslassung, schrift) > breite)
-                passend.chop(1);
-            passend += kAuslassung;
-        }
+        const QString passend = abgeschnitten(text, breite, schrift, m_breite);
         const double links = rechts ? x + breite - m_breite(passend, schrift) : x;
         m_stuecke.append({m_seite, links, m_y, passend, schrift});
     }
@@ -166,8 +166,7 @@ private:
     double m_abstand = kZellabstand;
 };
 
-// The columns of the two tables, as the window and the CSV files head them
-// (the file name of a protocol is left out on paper).
+// The columns of the two tables, as the window and the CSV files head them.
 QList<Druckspalte> druckspalten(const QStringList& titel, int ersteZahl, int dehnbar, qsizetype anzahl)
 {
     QList<Druckspalte> spalten;
@@ -185,6 +184,10 @@ QFont druckschrift(Schriftart art)
         return ui::schrift(QStringLiteral("Arial"), 14, true);
     case Schriftart::Fett:
         return ui::schrift(QStringLiteral("Arial"), 9, true);
+    case Schriftart::Gross:
+        return ui::schrift(QStringLiteral("Arial"), 20, false);
+    case Schriftart::Klein:
+        return ui::schrift(QStringLiteral("Arial"), 7, false);
     case Schriftart::Normal:
         break;
     }
@@ -207,11 +210,17 @@ QList<Druckstueck> druckbildUebersicht(const Klassenuebersicht& u, const Druckvo
     satz.tabelle(QStringLiteral("Aufgaben, die schwierigsten zuerst"),
                  druckspalten(aufgabenSpalten(), AErgebnis, -1, aufgabenSpalten().size()), aufgaben);
 
+    // The file name of a protocol is left out on paper.
+    auto ohneDatei = [](QStringList felder) {
+        felder.removeAt(PDatei);
+        return felder;
+    };
     QList<QStringList> protokolle;
     for (int i : vorlage.protokolle)
-        protokolle << protokollFelder(u.protokolle.at(i)).first(PDatei);
+        protokolle << ohneDatei(protokollFelder(u.protokolle.at(i)));
+    const QStringList protokolltitel = ohneDatei(protokollSpalten());
     satz.tabelle(QStringLiteral("Protokolle (") + vorlage.protokollauswahl + QStringLiteral(")"),
-                 druckspalten(protokollSpalten(), PAufgaben, PName, PDatei), protokolle);
+                 druckspalten(protokolltitel, PAufgaben, PName, protokolltitel.size()), protokolle);
 
     if (!u.uebersprungen.isEmpty()) {
         QList<QStringList> uebersprungen;
@@ -222,18 +231,36 @@ QList<Druckstueck> druckbildUebersicht(const Klassenuebersicht& u, const Druckvo
     }
 
     QList<Druckstueck> stuecke = satz.stuecke();
-    const int seiten = stuecke.isEmpty() ? 1 : stuecke.constLast().seite;
-    for (int s = 1; s <= seiten; ++s) {
-        const QString fuss = QStringLiteral("Seite %1 von %2").arg(s).arg(seiten);
-        stuecke.append({s, druckflaeche::kLinks + druckflaeche::kBreite - breite(fuss, Schriftart::Normal),
-                        druckflaeche::kFusszeile, fuss, Schriftart::Normal});
-    }
-    std::stable_sort(stuecke.begin(), stuecke.end(),
-                     [](const Druckstueck& a, const Druckstueck& b) { return a.seite < b.seite; });
+    seitenzahlen(stuecke, breite, Schriftart::Normal);
     return stuecke;
 }
 
-bool uebersichtDrucken(ui::Druckauftrag& auftrag, const Klassenuebersicht& uebersicht, const Druckvorlage& vorlage)
+QString abgeschnitten(const QString& text, double mm, Schriftart schrift, const Breitenmass& breite)
+{
+    if (breite(text, schrift) <= mm)
+        return text;
+    QString passend = text;
+    while (!passend.isEmpty() && breite(passend + kAuslassung, schrift) > mm)
+        passend.chop(1);
+    return passend + kAuslassung;
+}
+
+void seitenzahlen(QList<Druckstueck>& stuecke, const Breitenmass& breite, Schriftart schrift)
+{
+    int seiten = 1;
+    for (const Druckstueck& s : std::as_const(stuecke))
+        seiten = std::max(seiten, s.seite);
+    for (int s = 1; s <= seiten; ++s) {
+        const QString fuss = QStringLiteral("Seite %1 von %2").arg(s).arg(seiten);
+        stuecke.append({s, druckflaeche::kLinks + druckflaeche::kBreite - breite(fuss, schrift), druckflaeche::kFusszeile,
+                        fuss, schrift});
+    }
+    std::stable_sort(stuecke.begin(), stuecke.end(),
+                     [](const Druckstueck& a, const Druckstueck& b) { return a.seite < b.seite; });
+}
+
+bool drucken(ui::Druckauftrag& auftrag,
+             const std::function<QList<Druckstueck>(const Breitenmass&, const Hoehenmass&)>& setzen)
 {
     // Every letter measured once per font.
     QHash<std::pair<int, char16_t>, double> breiten;
@@ -250,12 +277,19 @@ bool uebersichtDrucken(ui::Druckauftrag& auftrag, const Klassenuebersicht& ueber
     };
     auto hoehe = [&auftrag](Schriftart art) { return auftrag.zeilenhoeheMm(druckschrift(art)); };
     int seite = 1;
-    for (const Druckstueck& s : druckbildUebersicht(uebersicht, vorlage, breite, hoehe)) {
+    for (const Druckstueck& s : setzen(breite, hoehe)) {
         for (; seite < s.seite; ++seite)
             auftrag.neueSeite();
         auftrag.zeichne(s.x, s.y, s.text, druckschrift(s.schrift));
     }
     return auftrag.beenden();
+}
+
+bool uebersichtDrucken(ui::Druckauftrag& auftrag, const Klassenuebersicht& uebersicht, const Druckvorlage& vorlage)
+{
+    return drucken(auftrag, [&](const Breitenmass& breite, const Hoehenmass& hoehe) {
+        return druckbildUebersicht(uebersicht, vorlage, breite, hoehe);
+    });
 }
 
 } // namespace rk::uebersicht

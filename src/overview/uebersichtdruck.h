@@ -27,7 +27,13 @@ inline constexpr double kUnten = 280.0; // no text line reaches below this
 inline constexpr double kFusszeile = 287.0;
 } // namespace druckflaeche
 
-enum class Schriftart { Titel, Fett, Normal };
+enum class Schriftart {
+    Titel,
+    Fett,
+    Normal,
+    Gross, // the tasks of a worksheet
+    Klein, // its footer
+};
 QFont druckschrift(Schriftart art);
 
 struct Druckstueck {
@@ -45,6 +51,24 @@ struct Druckvorlage {
     QString protokollauswahl;    // which protocols: "alle", "Klasse 3 a", …
     QList<int> protokolle;       // the protocols to print, in this order
 };
+
+// How a layout measures: the width of a text in a font, and a font's line
+// height, both in millimetres.
+using Breitenmass = std::function<double(const QString&, Schriftart)>;
+using Hoehenmass = std::function<double(Schriftart)>;
+
+// Lays a print out with the measures of `auftrag` (each letter measured
+// once per font), prints it page by page and ends the job. Returns false
+// when the printer failed.
+bool drucken(ui::Druckauftrag& auftrag,
+             const std::function<QList<Druckstueck>(const Breitenmass&, const Hoehenmass&)>& setzen);
+
+// The text as it fits into `mm`: cut and ended with "…" where too wide.
+QString abgeschnitten(const QString& text, double mm, Schriftart schrift, const Breitenmass& breite);
+
+// Puts "Seite 2 von 5" at the right of each page's footer line and sorts
+// the pieces by page.
+void seitenzahlen(QList<Druckstueck>& stuecke, const Breitenmass& breite, Schriftart schrift);
 
 // Lays the overview out on pages. `breite` measures a text in a font (mm),
 // `zeilenhoehe` gives a font's line height (mm). The figures line breaks

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/drucker.h"
+#include "ui/plattform.h"
 
 #include <QString>
 
@@ -28,6 +29,9 @@ public:
     virtual std::unique_ptr<Druckauftrag> drucken(QWidget* besitzer) = 0;
     // Message box with OK only.
     virtual void meldung(QWidget* besitzer, const QString& text, const QString& titel) = 0;
+    // Question box with Ja and Nein, no icon; Nein is the default button,
+    // as the question is whether to give up something (replace files).
+    virtual Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) = 0;
 };
 
 } // namespace rk::ui

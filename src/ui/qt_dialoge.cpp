@@ -52,4 +52,11 @@ void QtDialoge::meldung(QWidget* besitzer, const QString& text, const QString& t
     qtMeldung(besitzer, text, titel);
 }
 
+Antwort QtDialoge::frage(QWidget* besitzer, const QString& text, const QString& titel)
+{
+    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Yes | QMessageBox::No, besitzer);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
+}
+
 } // namespace rk::ui

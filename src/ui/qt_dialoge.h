@@ -19,6 +19,7 @@ public:
                            const QString& vorschlag) override;
     std::unique_ptr<Druckauftrag> drucken(QWidget* besitzer) override;
     void meldung(QWidget* besitzer, const QString& text, const QString& titel) override;
+    Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) override;
 };
 
 } // namespace rk::ui

@@ -18,11 +18,21 @@ QString naechste(std::deque<QString>& antworten)
 
 QStringList TestDialoge::meldungen() const
 {
-    QStringList texte;
+    return texte(QStringLiteral("meldung"));
+}
+
+QStringList TestDialoge::fragen() const
+{
+    return texte(QStringLiteral("frage"));
+}
+
+QStringList TestDialoge::texte(const QString& art) const
+{
+    QStringList liste;
     for (const Aufruf& a : aufrufe)
-        if (a.art == QLatin1String("meldung"))
-            texte << a.text;
-    return texte;
+        if (a.art == art)
+            liste << a.text;
+    return liste;
 }
 
 QString TestDialoge::ordnerWaehlen(QWidget*, const QString& titel, const QString&)
@@ -47,6 +57,16 @@ std::unique_ptr<Druckauftrag> TestDialoge::drucken(QWidget*)
 void TestDialoge::meldung(QWidget*, const QString& text, const QString& titel)
 {
     aufrufe.append({QStringLiteral("meldung"), text, titel});
+}
+
+Antwort TestDialoge::frage(QWidget*, const QString& text, const QString& titel)
+{
+    aufrufe.append({QStringLiteral("frage"), text, titel});
+    if (antworten.empty())
+        return Antwort::Nein;
+    const Antwort antwort = antworten.front();
+    antworten.pop_front();
+    return antwort;
 }
 
 } // namespace rk::ui

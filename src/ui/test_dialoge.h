@@ -16,7 +16,7 @@ namespace rk::ui {
 class TestDialoge final : public Dialoge {
 public:
     struct Aufruf {
-        QString art;   // "ordner", "speichern", "drucken", "meldung"
+        QString art;   // "ordner", "speichern", "drucken", "meldung", "frage"
         QString text;  // title, or the message
         QString titel; // filter, or the message's title
     };
@@ -25,14 +25,20 @@ public:
     std::deque<QString> speicherpfade; // answers of the save dialog ("" = cancel)
     std::function<std::unique_ptr<Druckauftrag>()> drucker; // nullptr result = cancel
     QStringList vorschlaege;           // names the save dialog proposed
+    std::deque<Antwort> antworten;     // answers to the questions (none left: Nein)
 
     QStringList meldungen() const;
+    QStringList fragen() const;
 
     QString ordnerWaehlen(QWidget* besitzer, const QString& titel, const QString& anfang) override;
     QString speichernUnter(QWidget* besitzer, const QString& titel, const QString& filter,
                            const QString& vorschlag) override;
     std::unique_ptr<Druckauftrag> drucken(QWidget* besitzer) override;
     void meldung(QWidget* besitzer, const QString& text, const QString& titel) override;
+    Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) override;
+
+private:
+    QStringList texte(const QString& art) const; // of the calls of that kind
 };
 
 } // namespace rk::ui

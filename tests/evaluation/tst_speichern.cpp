@@ -300,6 +300,51 @@ private Q_SLOTS:
             QCOMPARE(lesen(ordner.filePath(QStringLiteral("anna.txt"))), alt);
     }
 
+    // Saving that keeps what is there: a free name is written, anything
+    // of that name (a file, a link, even one that leads nowhere, a folder)
+    // stays as it was and the reason says so.
+    void behalten_data()
+    {
+        QTest::addColumn<QString>("da");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("frei") << "" << "";
+        QTest::newRow("Datei") << "Datei" << "Die Datei gibt es schon.";
+        QTest::newRow("Verknüpfung") << "Verknuepfung" << "Die Datei gibt es schon.";
+        QTest::newRow("Verknüpfung ins Leere") << "ins Leere" << "Die Datei gibt es schon.";
+        QTest::newRow("Ordner") << "Ordner" << "Unter diesem Namen gibt es bereits einen Ordner.";
+    }
+    void behalten()
+    {
+        QFETCH(QString, da);
+        QFETCH(QString, grund);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("anna.rechenkerne"));
+        const QString anderes = ordner.filePath(QStringLiteral("andere.txt"));
+        const QByteArray alt("alt\r\n");
+        schreiben(anderes, alt);
+        if (da == QLatin1String("Datei"))
+            schreiben(pfad, alt);
+        else if (da == QLatin1String("Verknuepfung"))
+            QVERIFY(QFile::link(anderes, pfad));
+        else if (da == QLatin1String("ins Leere"))
+            QVERIFY(QFile::link(ordner.filePath(QStringLiteral("fehlt")), pfad));
+        else if (da == QLatin1String("Ordner"))
+            QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("anna.rechenkerne")));
+        const QStringList vorher = eintraege(ordner.path());
+
+        QCOMPARE(dateiSpeichern(pfad, "neu\r\n", Vorhandenes::Behalten), grund);
+        if (da.isEmpty()) {
+            QCOMPARE(lesen(pfad), QByteArray("neu\r\n"));
+            return;
+        }
+        QCOMPARE(eintraege(ordner.path()), vorher);
+        QCOMPARE(lesen(anderes), alt);
+        if (da == QLatin1String("Datei"))
+            QCOMPARE(lesen(pfad), alt);
+        if (da.contains(QLatin1String("Verknuepfung")) || da == QLatin1String("ins Leere"))
+            QVERIFY(QFileInfo(pfad).isSymLink());
+    }
+
     // Errors no test can cause here: a reason for each, and the system's
     // words only behind the step for an error without one.
     void grundZurFehlernummer_data()

@@ -188,27 +188,45 @@ inline QString erwarteteProtokolle()
 {
     return QStringLiteral(
         "Name;Klasse;Datum;Aufgaben;Übungszeit (Minuten);Fehlversuche;Nicht gelöst;"
-        "Richtig beim ersten Versuch (%);Mittlere Zeit richtig (s);Datei\r\n"
-        "Ben;;12.11.2026;3;2;5;1;50,0;3,0;ben.txt\r\n"
-        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;3a/anna_1.txt\r\n"
-        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;kopien/anna_lf.txt\r\n"
-        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;kopien/anna_utf8.txt\r\n"
-        "anna;3 A;17.11.2026;2;1;2;0;0,0;2,0;3a/anna_2.txt\r\n"
-        "Carla;3 a;1. Advent;1;0;0;0;100,0;2,0;3a/carla.txt\r\n"
-        "Meyer, Lisa - Marie;4b;13.11.2026;1;0;1;0;0,0;4,0;meyer.txt\r\n");
+        "Richtig beim ersten Versuch (%);Mittlere Zeit richtig (s);Datei;Sicher (%)\r\n"
+        "Ben;;12.11.2026;3;2;5;1;50,0;3,0;ben.txt;50,0\r\n"
+        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;3a/anna_1.txt;0,0\r\n"
+        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;kopien/anna_lf.txt;0,0\r\n"
+        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;kopien/anna_utf8.txt;0,0\r\n"
+        "anna;3 A;17.11.2026;2;1;2;0;0,0;2,0;3a/anna_2.txt;0,0\r\n"
+        "Carla;3 a;1. Advent;1;0;0;0;100,0;2,0;3a/carla.txt;100,0\r\n"
+        "Meyer, Lisa - Marie;4b;13.11.2026;1;0;1;0;0,0;4,0;meyer.txt;0,0\r\n");
 }
 
 inline QString erwarteteAufgaben()
 {
     return QStringLiteral(
         "Aufgabe;Ergebnis;Antworten;Fehlversuche;Nicht gelöst;Fehlerquote (%);Mittlere Zeit (s);"
-        "Häufigste falsche Antwort;Schüler mit Fehlversuch\r\n"
-        "6 + 6;12;5;5;1;100,0;1,8;11;1\r\n"
-        "56 : 8;7;12;6;0;50,0;3,0;6;1\r\n"
-        "7 · 8;56;14;6;0;42,9;3,6;54;2\r\n"
-        "4 + 5;9;1;0;0;0,0;2,0;;0\r\n"
-        "12 - 5;7;1;0;0;0,0;3,0;;0\r\n"
-        "6 · 7;42;6;0;0;0,0;3,5;;0\r\n");
+        "Häufigste falsche Antwort;Schüler mit Fehlversuch;Sicher bei\r\n"
+        "6 + 6;12;5;5;1;100,0;1,8;11;1;0 von 1\r\n"
+        "56 : 8;7;12;6;0;50,0;3,0;6;1;0 von 1\r\n"
+        "7 · 8;56;14;6;0;42,9;3,6;54;2;0 von 2\r\n"
+        "4 + 5;9;1;0;0;0,0;2,0;;0;1 von 1\r\n"
+        "12 - 5;7;1;0;0;0,0;3,0;;0;1 von 1\r\n"
+        "6 · 7;42;6;0;0;0,0;3,5;;0;0 von 1\r\n");
+}
+
+// The assignments of the class folder (Carla's fact sits), written out by
+// hand, in the order of the pupils.
+inline const QList<std::pair<QString, QByteArray>>& erwarteteAuftraege()
+{
+    static const QList<std::pair<QString, QByteArray>> dateien{
+        {QStringLiteral("Ben.rechenkerne"),
+         "Rechenkerne-\xC3\x9C" "bungsauftrag\r\nName: Ben\r\nTitel: Noch nicht sicher (Stand 12.11.2026)\r\n"
+         "6 + 6\r\n"},
+        {QStringLiteral("Anna 3 a.rechenkerne"),
+         "Rechenkerne-\xC3\x9C" "bungsauftrag\r\nName: Anna\r\nKlasse: 3 a\r\n"
+         "Titel: Noch nicht sicher (Stand 17.11.2026)\r\n56 : 8\r\n7 \xC2\xB7 8\r\n6 \xC2\xB7 7\r\n"},
+        {QStringLiteral("Meyer, Lisa - Marie 4b.rechenkerne"),
+         "Rechenkerne-\xC3\x9C" "bungsauftrag\r\nName: Meyer, Lisa - Marie\r\nKlasse: 4b\r\n"
+         "Titel: Noch nicht sicher (Stand 13.11.2026)\r\n7 \xC2\xB7 8\r\n"},
+    };
+    return dateien;
 }
 
 } // namespace rk::test

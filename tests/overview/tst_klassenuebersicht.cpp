@@ -4,12 +4,14 @@
 
 #include "beispielordner.h"
 
+#include "overview/arbeitsblatt.h"
 #include "overview/einleser.h"
 #include "overview/kommandozeile.h"
 #include "overview/ordnerlesen.h"
 #include "overview/tabellen.h"
 #include "overview/faktentabelle.h"
 #include "overview/uebersichtdruck.h"
+#include "overview/uebungsauftraege.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -74,6 +76,20 @@ Klassenuebersicht uebersichtVon(const QList<std::pair<QString, QString>>& dateie
         s.protokoll(datei, *e.protokoll);
     }
     return std::move(s).ergebnis();
+}
+
+QByteArray dateiinhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(fehlt)");
+}
+
+QStringList dateinamen(const QList<std::pair<QString, QByteArray>>& dateien)
+{
+    QStringList namen;
+    for (const auto& [name, inhalt] : dateien)
+        namen << name;
+    return namen;
 }
 
 // The rows of a CSV file, without header.
@@ -165,6 +181,430 @@ private Q_SLOTS:
         const Klassenuebersicht b = std::move(rueckwaerts).ergebnis();
         QCOMPARE(protokolleCsv(b), protokolleCsv(a));
         QCOMPARE(aufgabenCsv(b), aufgabenCsv(a));
+    }
+
+    // Whether a fact sits for a pupil: its lines in the last two protocols
+    // that hold it (in time: by date, the same date by file, a date that
+    // cannot be read after every other, by file) are sicher; where one
+    // protocol holds it, that one decides. Each protocol of Anna (3 a) is
+    // "file|date|line|line…"; the fact is 7 · 8.
+    void sicher_data()
+    {
+        QTest::addColumn<QStringList>("protokolle");
+        QTest::addColumn<bool>("sicher");
+        QTest::addColumn<int>("fehlversuche"); // in the lines that decide
+        QTest::addColumn<int>("laengste");     // the slowest answer in them, seconds
+        const QString schnell = QStringLiteral("7 · 8 = 56 (2s)");
+        const QString drei = QStringLiteral("7 · 8 = 56 (3s)");
+        const QString langsam = QStringLiteral("7 · 8 = 56 (4s)");
+        const QString falschDannRichtig = QStringLiteral("7 · 8 = 56 (F:54 - 1s) (2s)");
+        const QString aufgegeben = QStringLiteral("7 · 8 = 56 (F:54 - 1s) (F:48 - 2s) (F:58 - 1s) (F:63 - 1s) "
+                                                  "(F:49 - 1s)")
+                                   + pf::kNichtGeloest;
+        const QString anderes = QStringLiteral("6 · 7 = 42 (2s)");
+        auto p = [](const QString& datei, const QString& datum, const QStringList& zeilen) {
+            return (QStringList{datei, datum} + zeilen).join(QLatin1Char('|'));
+        };
+        QTest::newRow("schnell richtig") << QStringList{p("a.txt", "10.11.26", {schnell})} << true << 0 << 2;
+        QTest::newRow("in 3 s richtig") << QStringList{p("a.txt", "10.11.26", {drei})} << true << 0 << 3;
+        QTest::newRow("langsam richtig") << QStringList{p("a.txt", "10.11.26", {langsam})} << false << 0 << 4;
+        QTest::newRow("falsch, dann richtig") << QStringList{p("a.txt", "10.11.26", {falschDannRichtig})} << false << 1
+                                              << 2;
+        QTest::newRow("nicht gelöst") << QStringList{p("a.txt", "10.11.26", {aufgegeben})} << false << 5 << 2;
+        QTest::newRow("zwei sicher") << QStringList{p("a.txt", "10.11.26", {schnell}), p("b.txt", "12.11.26", {drei})}
+                                     << true << 0 << 3;
+        QTest::newRow("älteres nicht sicher, neueres sicher")
+            << QStringList{p("a.txt", "10.11.26", {falschDannRichtig}), p("b.txt", "12.11.26", {schnell})} << false << 1
+            << 2;
+        QTest::newRow("älteres sicher, neueres nicht")
+            << QStringList{p("a.txt", "10.11.26", {schnell}), p("b.txt", "12.11.26", {langsam})} << false << 0 << 4;
+        QTest::newRow("das dritte von hinten zählt nicht")
+            << QStringList{p("a.txt", "10.11.26", {aufgegeben}), p("b.txt", "11.11.26", {schnell}),
+                           p("c.txt", "12.11.26", {drei})}
+            << true << 0 << 3;
+        QTest::newRow("nach Datum, nicht nach Datei")
+            << QStringList{p("a.txt", "12.11.26", {schnell}), p("b.txt", "11.11.26", {schnell}),
+                           p("c.txt", "10.11.26", {falschDannRichtig})}
+            << true << 0 << 2;
+        QTest::newRow("ein Protokoll ohne die Aufgabe dazwischen")
+            << QStringList{p("a.txt", "10.11.26", {falschDannRichtig}), p("b.txt", "11.11.26", {schnell}),
+                           p("c.txt", "12.11.26", {anderes})}
+            << false << 1 << 2;
+        QTest::newRow("nur im älteren Protokoll")
+            << QStringList{p("a.txt", "10.11.26", {schnell}), p("b.txt", "12.11.26", {anderes})} << true << 0 << 2;
+        QTest::newRow("gleiches Datum: nach Datei")
+            << QStringList{p("c.txt", "10.11.26", {falschDannRichtig}), p("a.txt", "12.11.26", {schnell}),
+                           p("b.txt", "12.11.2026", {schnell})}
+            << true << 0 << 2;
+        QTest::newRow("zweimal in einem Protokoll")
+            << QStringList{p("a.txt", "10.11.26", {schnell, langsam})} << false << 0 << 4;
+        QTest::newRow("ohne Datum nach dem letzten Datum")
+            << QStringList{p("a.txt", "10.11.26", {schnell}), p("b.txt", "12.11.26", {schnell}),
+                           p("c.txt", "1. Advent", {langsam})}
+            << false << 0 << 4;
+        QTest::newRow("ohne Datum zählt als neuestes")
+            << QStringList{p("z.txt", "1. Advent", {schnell}), p("a.txt", "10.11.26", {aufgegeben}),
+                           p("b.txt", "12.11.26", {drei})}
+            << true << 0 << 3;
+        QTest::newRow("ohne Datum nach Datei")
+            << QStringList{p("c.txt", "2. Advent", {schnell}), p("a.txt", "3. Advent", {falschDannRichtig}),
+                           p("b.txt", "1. Advent", {drei})}
+            << true << 0 << 3;
+        QTest::newRow("ohne Datum nach Datei, das letzte nicht sicher")
+            << QStringList{p("c.txt", "1. Advent", {langsam}), p("a.txt", "3. Advent", {schnell}),
+                           p("b.txt", "2. Advent", {schnell})}
+            << false << 0 << 4;
+    }
+    void sicher()
+    {
+        QFETCH(QStringList, protokolle);
+        QFETCH(bool, sicher);
+        QFETCH(int, fehlversuche);
+        QFETCH(int, laengste);
+        QList<std::pair<QString, QString>> dateien;
+        for (const QString& beschreibung : protokolle) {
+            const QStringList teile = beschreibung.split(QLatin1Char('|'));
+            test::Uebung u = test::annaErste();
+            u.datum = teile.at(1);
+            u.zeilen = teile.mid(2);
+            dateien.append({teile.at(0), test::protokollVon(u)});
+        }
+        const Klassenuebersicht k = uebersichtVon(dateien);
+        QCOMPARE(k.schueler.size(), 1);
+        const auto fakt = std::find_if(k.aufgaben.cbegin(), k.aufgaben.cend(),
+                                       [](const Aufgabenstatistik& a) { return a.aufgabe == QStringLiteral("7 · 8"); });
+        QVERIFY(fakt != k.aufgaben.cend());
+        const int index = static_cast<int>(fakt - k.aufgaben.cbegin());
+        const EigeneAufgabe& eigen = k.schueler.constFirst().aufgaben.value(index);
+        QCOMPARE(eigen.sicher(), sicher);
+        QCOMPARE(eigen.fehlversucheZuletzt(), fehlversuche);
+        QCOMPARE(eigen.laengsteAntwortZuletzt(), laengste);
+        QCOMPARE(fakt->sicherBei, sicher ? 1 : 0);
+        QCOMPARE(fakt->schuelerGetroffen, 1);
+        QCOMPARE(nochNichtSicher(k, 0).contains(index), !sicher);
+        // Reading the files in another order changes nothing.
+        std::reverse(dateien.begin(), dateien.end());
+        QCOMPARE(uebersichtVon(dateien).schueler.constFirst().aufgaben.value(index).sicher(), sicher);
+    }
+
+    // A pupil's course: one point per day, then one per date that cannot be
+    // read, also where protocols of other such dates lie between them.
+    void verlaufOhneDatum()
+    {
+        QList<std::pair<QString, QString>> dateien;
+        for (const char* datum : {"1. Advent", "12.11.26", "2. Advent", "1. Advent", "12.11.2026", "10.11.26"}) {
+            test::Uebung u = test::meyer();
+            u.datum = QString::fromUtf8(datum);
+            dateien.append({QStringLiteral("%1.txt").arg(dateien.size()), test::protokollVon(u)});
+        }
+        const Klassenuebersicht k = uebersichtVon(dateien);
+        QStringList punkte;
+        for (const Verlaufspunkt& v : verlauf(k, 0))
+            punkte << v.datumText + QLatin1Char('/') + QString::number(v.protokolle);
+        QCOMPARE(punkte, QStringList({"10.11.2026/1", "12.11.2026/2", "1. Advent/2", "2. Advent/1"}));
+    }
+
+    // The facts that do not sit yet, in the order to practise them: the
+    // most failed attempts in the lines that decide, then the slowest
+    // answer, then by task; a protocol's share of sicher lines; the class's
+    // count of pupils for whom a fact sits.
+    void nochNichtSicherReihenfolge()
+    {
+        test::Uebung alt = test::annaErste();
+        alt.datum = QStringLiteral("10.11.26");
+        alt.zeilen = QStringList{"9 · 9 = 81 (F:72 - 2s) (2s)", "3 + 4 = 7 (2s)", "8 · 7 = 56 (F:54 - 1s) (2s)"};
+        test::Uebung neu = test::annaErste();
+        neu.datum = QStringLiteral("12.11.26");
+        neu.zeilen = QStringList{"9 · 9 = 81 (2s)", "2 + 2 = 4 (6s)", "5 + 2 = 7 (5s)", "2 + 3 = 5 (6s)",
+                                 "8 · 7 = 56 (F:54 - 1s) (2s)", "6 · 6 = 36 (1s)", "3 + 4 = 7 (2s)"};
+        test::Uebung ben = test::ben();
+        ben.zeilen = QStringList{"3 + 4 = 7 (1s)", "6 · 6 = 36 (9s)"};
+        const Klassenuebersicht k = uebersichtVon({{QStringLiteral("alt.txt"), test::protokollVon(alt)},
+                                                   {QStringLiteral("neu.txt"), test::protokollVon(neu)},
+                                                   {QStringLiteral("ben.txt"), test::protokollVon(ben)}});
+        QCOMPARE(k.schueler.at(1).anzeige(), QStringLiteral("Anna (3 a)"));
+        QStringList aufgaben;
+        for (int i : nochNichtSicher(k, 1))
+            aufgaben << k.aufgaben.at(i).aufgabe;
+        QCOMPARE(aufgaben, QStringList({"8 · 7", "9 · 9", "2 + 2", "2 + 3", "5 + 2"}));
+        QCOMPARE(k.schueler.at(1).sichereAufgaben(), 2);
+        QCOMPARE(k.schueler.at(1).aufgaben.size(), 7);
+        QCOMPARE(k.protokolle.at(1).anteilSicher(), 1 * 100.0 / 3);
+        QCOMPARE(k.protokolle.at(2).anteilSicher(), 3 * 100.0 / 7);
+        QStringList sicherBei;
+        for (const Aufgabenstatistik& a : k.aufgaben)
+            sicherBei << a.aufgabe + QStringLiteral(": ") + sicherBeiText(a);
+        QVERIFY2(sicherBei.contains(QStringLiteral("3 + 4: 2 von 2")), qPrintable(sicherBei.join(QLatin1Char('|'))));
+        QVERIFY(sicherBei.contains(QStringLiteral("6 · 6: 1 von 2")));
+        QVERIFY(sicherBei.contains(QStringLiteral("8 · 7: 0 von 1")));
+    }
+
+    // One file per pupil with a fact that does not sit yet (Carla has
+    // none), byte for byte, and read back by the program's own reader.
+    void auftraege()
+    {
+        const QStringList vorher = fingerabdruck(m_ordner);
+        QTemporaryDir ziel;
+        const QList<Schuelerauftrag> auftraege = uebungsauftraege(m_ergebnis.uebersicht);
+        QStringList namen;
+        for (const Schuelerauftrag& a : auftraege)
+            namen << a.datei;
+        QCOMPARE(namen, dateinamen(test::erwarteteAuftraege()));
+        QVERIFY(vorhandeneAuftraege(ziel.path(), auftraege).isEmpty());
+        const Schreibbericht bericht = auftraegeSchreiben(ziel.path(), auftraege, false);
+        QCOMPARE(bericht.fehler, QStringList());
+        QCOMPARE(bericht.geschrieben, 3);
+        QStringList sortiert = namen;
+        sortiert.sort();
+        QCOMPARE(QDir(ziel.path()).entryList(QDir::Files | QDir::Hidden), sortiert);
+        for (const auto& [name, inhalt] : test::erwarteteAuftraege()) {
+            const QString pfad = QDir(ziel.path()).filePath(name);
+            QCOMPARE(dateiinhalt(pfad), inhalt);
+            const uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(pfad);
+            QVERIFY2(gelesen.auftrag, qPrintable(gelesen.grund));
+            const auto& a = *std::find_if(auftraege.cbegin(), auftraege.cend(),
+                                          [&name](const Schuelerauftrag& x) { return x.datei == name; });
+            QCOMPARE(*gelesen.auftrag, a.auftrag);
+        }
+        QCOMPARE(fingerabdruck(m_ordner), vorher);
+    }
+
+    // Nothing there is replaced unasked: every file that is there is
+    // reported and stays; asked to replace, every one is; a file that
+    // cannot be written is reported with its name, the others are written.
+    void auftraegeVorhanden()
+    {
+        QTemporaryDir ziel;
+        const QDir d(ziel.path());
+        const QList<Schuelerauftrag> auftraege = uebungsauftraege(m_ergebnis.uebersicht);
+        test::schreiben(d.filePath(QStringLiteral("Ben.rechenkerne")), "von Hand\r\n");
+        test::schreiben(d.filePath(QStringLiteral("Anna 3 a.rechenkerne")), "von Hand\r\n");
+        QCOMPARE(vorhandeneAuftraege(ziel.path(), auftraege), QStringList({"Ben.rechenkerne", "Anna 3 a.rechenkerne"}));
+        Schreibbericht bericht = auftraegeSchreiben(ziel.path(), auftraege, false);
+        QCOMPARE(bericht.geschrieben, 1);
+        QCOMPARE(bericht.fehler,
+                 QStringList({QStringLiteral("„%1“: Die Datei gibt es schon.").arg(d.filePath(QStringLiteral("Ben.rechenkerne"))),
+                              QStringLiteral("„%1“: Die Datei gibt es schon.")
+                                  .arg(d.filePath(QStringLiteral("Anna 3 a.rechenkerne")))}));
+        QCOMPARE(dateiinhalt(d.filePath(QStringLiteral("Ben.rechenkerne"))), QByteArray("von Hand\r\n"));
+
+        bericht = auftraegeSchreiben(ziel.path(), auftraege, true);
+        QCOMPARE(bericht.fehler, QStringList());
+        QCOMPARE(bericht.geschrieben, 3);
+        for (const auto& [name, inhalt] : test::erwarteteAuftraege())
+            QCOMPARE(dateiinhalt(d.filePath(name)), inhalt);
+
+        // A folder in the place of Anna's file.
+        QVERIFY(QFile::remove(d.filePath(QStringLiteral("Anna 3 a.rechenkerne"))));
+        QVERIFY(d.mkdir(QStringLiteral("Anna 3 a.rechenkerne")));
+        bericht = auftraegeSchreiben(ziel.path(), auftraege, true);
+        QCOMPARE(bericht.geschrieben, 2);
+        QCOMPARE(bericht.fehler, QStringList({QStringLiteral("„%1“: Unter diesem Namen gibt es bereits einen Ordner.")
+                                                  .arg(d.filePath(QStringLiteral("Anna 3 a.rechenkerne")))}));
+        QCOMPARE(d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+    }
+
+    // A name both Windows and Linux take.
+    void auftragsdatei_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("mit Klasse") << "Anna" << "3 a" << "Anna 3 a.rechenkerne";
+        QTest::newRow("ohne Klasse") << "Ben" << "" << "Ben.rechenkerne";
+        QTest::newRow("Umlaute bleiben") << "Jörg Müller-Lüdenscheidt" << "4ß" << "Jörg Müller-Lüdenscheidt 4ß.rechenkerne";
+        QTest::newRow("verbotene Zeichen") << "a<b>c:d\"e/f\\g|h?i*j" << "3/4" << "a_b_c_d_e_f_g_h_i_j 3_4.rechenkerne";
+        QTest::newRow("Steuerzeichen") << "An\tna\x7F" << "3\u0085a" << "An_na_ 3_a.rechenkerne";
+        QTest::newRow("Punkt am Anfang") << ".Anna" << "" << "_Anna.rechenkerne";
+        QTest::newRow("Punkt am Ende") << "Anna." << "" << "Anna..rechenkerne";
+        QTest::newRow("Blanks außen") << "  Anna " << " 3 a " << "Anna 3 a.rechenkerne";
+        QTest::newRow("Gerät CON") << "Con" << "" << "Con_.rechenkerne";
+        QTest::newRow("Gerät nul klein") << "nul" << "" << "nul_.rechenkerne";
+        QTest::newRow("Gerät mit Punkt") << "Aux.x" << "" << "Aux_.x.rechenkerne";
+        QTest::newRow("Gerät mit Blank vor dem Punkt") << "PRN .x" << "" << "PRN_ .x.rechenkerne";
+        QTest::newRow("Gerät COM1") << "COM1" << "" << "COM1_.rechenkerne";
+        QTest::newRow("Gerät LPT²") << "lpt²" << "" << "lpt²_.rechenkerne";
+        QTest::newRow("kein Gerät: COM10") << "COM10" << "" << "COM10.rechenkerne";
+        QTest::newRow("kein Gerät: mit Klasse") << "Con" << "3a" << "Con 3a.rechenkerne";
+        QTest::newRow("leer") << "" << "" << "Ohne Namen.rechenkerne";
+        QTest::newRow("nur Klasse") << "" << "3 a" << "3 a.rechenkerne";
+        QTest::newRow("lang") << QString(150, u'ä') << "3 a" << QString(100, u'ä') + ".rechenkerne";
+        QTest::newRow("lang, Emoji nicht zerteilt")
+            << QStringLiteral("a") + QStringLiteral("\U0001F600").repeated(60) << ""
+            << QStringLiteral("a") + QStringLiteral("\U0001F600").repeated(49) + ".rechenkerne";
+    }
+    void auftragsdatei()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, klasse);
+        QFETCH(QString, datei);
+        QCOMPARE(auftragsdateiname(name, klasse), datei);
+        QVERIFY(datei.toUtf8().size() <= 255);
+    }
+
+    // Two pupils whose file names would be one (also by case alone) get
+    // two files; nothing is overwritten.
+    void auftragsdateinamenGleich()
+    {
+        QList<std::pair<QString, QString>> dateien;
+        for (const char* wer : {"Anna|3 a|10.11.26", "Anna 3|a|10.11.26", "Li:sa||10.11.26", "LI?SA||10.11.26"})
+            dateien.append({QStringLiteral("%1.txt").arg(dateien.size()),
+                            test::protokollVon(test::meyerAls(QString::fromUtf8(wer)))});
+        const Klassenuebersicht k = uebersichtVon(dateien);
+        QCOMPARE(k.schueler.size(), 4);
+        const QList<Schuelerauftrag> auftraege = uebungsauftraege(k);
+        QCOMPARE(auftraege.size(), 4);
+        QTemporaryDir ziel;
+        QCOMPARE(auftraegeSchreiben(ziel.path(), auftraege, false).geschrieben, 4);
+        QStringList namen;
+        for (const Schuelerauftrag& a : auftraege) {
+            namen << a.datei;
+            const auto gelesen = uebungsauftrag::dateiLesen(QDir(ziel.path()).filePath(a.datei));
+            QVERIFY2(gelesen.auftrag, qPrintable(gelesen.grund));
+            QCOMPARE(gelesen.auftrag->name, k.schueler.at(a.schueler).name);
+        }
+        namen.sort();
+        // The first of the pupils keeps the plain name.
+        QCOMPARE(namen.size(), 4);
+        QCOMPARE(namen.filter(QStringLiteral("Anna 3 a")),
+                 QStringList({"Anna 3 a (2).rechenkerne", "Anna 3 a.rechenkerne"}));
+        QCOMPARE(namen.filter(QStringLiteral("(2)")).size(), 2);
+        QVERIFY(namen.filter(QStringLiteral("_sa"), Qt::CaseInsensitive).contains(auftraege.at(0).datei));
+        QVERIFY(!auftraege.at(0).datei.contains(QStringLiteral("(2)")));
+    }
+
+    // At most twenty tasks, the first to practise; no task that no task set
+    // of the program holds; a pupil without a readable date gets a title
+    // without one.
+    void auftragsinhalt()
+    {
+        test::Uebung u = test::ben();
+        u.datum = QStringLiteral("1. Advent");
+        u.zeilen.clear();
+        for (int a = 0; a <= 9; ++a)
+            for (int b = 2; b <= 4; ++b)
+                u.zeilen << QStringLiteral("%1 + %2 = %3 (%4s)").arg(a).arg(b).arg(a + b).arg(4 + (a * 3 + b) % 7);
+        u.zeilen << QStringLiteral("7 · 1 = 7 (F:8 - 1s) (F:6 - 1s) (1s)") << QStringLiteral("7 · 8 = 54 (F:56 - 1s) (1s)");
+        const Klassenuebersicht k = uebersichtVon({{QStringLiteral("ben.txt"), test::protokollVon(u)}});
+        const QList<Schuelerauftrag> auftraege = uebungsauftraege(k);
+        QCOMPARE(auftraege.size(), 1);
+        const uebungsauftrag::Auftrag& a = auftraege.constFirst().auftrag;
+        QCOMPARE(a.titel, QStringLiteral("Noch nicht sicher"));
+        QVERIFY(!auftraege.constFirst().stand.isValid());
+        QCOMPARE(a.aufgaben.size(), kAuftragsaufgaben);
+        QList<Rechenaufgabe> erwartet;
+        for (int i : nochNichtSicher(k, 0))
+            if (k.aufgaben.at(i).zeichen == Rechenzeichen::Plus)
+                erwartet << Rechenaufgabe{Rechenzeichen::Plus, k.aufgaben.at(i).erste, k.aufgaben.at(i).zweite};
+        QCOMPARE(nochNichtSicher(k, 0).size(), 32);
+        QCOMPARE(a.aufgaben, erwartet.first(kAuftragsaufgaben));
+        QCOMPARE(a.aufgaben.constFirst().text(), QStringLiteral("1 + 3")); // 10 s, the slowest, the first of them
+        QCOMPARE(auftragstitel(QDate(2026, 1, 2)), QStringLiteral("Noch nicht sicher (Stand 02.01.2026)"));
+    }
+
+    // The worksheets: one page per pupil with a heading; the tasks right-
+    // aligned in two columns, the left filled first, each with its line
+    // behind it; on letters too large for ten rows the sheet goes on on
+    // the next page under the same heading. Each task as
+    // "page|column|row|text", each page's heading and footer.
+    void arbeitsblaetter_data()
+    {
+        QTest::addColumn<QList<int>>("aufgaben"); // per pupil, how many
+        QTest::addColumn<double>("grosseZeile");  // line height of the tasks, mm
+        QTest::addColumn<QStringList>("plan");
+        QTest::addColumn<QStringList>("koepfe");  // per page
+        QTest::newRow("drei Aufgaben") << QList<int>{3} << 8.0
+                                       << QStringList{"1|L|0|2 + 2 =", "1|L|1|3 + 2 =", "1|R|0|4 + 2 ="}
+                                       << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 1"};
+        QStringList zwanzig;
+        for (int i = 0; i < 20; ++i)
+            zwanzig << QStringLiteral("1|%1|%2|%3 + %4 =").arg(i < 10 ? "L" : "R").arg(i % 10).arg(i % 9 + 2).arg(i / 9 + 2);
+        QTest::newRow("zwanzig auf einer Seite") << QList<int>{20} << 8.0 << zwanzig
+                                                 << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 1"};
+        QTest::newRow("zwei Schüler") << QList<int>{1, 2} << 8.0
+                                      << QStringList{"1|L|0|2 + 2 =", "2|L|0|2 + 2 =", "2|R|0|3 + 2 ="}
+                                      << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 2",
+                                                     "Name: P1|Klasse: 3 a|Seite 2 von 2"};
+        QStringList gross;
+        for (int i = 0; i < 10; ++i)
+            gross << QStringLiteral("%1|%2|%3|%4 + %5 =")
+                         .arg(i / 4 + 1)
+                         .arg(i % 4 < (i < 8 ? 2 : 1) ? "L" : "R")
+                         .arg(i < 8 ? i % 2 : 0)
+                         .arg(i % 9 + 2)
+                         .arg(i / 9 + 2);
+        QTest::newRow("große Schrift: weiter auf der nächsten Seite")
+            << QList<int>{10} << 60.0 << gross
+            << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 3", "Name: P0|Klasse: 3 a|Seite 2 von 3",
+                           "Name: P0|Klasse: 3 a|Seite 3 von 3"};
+    }
+    void arbeitsblaetter()
+    {
+        QFETCH(QList<int>, aufgaben);
+        QFETCH(double, grosseZeile);
+        QFETCH(QStringList, plan);
+        QFETCH(QStringList, koepfe);
+        QList<Schuelerauftrag> auftraege;
+        for (int n : aufgaben) {
+            Schuelerauftrag a;
+            a.auftrag.name = QStringLiteral("P%1").arg(auftraege.size());
+            a.auftrag.klasse = QStringLiteral("3 a");
+            a.auftrag.titel = auftragstitel(QDate(2026, 11, 17));
+            for (int i = 0; i < n; ++i)
+                a.auftrag.aufgaben << Rechenaufgabe{Rechenzeichen::Plus, i % 9 + 2, i / 9 + 2};
+            auftraege << a;
+        }
+        constexpr double kZeichen = 2.5;
+        auto breite = [](const QString& text, Schriftart) { return kZeichen * text.size(); };
+        auto hoehe = [grosseZeile](Schriftart art) {
+            return art == Schriftart::Gross ? grosseZeile : art == Schriftart::Titel ? 8.0 : 5.0;
+        };
+        const QList<Druckstueck> stuecke = druckbildArbeitsblaetter(auftraege, QStringLiteral("20.11.2026"), breite, hoehe);
+        const double oben = druckflaeche::kOben + 8 + 5 + 5 + grosseZeile; // below the heading and a gap
+        QStringList gesetzt;
+        QList<QStringList> seiten(koepfe.size());
+        // Per page, column and row: where the task ends and its line begins.
+        struct Reihe {
+            double aufgabeEnde = -1;
+            double linie = -1;
+        };
+        QMap<std::tuple<int, bool, double>, Reihe> reihen;
+        for (const Druckstueck& s : stuecke) {
+            QVERIFY(s.seite >= 1 && s.seite <= koepfe.size());
+            QVERIFY2(s.x >= druckflaeche::kLinks && s.x + breite(s.text, s.schrift) <= 195.0 + 1e-9, qPrintable(s.text));
+            if (s.schrift != Schriftart::Gross) {
+                seiten[s.seite - 1] << s.text;
+                continue;
+            }
+            QVERIFY2(s.y + grosseZeile <= druckflaeche::kUnten, qPrintable(s.text));
+            const bool links = s.x < arbeitsblattflaeche::kRechteSpalte;
+            Reihe& reihe = reihen[{s.seite, links, s.y}];
+            if (s.text.startsWith(u'_')) {
+                QCOMPARE(s.text, QString(14, u'_')); // 35 mm
+                reihe.linie = s.x;
+                continue;
+            }
+            const double zeile = (s.y - oben) / (2 * grosseZeile);
+            QCOMPARE(zeile, std::round(zeile));
+            gesetzt << QStringLiteral("%1|%2|%3|%4").arg(s.seite).arg(links ? "L" : "R").arg(zeile).arg(s.text);
+            reihe.aufgabeEnde = s.x + breite(s.text, s.schrift);
+        }
+        QCOMPARE(gesetzt, plan);
+        // The tasks of a column end where their lines begin, less the gap,
+        // and all lines of a column begin at one place.
+        QMap<std::pair<int, bool>, double> linieDerSpalte;
+        for (auto it = reihen.cbegin(); it != reihen.cend(); ++it) {
+            QCOMPARE(it.value().linie, it.value().aufgabeEnde + arbeitsblattflaeche::kVorLinie);
+            const std::pair spalte{std::get<0>(it.key()), std::get<1>(it.key())};
+            QCOMPARE(linieDerSpalte.value(spalte, it.value().linie), it.value().linie);
+            linieDerSpalte.insert(spalte, it.value().linie);
+        }
+        for (int i = 0; i < koepfe.size(); ++i) {
+            const QStringList teile = koepfe.at(i).split(QLatin1Char('|'));
+            QCOMPARE(seiten.at(i), QStringList({teile.at(0), teile.at(1), "Noch nicht sicher (Stand 17.11.2026)",
+                                                "Rechne und schreibe das Ergebnis auf die Linie.",
+                                                "Rechenkerne – Arbeitsblatt, gedruckt am 20.11.2026", teile.at(2)}));
+        }
     }
 
     void faktentabelle()
@@ -468,9 +908,9 @@ private Q_SLOTS:
         };
         QCOMPARE(csvZeilen(protokolleCsv(k)),
                  QStringList({QStringList{zelle(u.name), zelle(u.klasse), zelle(u.datum), "1", "-3", "1", "0", "0,0",
-                                          "4,0", zelle(zeichen + QStringLiteral("datei.txt"))}
+                                          "4,0", zelle(zeichen + QStringLiteral("datei.txt")), "0,0"}
                                   .join(QLatin1Char(';'))}));
-        QCOMPARE(csvZeilen(aufgabenCsv(k)), QStringList({"7 · 8;56;2;1;0;50,0;4,5;54;1"}));
+        QCOMPARE(csvZeilen(aufgabenCsv(k)), QStringList({"7 · 8;56;2;1;0;50,0;4,5;54;1;0 von 1"}));
     }
 
     // One pupil is one row, however the name and class were typed; the
@@ -674,6 +1114,108 @@ private Q_SLOTS:
         QCOMPARE(a.ordner, ordner);
         QCOMPARE(a.protokolleCsv, protokolle);
         QCOMPARE(a.aufgabenCsv, aufgaben);
+    }
+
+    void aufrufAuftraege_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("auftraege");
+        QTest::addColumn<bool>("ersetzen");
+        QTest::addColumn<QString>("fehler");
+        using A = Aufruf::Art;
+        QTest::newRow("Auftraege") << QStringList{"/k", "--auftraege", "/z"} << int(A::Dateien) << "/z" << false << "";
+        QTest::newRow("mit =") << QStringList{"/k", "--auftraege=/z"} << int(A::Dateien) << "/z" << false << "";
+        QTest::newRow("ersetzen") << QStringList{"--ersetzen", "/k", "--auftraege", "/z"} << int(A::Dateien) << "/z"
+                                  << true << "";
+        QTest::newRow("mit CSV") << QStringList{"/k", "--csv", "p.csv", "--auftraege", "/z"} << int(A::Dateien) << "/z"
+                                 << false << "";
+        QTest::newRow("ohne Ordner für die Aufträge") << QStringList{"/k", "--auftraege"} << int(A::Fehler) << "" << false
+                                                      << "„--auftraege“ braucht einen Ordner";
+        QTest::newRow("ersetzen allein") << QStringList{"/k", "--ersetzen"} << int(A::Fehler) << "" << false
+                                         << "„--ersetzen“ gilt nur mit „--auftraege“";
+        QTest::newRow("ersetzen mit Wert") << QStringList{"/k", "--auftraege", "/z", "--ersetzen=ja"} << int(A::Fehler)
+                                           << "" << false << "„--ersetzen“ nimmt keinen Wert";
+        QTest::newRow("Aufträge ohne Ordner") << QStringList{"--auftraege", "/z"} << int(A::Fehler) << "" << false
+                                              << "ohne Fenster braucht es einen Ordner";
+    }
+    void aufrufAuftraege()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, art);
+        QFETCH(QString, auftraege);
+        QFETCH(bool, ersetzen);
+        QFETCH(QString, fehler);
+        const Aufruf a = aufrufLesen(argumente);
+        QCOMPARE(int(a.art), art);
+        QCOMPARE(a.fehler, fehler);
+        QCOMPARE(a.auftraege, auftraege);
+        QCOMPARE(a.ersetzen, ersetzen);
+    }
+
+    // --auftraege writes into a new folder; a second time it refuses,
+    // names the files and changes none, unless --ersetzen is given; a
+    // folder that cannot be made or written is reported with exit code 1.
+    void auftraegeOhneFenster()
+    {
+        const QStringList vorher = fingerabdruck(m_ordner);
+        QTemporaryDir tmp;
+        const QString ziel = tmp.filePath(QStringLiteral("auftraege"));
+        QString meldungen;
+        QTextStream strom(&meldungen);
+        auto aufruf = [&](const QStringList& mehr) {
+            meldungen.clear();
+            return dateienSchreiben(aufrufLesen(QStringList{m_ordner} + mehr), strom);
+        };
+        auto zeilen = [&meldungen] {
+            QStringList z = meldungen.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            z.removeIf([](const QString& zeile) { return zeile.startsWith(QStringLiteral("übersprungen: ")); });
+            return z;
+        };
+        QCOMPARE(aufruf({QStringLiteral("--auftraege"), ziel}), kErfolg);
+        QCOMPARE(zeilen(), QStringList{QStringLiteral("3 von 3 Übungsaufträgen geschrieben in „%1“.").arg(ziel)});
+        for (const auto& [name, inhalt] : test::erwarteteAuftraege())
+            QCOMPARE(dateiinhalt(QDir(ziel).filePath(name)), inhalt);
+
+        test::schreiben(QDir(ziel).filePath(QStringLiteral("Ben.rechenkerne")), "von Hand\r\n");
+        QCOMPARE(aufruf({QStringLiteral("--auftraege"), ziel}), kNichtGeschrieben);
+        QCOMPARE(zeilen(), QStringList({QStringLiteral("rechenkerne-uebersicht: In „%1“ gibt es schon 3 dieser "
+                                                       "Übungsaufträge:")
+                                            .arg(ziel),
+                                        "  Ben.rechenkerne", "  Anna 3 a.rechenkerne",
+                                        "  Meyer, Lisa - Marie 4b.rechenkerne",
+                                        "Es wurde kein Übungsauftrag geschrieben. Mit --ersetzen werden sie ersetzt."}));
+        QCOMPARE(dateiinhalt(QDir(ziel).filePath(QStringLiteral("Ben.rechenkerne"))), QByteArray("von Hand\r\n"));
+        QCOMPARE(aufruf({QStringLiteral("--auftraege"), ziel, QStringLiteral("--ersetzen")}), kErfolg);
+        QCOMPARE(dateiinhalt(QDir(ziel).filePath(QStringLiteral("Ben.rechenkerne"))), test::erwarteteAuftraege().at(0).second);
+
+        const QString datei = QDir(ziel).filePath(QStringLiteral("Ben.rechenkerne"));
+        QCOMPARE(aufruf({QStringLiteral("--auftraege"), datei}), kNichtGeschrieben);
+        QCOMPARE(zeilen(), QStringList{QStringLiteral("rechenkerne-uebersicht: Die Übungsaufträge wurden nicht "
+                                                      "geschrieben: „%1“ ist kein Ordner.")
+                                           .arg(datei)});
+        const QString tief = tmp.filePath(QStringLiteral("gibt es nicht/auftraege"));
+        QCOMPARE(aufruf({QStringLiteral("--auftraege"), tief}), kNichtGeschrieben);
+        QCOMPARE(zeilen(), QStringList{QStringLiteral("rechenkerne-uebersicht: Die Übungsaufträge wurden nicht "
+                                                      "geschrieben: Der Ordner „%1“ konnte nicht angelegt werden.")
+                                           .arg(tief)});
+        // A folder in the place of one file: the others are written.
+        QVERIFY(QFile::remove(datei));
+        QVERIFY(QDir(ziel).mkdir(QStringLiteral("Ben.rechenkerne")));
+        QCOMPARE(aufruf({QStringLiteral("--auftraege"), ziel, QStringLiteral("--ersetzen")}), kNichtGeschrieben);
+        QCOMPARE(zeilen(), QStringList({QStringLiteral("rechenkerne-uebersicht: nicht geschrieben: „%1“: Unter diesem "
+                                                       "Namen gibt es bereits einen Ordner.")
+                                            .arg(datei),
+                                        QStringLiteral("2 von 3 Übungsaufträgen geschrieben in „%1“.").arg(ziel)}));
+        QCOMPARE(fingerabdruck(m_ordner), vorher);
+
+        // Nobody with a fact that does not sit: nothing to write.
+        QTemporaryDir sicher;
+        test::speichern(sicher.path(), QStringLiteral("carla.txt"), test::carla());
+        meldungen.clear();
+        QCOMPARE(dateienSchreiben(aufrufLesen({sicher.path(), QStringLiteral("--auftraege"), ziel}), strom), kErfolg);
+        QCOMPARE(zeilen(), QStringList{"rechenkerne-uebersicht: Bei keinem Schüler ist eine Aufgabe noch nicht sicher; es "
+                                       "wurde kein Übungsauftrag geschrieben."});
     }
 
     // The command line writes both files, lists the skipped ones and

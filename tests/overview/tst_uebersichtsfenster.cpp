@@ -19,11 +19,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QSet>
@@ -118,6 +120,10 @@ private Q_SLOTS:
                  QStringLiteral("7 Protokolle von 4 Schülern aus 2 Klassen, 10.11.2026 bis 17.11.2026, 1 ohne Datum · "
                                 "17 Fehlversuche · 5 Dateien übersprungen"));
         QVERIFY(kind<QLabel>(m_f.get(), "lblOrdner")->text().endsWith(QStringLiteral("klasse")));
+        // On screen the file is the last column, the share of sicher lines before it.
+        const QHeaderView* kopf = kind<QTableView>(m_f.get(), "tblProtokolle")->horizontalHeader();
+        QCOMPARE(kopf->logicalIndex(kopf->count() - 1), int(PDatei));
+        QCOMPARE(kopf->logicalIndex(kopf->count() - 2), int(PSicher));
     }
 
     // A click on a column title sorts by numbers, not by text.
@@ -267,6 +273,69 @@ private Q_SLOTS:
         QVERIFY(kind<QLabel>(s, "lblLegende")->text().contains(QStringLiteral("grau: noch von niemandem gerechnet")));
     }
 
+    // "Farbe nach: Fehlerquote | Sicher": two options with the radio button
+    // role, worked with the arrow keys and by a screen reader's action; with
+    // "Sicher" every cell shows and says for how many pupils its fact sits,
+    // and the list names those for whom it does not yet.
+    void farbeNachSicher()
+    {
+        auto* s = kind<QWidget>(m_f.get(), "seiteFaktentabelle");
+        kind<QTabWidget>(m_f.get(), "tabSeiten")->setCurrentWidget(s);
+        auto* fehlerquote = kind<QRadioButton>(s, "optFehlerquote");
+        auto* sicher = kind<QRadioButton>(s, "optSicher");
+        QVERIFY(fehlerquote->isChecked());
+        QAccessibleInterface* rahmen = QAccessible::queryAccessibleInterface(kind<QWidget>(s, "fraFarbe"));
+        QCOMPARE(rahmen->role(), QAccessible::Grouping);
+        QCOMPARE(rahmen->text(QAccessible::Name), QStringLiteral("Farbe nach"));
+        for (QRadioButton* option : {fehlerquote, sicher}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(option);
+            QCOMPARE(a->role(), QAccessible::RadioButton);
+            QCOMPARE(a->text(QAccessible::Name), option->text().remove(QLatin1Char('&')));
+        }
+        auto* legende = kind<QLabel>(s, "lblLegende");
+        auto* rechenart = kind<QTabBar>(s, "tabRechenart");
+        rechenart->setCurrentIndex(2);
+        QTableView* t = kind<QTableView>(s, "tblFaktentabelle");
+        t->setCurrentIndex(t->model()->index(6, 6));
+
+        fehlerquote->setFocus();
+        QTest::keyClick(fehlerquote, Qt::Key_Right);
+        QVERIFY(sicher->isChecked());
+        QVERIFY(legende->text().contains(QStringLiteral("grün: bei allen")));
+        QCOMPARE(t->currentIndex(), t->model()->index(6, 6));
+        QCOMPARE(t->model()->index(6, 6).data().toString(), QStringLiteral("7 · 8\n0 von 2"));
+        QCOMPARE(t->model()->index(6, 6).data(Qt::BackgroundRole).value<QColor>(), sicherFarbe(0));
+        // What the table gives a screen reader for the cell (the cells the
+        // accessible table keeps are renewed only while one is running).
+        QCOMPARE(t->model()->index(6, 6).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("7 · 8 = 56: sicher bei 0 von 2 Schülern, rot"));
+        QCOMPARE(kind<QLabel>(s, "lblAufgabe")->text(), QStringLiteral("7 · 8 = 56\nsicher bei 0 von 2 Schülern"));
+        auto* liste = kind<QListWidget>(s, "lstSchueler");
+        QCOMPARE(QAccessible::queryAccessibleInterface(liste)->text(QAccessible::Name),
+                 QStringLiteral("Schüler, bei denen diese Aufgabe noch nicht sicher ist"));
+        QStringList namen;
+        for (int i = 0; i < liste->count(); ++i)
+            namen << liste->item(i)->text();
+        QCOMPARE(namen, QStringList({"Anna (3 a): 3 Fehlversuche, längste Antwort 6 s",
+                                     "Meyer, Lisa - Marie (4b): 1 Fehlversuch, längste Antwort 5 s"}));
+        // 4 + 5 sits for Carla, the only one who met it.
+        rechenart->setCurrentIndex(0);
+        QCOMPARE(t->model()->index(3, 4).data().toString(), QStringLiteral("4 + 5\n1 von 1"));
+        QCOMPARE(t->model()->index(3, 4).data(Qt::BackgroundRole).value<QColor>(), sicherFarbe(100));
+        t->setCurrentIndex(t->model()->index(3, 4));
+        QCOMPARE(liste->item(0)->text(), QStringLiteral("Bei allen sitzt diese Aufgabe."));
+        QCOMPARE(sicherFarbeName(100), QStringLiteral("grün"));
+        QCOMPARE(sicherFarbeName(50), QStringLiteral("gelb"));
+        QCOMPARE(sicherFarbe(50).hslHue(), 60);
+
+        // A screen reader's action chooses as a click does.
+        QAccessibleInterface* zurueck = QAccessible::queryAccessibleInterface(fehlerquote);
+        zurueck->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(fehlerquote->isChecked());
+        QVERIFY(legende->text().startsWith(QStringLiteral("Farbe der Fehlerquote")));
+        QCOMPARE(t->model()->index(3, 4).data().toString(), QStringLiteral("4 + 5\n0,0 %"));
+    }
+
     void schueler()
     {
         auto* s = kind<QWidget>(m_f.get(), "seiteSchueler");
@@ -281,7 +350,16 @@ private Q_SLOTS:
                  QStringLiteral("Verlauf von Anna (3 a): 2 Übungstage vom 10.11.2026 bis 17.11.2026. "
                                 "Fehlversuche je Aufgabe: zuerst 0,5, zuletzt 1,0. Mittlere Zeit richtiger Antworten: "
                                 "zuerst 3,2 s, zuletzt 2,0 s. Alle Werte stehen in der Tabelle darunter."));
+        // What sits, and what does not yet, in the order of the assignment.
+        QCOMPARE(kind<QLabel>(s, "lblSicher")->text(), QStringLiteral("sicher: 0 von 3 Aufgaben"));
+        QCOMPARE(zeilen(kind<QTableView>(s, "tblNochNichtSicher")),
+                 QStringList({"56 : 8 = 7;4;5", "7 · 8 = 56;3;6", "6 · 7 = 42;0;4"}));
+        wahl->setCurrentText(QStringLiteral("Ben"));
+        QCOMPARE(kind<QLabel>(s, "lblSicher")->text(), QStringLiteral("sicher: 1 von 2 Aufgaben"));
+        QCOMPARE(zeilen(kind<QTableView>(s, "tblNochNichtSicher")), QStringList({"6 + 6 = 12;5;3"}));
         wahl->setCurrentText(QStringLiteral("Carla (3 a)"));
+        QCOMPARE(kind<QLabel>(s, "lblSicher")->text(), QStringLiteral("sicher: 1 von 1 Aufgabe"));
+        QCOMPARE(zeilen(kind<QTableView>(s, "tblNochNichtSicher")), QStringList());
         QCOMPARE(kind<QLabel>(s, "lblSchwierigste")->text(), QStringLiteral("Keine Aufgabe mit Fehlversuch"));
         QCOMPARE(diagramm->accessibleDescription(),
                  QStringLiteral("Verlauf von Carla (3 a): kein Übungstag mit lesbarem Datum."));
@@ -350,6 +428,127 @@ private Q_SLOTS:
         m_dialoge.aufrufe.clear();
     }
 
+    // The assignments into the folder the teacher chooses: asked once for
+    // all before files there are replaced, Nein replaces none and writes
+    // nothing; only the class chosen; a file that cannot be written is
+    // named; the protocols' folder stays as it was.
+    void auftraegeSpeichern()
+    {
+        auto* knopf = kind<QPushButton>(m_f.get(), "cmdAuftraege");
+        QVERIFY(knopf->isEnabled());
+        QTemporaryDir tmp;
+        const QDir ziel(tmp.path());
+        m_dialoge.ordner = {tmp.path()};
+        knopf->click();
+        QCOMPARE(m_dialoge.aufrufe.constFirst().text, QStringLiteral("Ordner für die Übungsaufträge wählen"));
+        QCOMPARE(m_dialoge.fragen(), QStringList());
+        QCOMPARE(m_dialoge.meldungen(),
+                 QStringList{QStringLiteral("3 Übungsaufträge wurden in „%1“ gespeichert.").arg(tmp.path())});
+        for (const auto& [name, inhalt] : test::erwarteteAuftraege())
+            QCOMPARE(leseDatei(ziel.filePath(name)), inhalt);
+        m_dialoge.aufrufe.clear();
+
+        // Asked once; Nein: nothing written, nothing replaced.
+        test::schreiben(ziel.filePath(QStringLiteral("Ben.rechenkerne")), "von Hand\r\n");
+        QVERIFY(QFile::remove(ziel.filePath(QStringLiteral("Anna 3 a.rechenkerne"))));
+        m_dialoge.ordner = {tmp.path()};
+        m_dialoge.antworten = {ui::Antwort::Nein};
+        knopf->click();
+        QCOMPARE(m_dialoge.fragen(), QStringList{"2 Dateien gibt es schon. Ersetzen?"});
+        QCOMPARE(m_dialoge.aufrufe.constLast().titel, QStringLiteral("Rechenkerne – Klassenübersicht"));
+        QCOMPARE(m_dialoge.meldungen(), QStringList());
+        QCOMPARE(leseDatei(ziel.filePath(QStringLiteral("Ben.rechenkerne"))), QByteArray("von Hand\r\n"));
+        QVERIFY(!QFile::exists(ziel.filePath(QStringLiteral("Anna 3 a.rechenkerne"))));
+        m_dialoge.aufrufe.clear();
+        // Ja: all are written.
+        m_dialoge.ordner = {tmp.path()};
+        m_dialoge.antworten = {ui::Antwort::Ja};
+        knopf->click();
+        QCOMPARE(m_dialoge.fragen().size(), 1);
+        for (const auto& [name, inhalt] : test::erwarteteAuftraege())
+            QCOMPARE(leseDatei(ziel.filePath(name)), inhalt);
+        m_dialoge.aufrufe.clear();
+
+        // A folder in the place of Ben's file.
+        QVERIFY(QFile::remove(ziel.filePath(QStringLiteral("Ben.rechenkerne"))));
+        QVERIFY(ziel.mkdir(QStringLiteral("Ben.rechenkerne")));
+        m_dialoge.ordner = {tmp.path()};
+        m_dialoge.antworten = {ui::Antwort::Ja};
+        knopf->click();
+        QCOMPARE(m_dialoge.meldungen(),
+                 QStringList{QStringLiteral("2 von 3 Übungsaufträgen wurden in „%1“ gespeichert. Nicht gespeichert:\n\n"
+                                            "„%2“: Unter diesem Namen gibt es bereits einen Ordner.")
+                                 .arg(tmp.path(), ziel.filePath(QStringLiteral("Ben.rechenkerne")))});
+        m_dialoge.aufrufe.clear();
+
+        // The class chosen: Anna's file alone; cancelled: nothing.
+        QTemporaryDir klasse;
+        kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentText(QStringLiteral("3 a"));
+        m_dialoge.ordner = {QString(), klasse.path()};
+        knopf->click();
+        QCOMPARE(m_dialoge.meldungen(), QStringList());
+        knopf->click();
+        kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentIndex(0);
+        QCOMPARE(QDir(klasse.path()).entryList(QDir::Files), QStringList{"Anna 3 a.rechenkerne"});
+        QCOMPARE(m_dialoge.meldungen(),
+                 QStringList{QStringLiteral("1 Übungsauftrag wurde in „%1“ gespeichert.").arg(klasse.path())});
+        m_dialoge.aufrufe.clear();
+        QCOMPARE(QDir(m_ordner).entryList({QStringLiteral("*.rechenkerne")}, QDir::Files), QStringList());
+    }
+
+    // One worksheet per pupil of the class chosen; a printer that fails is
+    // named.
+    void arbeitsblaetterDrucken()
+    {
+        auto* knopf = kind<QPushButton>(m_f.get(), "cmdArbeitsblaetter");
+        auto aufzeichnung = std::make_shared<ui::Druckaufzeichnung>();
+        m_dialoge.drucker = ui::testDrucker(aufzeichnung);
+        knopf->click();
+        QCOMPARE(aufzeichnung->seiten, 3);
+        QCOMPARE(aufzeichnung->beendet, 1);
+        QVERIFY(aufzeichnung->textDerSeite(1).startsWith(QStringLiteral("Name: Ben")));
+        const QString anna = aufzeichnung->textDerSeite(2);
+        QVERIFY2(anna.startsWith(QStringLiteral("Name: AnnaKlasse: 3 aNoch nicht sicher (Stand 17.11.2026)")),
+                 qPrintable(anna));
+        QVERIFY2(anna.contains(QStringLiteral("56 : 8 =")) && anna.contains(QStringLiteral("6 · 7 =")), qPrintable(anna));
+        QVERIFY(anna.endsWith(QStringLiteral("Seite 2 von 3")));
+
+        *aufzeichnung = {};
+        kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentText(QStringLiteral("4b"));
+        knopf->click();
+        QCOMPARE(aufzeichnung->seiten, 1);
+        QVERIFY(aufzeichnung->textDerSeite(1).startsWith(QStringLiteral("Name: Meyer, Lisa - Marie")));
+        m_dialoge.drucker = ui::testDrucker(aufzeichnung, QStringLiteral("Kein Papier."));
+        knopf->click();
+        kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentIndex(0);
+        QCOMPARE(m_dialoge.meldungen(), QStringList{"Das Drucken ist misslungen. Kein Papier."});
+        m_dialoge.aufrufe.clear();
+    }
+
+    // Where every fact sits, nothing is asked, written or printed.
+    void niemandHatAuftraege()
+    {
+        QTemporaryDir tmp;
+        test::speichern(tmp.path(), QStringLiteral("carla.txt"), test::carla());
+        ui::TestDialoge dialoge;
+        FrmUebersicht f(dialoge);
+        f.ordnerOeffnen(tmp.path());
+        QTRY_VERIFY(!f.einleser().laeuft());
+        auto aufzeichnung = std::make_shared<ui::Druckaufzeichnung>();
+        dialoge.drucker = ui::testDrucker(aufzeichnung);
+        kind<QPushButton>(&f, "cmdAuftraege")->click();
+        kind<QComboBox>(&f, "cboKlasse")->setCurrentText(QStringLiteral("3 a"));
+        kind<QPushButton>(&f, "cmdArbeitsblaetter")->click();
+        QCOMPARE(dialoge.meldungen(),
+                 QStringList({"Bei keinem Schüler ist eine Aufgabe noch nicht sicher: Es gibt keinen Übungsauftrag zu "
+                              "speichern.",
+                              "Bei keinem Schüler der Klasse 3 a ist eine Aufgabe noch nicht sicher: Es gibt kein "
+                              "Arbeitsblatt zu drucken."}));
+        QCOMPARE(dialoge.aufrufe.size(), 2);
+        QCOMPARE(aufzeichnung->auftraege, 0);
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files), QStringList{"carla.txt"});
+    }
+
     // One class filter for the whole window: every page, the summary and
     // the print follow it.
     void klassenfilter()
@@ -357,8 +556,8 @@ private Q_SLOTS:
         auto* klasse = kind<QComboBox>(m_f.get(), "cboKlasse");
         klasse->setCurrentText(QStringLiteral("3 a"));
         QCOMPARE(zeilen(kind<QTableView>(m_f.get(), "tblAufgaben")),
-                 QStringList({"56 : 8;7;12;6;0;50,0;3,0;6;1", "7 · 8;56;12;5;0;41,7;3,5;54;1", "4 + 5;9;1;0;0;0,0;2,0;;0",
-                              "6 · 7;42;6;0;0;0,0;3,5;;0"}));
+                 QStringList({"56 : 8;7;12;6;0;50,0;3,0;6;1;0 von 1", "7 · 8;56;12;5;0;41,7;3,5;54;1;0 von 1",
+                              "4 + 5;9;1;0;0;0,0;2,0;;0;1 von 1", "6 · 7;42;6;0;0;0,0;3,5;;0;0 von 1"}));
         const QString zusammenfassung = QStringLiteral(
             "5 Protokolle von 2 Schülern der Klasse 3 a, 10.11.2026 bis 17.11.2026, 1 ohne Datum · 11 Fehlversuche · "
             "5 Dateien übersprungen");
@@ -368,6 +567,8 @@ private Q_SLOTS:
         QCOMPARE(kind<QComboBox>(seiteSchueler, "cboSchueler")->itemText(1), QStringLiteral("Carla (3 a)"));
         auto* seiteProtokolle = kind<QWidget>(m_f.get(), "seiteProtokolle");
         QCOMPARE(zeilen(kind<QTableView>(seiteProtokolle, "tblProtokolle")).size(), 5);
+        const QHeaderView* kopf = kind<QTableView>(seiteProtokolle, "tblProtokolle")->horizontalHeader();
+        QCOMPARE(kopf->logicalIndex(kopf->count() - 1), int(PDatei));
         // 7 · 8 as only Anna answered it.
         auto* rechenart = kind<QTabBar>(m_f.get(), "tabRechenart");
         rechenart->setCurrentIndex(2);
