@@ -125,7 +125,7 @@ SeiteFaktentabelle::SeiteFaktentabelle(QWidget* eltern) : QWidget(eltern)
     m_rechenart->setExpanding(false);
 
     // What the cells are coloured by: two options, worked with the arrow keys.
-    auto* farbrahmen = ui::benannt(new ui::Optionsrahmen(this), QStringLiteral("fraFarbe"), QStringLiteral("Farbe nach"));
+    auto* farbrahmen = ui::benannt(new ui::Gruppenrahmen(this), QStringLiteral("fraFarbe"), QStringLiteral("Farbe nach"));
     auto* farbeBeschriftung = ui::benannt(new QLabel(QStringLiteral("Farbe nach:"), farbrahmen), QStringLiteral("lblFarbe"));
     m_nachFehlerquote = ui::benannt(new QRadioButton(QStringLiteral("&Fehlerquote"), farbrahmen),
                                     QStringLiteral("optFehlerquote"));
