@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -52,6 +53,29 @@ int umbenennenOhneErsetzen(const char* von, const char* nach)
     if (::lstat(nach, &da) == 0)
         return EEXIST;
     return ::rename(von, nach) == 0 ? 0 : errno;
+}
+
+// Whether a byte from 0x80 to 0x9F is among the bytes: eight at a time, a
+// byte b is one of them exactly when b & 0xE0 is 0x80.
+bool imBereich80(QByteArrayView bytes)
+{
+    constexpr quint64 kEins = 0x0101010101010101ULL;
+    constexpr quint64 kHoch = 0x8080808080808080ULL;
+    constexpr quint64 kMaske = 0xE0E0E0E0E0E0E0E0ULL;
+    const char* p = bytes.data();
+    qsizetype rest = bytes.size();
+    for (; rest >= 8; p += 8, rest -= 8) {
+        quint64 wort;
+        std::memcpy(&wort, p, sizeof wort);
+        // A byte of (wort & mask) ^ 0x80 is zero exactly for those bytes.
+        const quint64 x = (wort & kMaske) ^ kHoch;
+        if ((x - kEins) & ~x & kHoch)
+            return true;
+    }
+    for (; rest > 0; ++p, --rest)
+        if ((static_cast<unsigned char>(*p) & 0xE0) == 0x80)
+            return true;
+    return false;
 }
 
 bool nurAscii(QByteArrayView bytes)
@@ -188,12 +212,15 @@ QString protokolltext(const QByteArray& bytes)
     const QByteArrayView ohneBom = bom ? QByteArrayView(bytes).sliced(kBom.size()) : QByteArrayView(bytes);
     if (bom ? gueltigesUtf8(ohneBom) : (!nurAscii(bytes) && gueltigesUtf8(bytes)))
         return QString::fromUtf8(ohneBom);
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* ziel = text.data();
-    for (const char b : bytes) {
-        const auto byte = static_cast<unsigned char>(b);
-        *ziel++ = QChar(byte >= 0x80 && byte < 0xA0 ? kBereich80[byte - 0x80] : char16_t(byte));
-    }
+    // Windows-1252 is Latin-1 but for 0x80 to 0x9F, which a protocol rarely
+    // holds: the fast Latin-1 conversion, then those characters put right.
+    QString text = QString::fromLatin1(bytes);
+    if (!imBereich80(bytes))
+        return text;
+    char16_t* zeichen = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (zeichen[i] >= 0x80 && zeichen[i] < 0xA0)
+            zeichen[i] = kBereich80[zeichen[i] - 0x80];
     return text;
 }
 

@@ -26,7 +26,7 @@ constexpr int kHoechstensZiffern = 9;
 // Reads a whole number at `pos` (a minus sign first where `mitVorzeichen`)
 // and moves `pos` behind it. Plain decimal as the program writes it: no
 // leading zero, no "-0".
-bool zahlLesen(QStringView text, qsizetype& pos, int& zahl, bool mitVorzeichen = false)
+[[gnu::always_inline]] inline bool zahlLesen(QStringView text, qsizetype& pos, int& zahl, bool mitVorzeichen = false)
 {
     qsizetype i = pos;
     const bool negativ = mitVorzeichen && i < text.size() && text[i] == u'-';
@@ -47,10 +47,16 @@ bool zahlLesen(QStringView text, qsizetype& pos, int& zahl, bool mitVorzeichen =
     return true;
 }
 
-bool folgt(QStringView text, qsizetype& pos, QStringView erwartet)
+// A plain comparison of the few characters: the reader runs over thousands
+// of files, and a library call per annotation costs more than the compare.
+[[gnu::always_inline]] inline bool folgt(QStringView text, qsizetype& pos, QStringView erwartet)
 {
-    if (!text.sliced(pos).startsWith(erwartet))
+    if (text.size() - pos < erwartet.size())
         return false;
+    const QChar* hier = text.data() + pos;
+    for (qsizetype i = 0; i < erwartet.size(); ++i)
+        if (hier[i] != erwartet[i])
+            return false;
     pos += erwartet.size();
     return true;
 }
@@ -64,13 +70,22 @@ bool kopfzahlLesen(QStringView zeile, QStringView vorn, QStringView hinten, int&
 
 bool rechenzeichenLesen(QChar zeichen, Rechenzeichen& ergebnis)
 {
-    for (Rechenzeichen z : {Rechenzeichen::Plus, Rechenzeichen::Minus, Rechenzeichen::Mal, Rechenzeichen::Durch}) {
-        if (zeichenText(z) == zeichen) {
-            ergebnis = z;
-            return true;
-        }
+    switch (zeichen.unicode()) {
+    case u'+':
+        ergebnis = Rechenzeichen::Plus;
+        return true;
+    case u'-':
+        ergebnis = Rechenzeichen::Minus;
+        return true;
+    case 0x00B7:
+        ergebnis = Rechenzeichen::Mal;
+        return true;
+    case u':':
+        ergebnis = Rechenzeichen::Durch;
+        return true;
+    default:
+        return false;
     }
-    return false;
 }
 
 // "7 · 8 = 56 (F:54 - 6s) (3s)".
@@ -88,11 +103,15 @@ bool aufgabeLesen(QStringView zeile, Aufgabenzeile& aufgabe)
     bool zuletztFalsch = false;
     while (pos < zeile.size()) {
         Antwort antwort;
-        if (folgt(zeile, pos, kFalschAnfang)) {
-            if (!zahlLesen(zeile, pos, antwort.zahl) || !folgt(zeile, pos, kFalschMitte))
-                return false;
-        } else if (folgt(zeile, pos, kRichtigAnfang)) {
-            antwort.richtig = true;
+        // " (F:" opens a wrong answer, " (" alone a right one.
+        if (folgt(zeile, pos, kRichtigAnfang)) {
+            const QStringView falsch = QStringView(kFalschAnfang).sliced(kRichtigAnfang.size());
+            if (folgt(zeile, pos, falsch)) {
+                if (!zahlLesen(zeile, pos, antwort.zahl) || !folgt(zeile, pos, kFalschMitte))
+                    return false;
+            } else {
+                antwort.richtig = true;
+            }
         } else if (zuletztFalsch && folgt(zeile, pos, kNichtGeloestKern)) {
             // The closing blank, unless the line ends here.
             if (pos < zeile.size() && !folgt(zeile, pos, u" "))
@@ -137,21 +156,37 @@ QString nichtLeer(qsizetype nummer)
     return keinProtokoll(zeileText(nummer) + QStringLiteral(" ist nicht leer"));
 }
 
-QList<QStringView> zeilenTeilen(QStringView text)
+// The lines of the text, in one pass that also finds a NUL character (a
+// binary file): nothing then.
+std::optional<QList<QStringView>> zeilenTeilen(QStringView text)
 {
     QList<QStringView> zeilen;
+    // About one line in 24 characters (a task line with two answers).
+    zeilen.reserve(text.size() / 24 + 8);
+    const char16_t* zeichen = text.utf16();
+    const qsizetype groesse = text.size();
     qsizetype anfang = 0;
-    while (anfang < text.size()) {
-        qsizetype ende = text.indexOf(u'\n', anfang);
-        if (ende < 0)
-            ende = text.size();
-        qsizetype laenge = ende - anfang;
-        if (laenge > 0 && text[ende - 1] == u'\r')
+    for (qsizetype i = 0; i < groesse; ++i) {
+        const char16_t z = zeichen[i];
+        if (z > u'\n')
+            continue;
+        if (z == u'\0')
+            return std::nullopt;
+        if (z != u'\n')
+            continue;
+        qsizetype laenge = i - anfang;
+        if (laenge > 0 && zeichen[i - 1] == u'\r')
             --laenge;
         zeilen.append(text.sliced(anfang, laenge));
-        anfang = ende + 1;
+        anfang = i + 1;
     }
     // A text that ends with a line end has no empty line after it.
+    if (anfang < groesse) {
+        qsizetype laenge = groesse - anfang;
+        if (zeichen[groesse - 1] == u'\r')
+            --laenge;
+        zeilen.append(text.sliced(anfang, laenge));
+    }
     return zeilen;
 }
 
@@ -253,9 +288,10 @@ Leseergebnis lesen(QStringView text)
 {
     if (text.isEmpty())
         return fehler(QStringLiteral("leere Datei"));
-    if (text.contains(QChar(u'\0')))
+    const std::optional<QList<QStringView>> geteilt = zeilenTeilen(text);
+    if (!geteilt)
         return fehler(keinProtokoll(QStringLiteral("Binärdaten")));
-    const QList<QStringView> zeilen = zeilenTeilen(text);
+    const QList<QStringView>& zeilen = *geteilt;
     // Line numbers count from 1, as an editor shows them.
     auto zeile = [&zeilen](qsizetype nummer) { return zeilen.at(nummer - 1); };
     // Header, at least one empty line and "Fehlerzahl".
@@ -308,11 +344,11 @@ Leseergebnis lesen(QStringView text)
     p.zeilen.reserve(letzte - kKopfzeilen - 2);
     int fehlversuche = 0;
     for (qsizetype nummer = kKopfzeilen + 1; nummer < letzte - 1; ++nummer) {
-        Aufgabenzeile aufgabe;
+        // Read in its place in the list: a line holds its answers inline.
+        Aufgabenzeile& aufgabe = p.zeilen.emplace_back();
         if (!aufgabeLesen(zeile(nummer), aufgabe))
             return fehler(keinProtokoll(zeileText(nummer) + QStringLiteral(" ist keine Aufgabenzeile")));
         fehlversuche += aufgabe.fehlversuche();
-        p.zeilen.append(std::move(aufgabe));
     }
     if (!zeile(letzte - 1).isEmpty())
         return fehler(keinProtokoll(QStringLiteral("vor „Fehlerzahl: “ fehlt die Leerzeile")));

@@ -203,6 +203,18 @@ private Q_SLOTS:
         QTest::newRow("nur ASCII") << QByteArray("Ben - 1") << "Ben - 1";
         QTest::newRow("BOM, dann kein UTF-8") << QByteArray("\xEF\xBB\xBF\xDC") << QStringLiteral("ï»¿Ü");
         QTest::newRow("unbelegte Bytes") << QByteArray("\x81\x8D") << QStringLiteral("\u0081\u008D");
+        // Bytes from 0x80 to 0x9F are looked for eight at a time: one at
+        // every place of a word and in the rest behind the last whole word,
+        // among bytes just outside the range.
+        for (int stelle = 0; stelle < 19; ++stelle) {
+            QByteArray bytes(19, '\x7F');
+            for (int i = 0; i < bytes.size(); i += 2)
+                bytes[i] = '\xA0';
+            bytes[stelle] = '\x9F';
+            QString erwartet = QString::fromLatin1(bytes);
+            erwartet[stelle] = QChar(0x0178); // Ÿ
+            QTest::newRow(qPrintable(QStringLiteral("Ÿ an Stelle %1").arg(stelle))) << bytes << erwartet;
+        }
     }
     void kodierung()
     {
