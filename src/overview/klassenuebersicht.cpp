@@ -222,7 +222,19 @@ QDate datumLesen(QStringView text, const QLocale& gebietsschema)
 
 QString ProtokollEintrag::datumAnzeige() const
 {
-    return datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : datumText;
+    if (!datum.isValid())
+        return datumText;
+    // "dd.MM.yyyy" by hand: a format is read anew at each call, and the
+    // tables ask for every protocol's date.
+    const int jahr = datum.year();
+    if (jahr < 1 || jahr > 9999)
+        return datum.toString(QStringLiteral("dd.MM.yyyy"));
+    const auto ziffer = [](int z) { return QChar(u'0' + z); };
+    const QChar zeichen[10] = {ziffer(datum.day() / 10),    ziffer(datum.day() % 10),    QChar(u'.'),
+                               ziffer(datum.month() / 10),  ziffer(datum.month() % 10),  QChar(u'.'),
+                               ziffer(jahr / 1000),         ziffer(jahr / 100 % 10),     ziffer(jahr / 10 % 10),
+                               ziffer(jahr % 10)};
+    return QString(zeichen, 10);
 }
 
 std::optional<double> ProtokollEintrag::anteilErsterVersuch() const
@@ -513,11 +525,12 @@ void Sammler::protokoll(const QString& datei, const QByteArray& pfad, const prot
         if (gefunden == m_schuelerIndex.cend()) {
             gefunden = m_schuelerIndex.insert(kennung, static_cast<int>(m_u.schueler.size()));
             m_u.schueler.emplace_back().kennung = std::move(kennung);
+            m_eigene.emplace_back();
         }
         geschrieben = m_geschrieben.insert({p.name, p.klasse}, *gefunden);
     }
     e.schueler = *geschrieben;
-    Schueler& schueler = m_u.schueler[e.schueler];
+    QList<EigeneAufgabe>& eigene = m_eigene[e.schueler];
 
     for (const protokollformat::Aufgabenzeile& zeile : p.zeilen) {
         const Aufgabenschluessel aufgabenSchluessel{zeile.zeichen, zeile.erste, zeile.zweite, zeile.ergebnis};
@@ -526,7 +539,9 @@ void Sammler::protokoll(const QString& datei, const QByteArray& pfad, const prot
             index = m_aufgabenIndex.insert(aufgabenSchluessel, static_cast<int>(m_aufgaben.size()));
             m_aufgaben.append({zeile.aufgabe(), QString::number(zeile.ergebnis), zeile.zeichen, zeile.erste, zeile.zweite});
         }
-        EigeneAufgabe& eigen = schueler.aufgaben[*index];
+        if (eigene.size() <= *index)
+            eigene.resize(m_aufgaben.size());
+        EigeneAufgabe& eigen = eigene[*index];
         if (zeile.antworten.first().richtig)
             ++e.ersterVersuchRichtig;
         const int aufgegeben = zeile.aufgegeben();
@@ -564,6 +579,16 @@ Klassenuebersicht Sammler::ergebnis() &&
 {
     Klassenuebersicht& u = m_u;
     const QCollator c = sortierung();
+
+    // Each pupil's figures of the tasks met.
+    for (int s = 0; s < u.schueler.size(); ++s) {
+        QList<EigeneAufgabe>& eigene = m_eigene[s];
+        QHash<int, EigeneAufgabe>& aufgaben = u.schueler[s].aufgaben;
+        for (int a = 0; a < eigene.size(); ++a)
+            if (eigene.at(a).vorkommen > 0)
+                aufgaben.insert(a, std::move(eigene[a]));
+    }
+    m_eigene.clear();
 
     // The spellings: each use counts, on a tie the latest protocol wins.
     QList<Schreibweisen<Zeitpunkt>> namen(u.schueler.size());

@@ -203,7 +203,11 @@ struct Aufgabenschluessel {
 };
 inline size_t qHash(const Aufgabenschluessel& s, size_t saat = 0)
 {
-    return qHashMulti(saat, static_cast<int>(s.zeichen), s.erste, s.zweite, s.ergebnis);
+    // Looked up for every task line read: the four numbers folded into one
+    // (the numbers of a line have at most nine digits), hashed once.
+    const quint64 aufgabe = (quint64(quint32(s.erste)) << 32) ^ (quint64(quint32(s.zweite)) << 2)
+                            ^ quint64(static_cast<int>(s.zeichen));
+    return ::qHash(aufgabe * 0x9E3779B97F4A7C15ULL ^ quint64(quint32(s.ergebnis)), saat);
 }
 
 // Collects read protocols and skipped files, in any order; the result is
@@ -230,6 +234,9 @@ private:
     QHash<std::pair<QString, QString>, int> m_geschrieben; // name and class as written: the pupil
     QHash<Aufgabenschluessel, int> m_aufgabenIndex;
     QList<Aufgabenkennung> m_aufgaben; // the tasks met, indexed as the pupils' figures
+    // While reading, each pupil's figures by task index, every task a place
+    // (a line is counted without a lookup); the result keeps the tasks met.
+    QList<QList<EigeneAufgabe>> m_eigene;
 };
 
 } // namespace rk::uebersicht

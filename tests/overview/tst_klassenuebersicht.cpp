@@ -721,6 +721,11 @@ private Q_SLOTS:
         QFETCH(QString, gebietsschema);
         QFETCH(QDate, datum);
         QCOMPARE(datumLesen(text, QLocale(gebietsschema)), datum);
+        // Shown as dd.MM.yyyy where it could be read, else as written.
+        ProtokollEintrag e;
+        e.datumText = text;
+        e.datum = datum;
+        QCOMPARE(e.datumAnzeige(), datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : text);
     }
 
     // The real path: the overview reads the date in the short form of the
