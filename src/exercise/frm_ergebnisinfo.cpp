@@ -52,13 +52,11 @@ void FrmErgebnisInfo::laden()
 {
     const auto& z = p.zustand;
     const int r = z.Reihenfolge(z.Aufgabenzeiger);
-    m_aufgabe = z.Aufgaben(r, 0);
-    m_ergebnis = z.Aufgaben(r, 1);
-    const QString loesung = m_aufgabe + QStringLiteral(" = ") + m_ergebnis;
-    lblErgebnis->setText(loesung);
-    lblErgebnis->setAccessibleName(uebung::tafelInWorten(loesung));
+    m_loesung = z.Aufgaben(r, 0) + QStringLiteral(" = ") + z.Aufgaben(r, 1);
+    lblErgebnis->setText(m_loesung);
+    lblErgebnis->setAccessibleName(uebung::tafelInWorten(m_loesung));
     // A screen reader says it after the heading as the notice opens.
-    setAccessibleDescription(uebung::loesungsansage(loesung));
+    setAccessibleDescription(uebung::loesungsansage(m_loesung));
     ui::setzeHintergrund(cmdOK, ui::kKnopfgruen);
     setzeHintergrundbildInEigenerGroesse(this, QStringLiteral("hinweis_hintergrund"), QSize(800, 600));
     ui::zentrieren(this);
@@ -67,10 +65,7 @@ void FrmErgebnisInfo::laden()
 
 QString FrmErgebnisInfo::vorlesetext() const
 {
-    return QStringList{lblNichtGeloest->text(), lblRichtigeLoesung->text(),
-                       uebung::aufgabeInWorten(m_aufgabe) + QStringLiteral(" = ") + m_ergebnis + QLatin1Char('.'),
-                       lblGutMerken->text()}
-        .join(QLatin1Char(' '));
+    return lblNichtGeloest->text() + QLatin1Char(' ') + uebung::loesungsansage(m_loesung);
 }
 
 } // namespace rk

@@ -18,9 +18,10 @@ public:
 
     void laden() override;
 
-    // The notice as the read-aloud mode says it: its text as it stands, the
-    // task with the operator as a word and a full stop after the result:
-    // "… Die richtige Lösung ist: 7 mal 8 = 56. Gut merken!"
+    // The notice as the read-aloud mode says it: its heading, then the
+    // solution in words as a screen reader hears it ("… Die richtige Lösung
+    // ist 7 mal 8 gleich 56. Gut merken!"). No sign in it: the speech service
+    // leaves out "=" and ":" at its usual settings.
     QString vorlesetext() const;
 
     QLabel* lblNichtGeloest;
@@ -30,8 +31,7 @@ public:
     QPushButton* cmdOK;
 
 private:
-    QString m_aufgabe;
-    QString m_ergebnis;
+    QString m_loesung; // "7 · 8 = 56"
 };
 
 } // namespace rk

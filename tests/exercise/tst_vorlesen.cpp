@@ -34,7 +34,7 @@ QString inWorten(const QString& aufgabe)
 const QString kFortsetzen = QStringLiteral("Alle Aufgaben wurden gelöst. Soll die Übung fortgesetzt werden?");
 const QString kAbbrechen = QStringLiteral("Soll die Übung wirklich beendet werden?");
 const QString kLoesung = QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst! "
-                                        "Die richtige Lösung ist: 9 plus 7 = 16. Gut merken!");
+                                        "Die richtige Lösung ist 9 plus 7 gleich 16. Gut merken!");
 
 // What a practice showed: the board each time the pad took answers again,
 // with the simulated seconds since the start; then the protocol lines.
@@ -153,10 +153,10 @@ private Q_SLOTS:
             << 0.08 << 5
             << QStringList{"7 mal 8", "Leider falsch.", "Leider falsch.", "Leider falsch.", "Leider falsch.",
                            QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst! "
-                                          "Die richtige Lösung ist: 7 mal 8 = 56. Gut merken!"),
+                                          "Die richtige Lösung ist 7 mal 8 gleich 56. Gut merken!"),
                            "42 geteilt durch 7"}
             << QStringList{QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst! "
-                                          "Die richtige Lösung ist: 7 mal 8 = 56. Gut merken!")};
+                                          "Die richtige Lösung ist 7 mal 8 gleich 56. Gut merken!")};
     }
     void neueAufgabeSchneidetAb()
     {

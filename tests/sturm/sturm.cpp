@@ -53,8 +53,8 @@ bool sagbar(const QString& text)
         QStringLiteral("Multiplikation"), QStringLiteral("Division"), QStringLiteral("Addition und Subtraktion"),
         QStringLiteral("Multiplikation und Division"), QStringLiteral("Alle Rechenkerne")};
     static const QRegularExpression loesung(QStringLiteral(
-        "^Die Aufgabe wurde zum fünften Mal nicht richtig gelöst! Die richtige Lösung ist: "
-        "\\d+ (plus|minus|mal|geteilt durch) \\d+ = \\d+\\. Gut merken!$"));
+        "^Die Aufgabe wurde zum fünften Mal nicht richtig gelöst! Die richtige Lösung ist "
+        "\\d+ (plus|minus|mal|geteilt durch) \\d+ gleich \\d+\\. Gut merken!$"));
     return feste.contains(text) || aufgabeInWorten().match(text).hasMatch() || loesung.match(text).hasMatch();
 }
 
