@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace rk::ui {
 
@@ -100,6 +101,11 @@ struct Verbindung {
     Stimme* stimme = nullptr;      // with Bereit: lives in the thread until it ends
     QEventLoop* schleife = nullptr;
     bool beendet = false;          // the thread has ended
+    // The text the thread is to speak next, and whether a call to speak it
+    // is on its way: a text that comes before the thread took the last one
+    // replaces it, so old texts never pile up behind a slow service.
+    QString naechster;
+    bool unterwegs = false;
     // While the thread hands a text to the service: since when (ms on a
     // steady clock), else 0.
     std::atomic<qint64> sprichtSeit{0};
@@ -165,19 +171,39 @@ public:
             return;
         const qint64 seit = m_v->sprichtSeit.load();
         if (seit != 0 && jetztMs() - seit > m_fristMs) {
-            // The service took the last text and has not answered since.
+            // The service took the last text and has not answered since:
+            // nothing more is handed to it.
             m_haengt = true;
+            {
+                std::lock_guard<std::mutex> sperre(m_v->sperre);
+                m_v->naechster.clear();
+            }
             QMetaObject::invokeMethod(
                 &m_empfang, [this] { melden(QStringLiteral("Der Sprachdienst (speech-dispatcher) antwortet nicht mehr.")); },
                 Qt::QueuedConnection);
             return;
         }
+        {
+            std::lock_guard<std::mutex> sperre(m_v->sperre);
+            m_v->naechster = text;
+            if (m_v->unterwegs)
+                return;
+            m_v->unterwegs = true;
+        }
         Verbindung* v = m_v.get();
         QMetaObject::invokeMethod(
             m_v->stimme,
-            [v, text] {
+            [v] {
+                QString jetzt;
+                {
+                    std::lock_guard<std::mutex> sperre(v->sperre);
+                    jetzt = std::exchange(v->naechster, QString());
+                    v->unterwegs = false;
+                }
+                if (jetzt.isEmpty())
+                    return;
                 v->sprichtSeit.store(jetztMs());
-                v->stimme->sagen(text);
+                v->stimme->sagen(jetzt);
                 v->sprichtSeit.store(0);
             },
             Qt::QueuedConnection);

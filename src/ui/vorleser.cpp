@@ -30,13 +30,15 @@ std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, QString&
         return nullptr;
     }
     QLibrary modul(pfad);
+    // The module stays loaded to the end, past the library clean-up at exit:
+    // its engine and the engine's thread run in it.
+    modul.setLoadHints(QLibrary::PreventUnloadHint);
     if (!modul.load()) {
         grund = modul.errorString().contains(QLatin1String("libQt6TextToSpeech"))
                     ? QStringLiteral("Die Sprachausgabe ist nicht installiert (Paket libqt6texttospeech6).")
                     : QStringLiteral("Das Vorlesemodul lässt sich nicht laden (%1).").arg(modul.errorString());
         return nullptr;
     }
-    // The module stays loaded to the end: its engine lives in it.
     const auto verbinden = reinterpret_cast<SprachmodulEinstieg>(modul.resolve(kSprachmodulEinstieg));
     if (!verbinden) {
         grund = QStringLiteral("Das Vorlesemodul %1 passt nicht zu diesem Programm.").arg(QDir::toNativeSeparators(pfad));

@@ -7,6 +7,7 @@
 // only through SPEECHD_ADDRESS, and starting the system's service on demand
 // is switched off in the test's own configuration folder.
 
+#include "exercise/uebungslogik.h"
 #include "exercise/uebungsumgebung.h"
 #include "ui/vorleser.h"
 
@@ -239,12 +240,19 @@ private Q_SLOTS:
 
         dienst.anhalten();
         QVERIFY(test::richtigAntworten(u, f));  // "Richtig!", then the next task
+        const QString zweite = QStringLiteral("de|") + uebung::aufgabeInWorten(f.tafel->lblAufgabe->text().chopped(3));
         QTest::qWait(ui::kSprachdienstFristMs + 200);
         QVERIFY(test::richtigAntworten(u, f));
         QTRY_COMPARE(u.plattform.meldungen(),
                      QStringList{unmoeglich("Der Sprachdienst (speech-dispatcher) antwortet nicht mehr.")});
         QCOMPARE(f.lblAufgabennummer->text(), QStringLiteral("3. Aufgabe"));
+
+        // Back again, it gets what was on its way when it stopped ("Richtig!"),
+        // but no text that came while it did not answer: the program said
+        // it would be silent.
         dienst.weiter();
+        QTest::qWait(2000);
+        QVERIFY2(!dienst.gesagt().contains(zweite), qPrintable(dienst.gesagt().join(QStringLiteral(" / "))));
     }
 
     // The program itself with --vorlesen and no service: the message on
