@@ -36,7 +36,10 @@ struct Umgebung {
 
     ui::TestPlattform plattform;
     ui::TestSprecher* sprecher = nullptr;  // with Vorlesen::Double: the engine of `vorleser`
-    QStringList fehlerausgabe;             // what `vorleser` wrote on standard error
+    // What `vorleser` would have written on standard error once it runs (a
+    // failing double fails now and then); a failure to start is written
+    // before it is caught here.
+    QStringList fehlerausgabe;
     std::unique_ptr<ui::Vorleser> vorleser;
     Programm programm;
 

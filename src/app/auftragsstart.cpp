@@ -2,9 +2,9 @@
 #include "app/auftragsstart.h"
 
 #include "app/befehlszeile.h"
-#include "app/vorstart.h"
 #include "evaluation/uebungsauftrag.h"
 #include "shell/programm.h"
+#include "ui/plattform.h"
 
 #include <QDir>
 
@@ -16,7 +16,7 @@ std::optional<int> uebungsauftragOeffnen(Programm& programm, const QString& pfad
     if (!gelesen.auftrag) {
         const QString text = QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\nGrund: %2")
                                  .arg(QDir::toNativeSeparators(pfad), gelesen.grund);
-        ausgeben(fehlerausgabe, QStringLiteral("rechenkerne: ") + text + QLatin1Char('\n'));
+        ui::ausgeben(fehlerausgabe, QStringLiteral("rechenkerne: ") + text + QLatin1Char('\n'));
         programm.plattform.meldung(nullptr, text, QStringLiteral("Übungsauftrag"));
         return kCodeFalscherAufruf;
     }

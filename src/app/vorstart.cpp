@@ -2,18 +2,12 @@
 #include "app/vorstart.h"
 
 #include "exercise/frm_uebungen.h"
+#include "ui/plattform.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace rk {
-
-void ausgeben(std::FILE* ziel, const QString& text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), ziel);
-    std::fflush(ziel);
-}
 
 namespace {
 
@@ -52,8 +46,8 @@ std::optional<int> befehlszeileAnwenden(int argc, char** argv, Aufruf& aufruf)
         argumente << QString::fromLocal8Bit(argv[i]);
     aufruf = befehlszeileLesen(argumente);
     if (const std::optional<Antwort> antwort = antwortOhneFenster(aufruf)) {
-        ausgeben(stdout, antwort->ausgabe);
-        ausgeben(stderr, antwort->fehlerausgabe);
+        ui::ausgeben(stdout, antwort->ausgabe);
+        ui::ausgeben(stderr, antwort->fehlerausgabe);
         return antwort->code;
     }
     // An option overrides a factor from the environment; without one the

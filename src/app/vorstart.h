@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include <cstdio>
 #include <optional>
 
 namespace rk {
@@ -26,8 +25,5 @@ inline std::optional<int> befehlszeileAnwenden(int argc, char** argv)
     Aufruf aufruf;
     return befehlszeileAnwenden(argc, argv, aufruf);
 }
-
-// Writes the text to a terminal stream, in the system's encoding.
-void ausgeben(std::FILE* ziel, const QString& text);
 
 } // namespace rk

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include <cstdio>
 #include <memory>
 
 class QObject;
@@ -15,6 +16,9 @@ class QWidget;
 namespace rk::ui {
 
 enum class Antwort { Ja, Nein };
+
+// Writes the text to a terminal stream, in the system's encoding, at once.
+void ausgeben(std::FILE* ziel, const QString& text);
 
 // Everything the screens need of the platform: clock, timers, question and
 // message boxes, modal waiting, file and printer dialogs, help viewer and the

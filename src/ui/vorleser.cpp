@@ -8,18 +8,9 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include <cstdio>
-
 namespace rk::ui {
 
 namespace {
-
-void aufStandardfehler(const QString& zeile)
-{
-    const QByteArray bytes = (zeile + QLatin1Char('\n')).toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
-    std::fflush(stderr);
-}
 
 // The engine of the speech module in `ordner`, or nullptr and why not.
 std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, QString& grund)
@@ -55,8 +46,8 @@ QString vorlesenUnmoeglich(const QString& grund)
 }
 
 Vorleser::Vorleser(Plattform& plattform, std::unique_ptr<Sprachmaschine> maschine)
-    : fehlerausgabe(aufStandardfehler), m_plattform(plattform), m_maschine(std::move(maschine)),
-      m_stumm(!m_maschine)
+    : fehlerausgabe([](const QString& zeile) { ausgeben(stderr, zeile + QLatin1Char('\n')); }),
+      m_plattform(plattform), m_maschine(std::move(maschine)), m_stumm(!m_maschine)
 {
     if (m_maschine)
         m_maschine->beiFehler = [this](const QString& grund) { scheitern(grund); };
