@@ -4,6 +4,7 @@
 #include "evaluation/protokolldatei.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -147,8 +148,18 @@ Schreibbericht auftraegeSchreiben(const QString& ordner, const QList<Schuelerauf
     const QDir d(ordner);
     for (const Schuelerauftrag& a : auftraege) {
         const QString pfad = d.filePath(a.datei);
-        const QString grund = dateiSpeichern(pfad, uebungsauftrag::schreiben(a.auftrag),
-                                             ersetzen ? Vorhandenes::Ersetzen : Vorhandenes::Behalten);
+        Vorhandenes vorhandenes = ersetzen ? Vorhandenes::Ersetzen : Vorhandenes::Behalten;
+        // A link in the folder is replaced by a file of its own: what it
+        // points to, perhaps outside the folder, is never written.
+        if (ersetzen && QFileInfo(pfad).isSymLink()) {
+            if (!QFile::remove(pfad)) {
+                bericht.fehler << QStringLiteral("„%1“: Die Verknüpfung lässt sich nicht ersetzen.")
+                                      .arg(QDir::toNativeSeparators(pfad));
+                continue;
+            }
+            vorhandenes = Vorhandenes::Behalten;
+        }
+        const QString grund = dateiSpeichern(pfad, uebungsauftrag::schreiben(a.auftrag), vorhandenes);
         if (grund.isEmpty())
             ++bericht.geschrieben;
         else

@@ -64,7 +64,8 @@ struct Schreibbericht {
 
 // Writes the assignments into `ordner`, nowhere else, each through a file
 // beside it that is renamed once complete. With `ersetzen` false a file
-// that is there already is left as it is and reported.
+// that is there already is left as it is and reported; with `ersetzen` a
+// link there is replaced by a file, what it points to is never written.
 Schreibbericht auftraegeSchreiben(const QString& ordner, const QList<Schuelerauftrag>& auftraege, bool ersetzen);
 
 } // namespace rk::uebersicht

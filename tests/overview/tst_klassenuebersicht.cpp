@@ -404,6 +404,32 @@ private Q_SLOTS:
         QCOMPARE(d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
     }
 
+    // A link in the chosen folder is replaced by a file of its own when
+    // asked to replace; what it points to stays as it was, or absent.
+    void auftraegeStattVerknuepfung()
+    {
+        QTemporaryDir ziel;
+        QTemporaryDir draussen;
+        const QDir d(ziel.path());
+        const QString fremd = QDir(draussen.path()).filePath(QStringLiteral("fremd.txt"));
+        const QString fehlt = QDir(draussen.path()).filePath(QStringLiteral("fehlt.txt"));
+        test::schreiben(fremd, "fremd\n");
+        QVERIFY(QFile::link(fremd, d.filePath(QStringLiteral("Ben.rechenkerne"))));
+        QVERIFY(QFile::link(fehlt, d.filePath(QStringLiteral("Anna 3 a.rechenkerne"))));
+        const QList<Schuelerauftrag> auftraege = uebungsauftraege(m_ergebnis.uebersicht);
+        QCOMPARE(vorhandeneAuftraege(ziel.path(), auftraege), QStringList({"Ben.rechenkerne", "Anna 3 a.rechenkerne"}));
+
+        const Schreibbericht bericht = auftraegeSchreiben(ziel.path(), auftraege, true);
+        QCOMPARE(bericht.fehler, QStringList());
+        QCOMPARE(bericht.geschrieben, 3);
+        for (const auto& [name, inhalt] : test::erwarteteAuftraege()) {
+            QVERIFY2(!QFileInfo(d.filePath(name)).isSymLink(), qPrintable(name));
+            QCOMPARE(dateiinhalt(d.filePath(name)), inhalt);
+        }
+        QCOMPARE(dateiinhalt(fremd), QByteArray("fremd\n"));
+        QVERIFY(!QFileInfo::exists(fehlt));
+    }
+
     // A name both Windows and Linux take.
     void auftragsdatei_data()
     {
