@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// rechenkerne-uebersicht: the class overview. With --csv or --aufgaben-csv
-// it writes the tables without a window (no display needed); otherwise it
-// opens its window on the folder given, or asks for one.
+// rechenkerne-uebersicht: the class overview. With --csv, --aufgaben-csv or
+// --auftraege it writes the tables or the assignments without a window (no
+// display needed); otherwise it opens its window on the folder given, or
+// asks for one.
 
 #include "overview/frm_uebersicht.h"
 #include "overview/kommandozeile.h"

@@ -755,7 +755,7 @@ private Q_SLOTS:
     }
 
     // The real path: the overview reads the date in the short form of the
-    // locale it runs under (LC_ALL before LANG), in a process of its own.
+    // locale it runs under (LC_ALL before LC_TIME and LANG), in a process of its own.
     void datumDerSystemsprache()
     {
         if (qEnvironmentVariableIsSet("RK_KIND_CSV")) {
