@@ -12,14 +12,6 @@ bool istSchwierig(const protokollformat::Aufgabenzeile& zeile)
     });
 }
 
-std::optional<bool> istSchwierig(QStringView protokollzeile)
-{
-    const std::optional<protokollformat::Aufgabenzeile> zeile = protokollformat::aufgabenzeileLesen(protokollzeile);
-    if (!zeile)
-        return std::nullopt;
-    return istSchwierig(*zeile);
-}
-
 QList<Rechenaufgabe> schwierigeAufgaben(const QList<protokollformat::Aufgabenzeile>& zeilen, const Zufallswahl& waehle)
 {
     QList<Rechenaufgabe> liste;

@@ -8,10 +8,8 @@
 #include "evaluation/rechenaufgabe.h"
 
 #include <QList>
-#include <QStringView>
 
 #include <functional>
-#include <optional>
 
 namespace rk {
 
@@ -25,9 +23,6 @@ inline constexpr int kSchwierigeListe = 10;
 // and more). A task that is not difficult was right at every attempt within
 // 3 seconds: it sits.
 bool istSchwierig(const protokollformat::Aufgabenzeile& zeile);
-// The same for the text of a protocol line ("7 + 5 = 12 (F:13 - 3s) (2s)");
-// nothing when the text is no task line with an answer.
-std::optional<bool> istSchwierig(QStringView protokollzeile);
 // A task line that is not difficult is sicher: the fact came right at once
 // and quickly, every time.
 inline bool istSicher(const protokollformat::Aufgabenzeile& zeile)

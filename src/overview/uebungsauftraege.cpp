@@ -60,11 +60,6 @@ QString nummeriert(const QString& datei, int nummer)
 
 } // namespace
 
-QString Schuelerauftrag::standText() const
-{
-    return stand.isValid() ? stand.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
-
 QString auftragstitel(const QDate& stand)
 {
     const QString titel = QStringLiteral("Noch nicht sicher");

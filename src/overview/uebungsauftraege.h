@@ -26,9 +26,6 @@ struct Schuelerauftrag {
     QDate stand;
     uebungsauftrag::Auftrag auftrag;
     QString datei; // the file name, without a folder
-
-    // "17.11.2026", or empty without a date.
-    QString standText() const;
 };
 
 // "Noch nicht sicher (Stand 17.11.2026)"; "Noch nicht sicher" without a date.

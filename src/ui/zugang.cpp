@@ -484,11 +484,6 @@ void Ansage::sagen(const QString& text)
         Qt::QueuedConnection);
 }
 
-QString Ansage::zuletzt() const
-{
-    return m_meldung->text();
-}
-
 Lesefeld::Lesefeld(QWidget* eltern) : QPlainTextEdit(eltern), m_caretbreite(cursorWidth())
 {
     zugangsrollenAnmelden();

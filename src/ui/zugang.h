@@ -90,16 +90,15 @@ public:
 // no object name. A screen reader hears each text once as it is said, wherever
 // the focus is, in its own words and without a role word (Orca speaks a
 // notification as it appears, and one inside a status bar without the word
-// "Benachrichtigung"). What was said last stays readable.
+// "Benachrichtigung").
 class Ansage : public Statuszeile {
     Q_OBJECT
 public:
     explicit Ansage(QWidget* eltern);
 
-    // Says `text` at once; the same text again is said again. An empty text
-    // says nothing.
+    // Says `text` once the event at hand is handled; the same text again is
+    // said again. An empty text says nothing.
     void sagen(const QString& text);
-    QString zuletzt() const;
 
 private:
     Meldung* m_meldung;

@@ -70,12 +70,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, zeile);
         QFETCH(int, erwartet);
-        const std::optional<bool> schwierig = istSchwierig(zeile);
-        QCOMPARE(schwierig.has_value(), erwartet >= 0);
-        if (schwierig)
-            QCOMPARE(*schwierig, erwartet == 1);
-        // The line read first gives the same: the rule is one.
-        if (const std::optional<pf::Aufgabenzeile> gelesen = pf::aufgabenzeileLesen(zeile))
+        const std::optional<pf::Aufgabenzeile> gelesen = pf::aufgabenzeileLesen(zeile);
+        QCOMPARE(gelesen.has_value(), erwartet >= 0);
+        if (gelesen)
             QCOMPARE(istSchwierig(*gelesen), erwartet == 1);
     }
 
