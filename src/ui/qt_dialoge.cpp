@@ -25,6 +25,13 @@ void qtMeldung(QWidget* besitzer, const QString& text, const QString& titel)
     box.exec();
 }
 
+Antwort qtFrage(QWidget* besitzer, const QString& text, const QString& titel, Antwort vorgabe)
+{
+    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Yes | QMessageBox::No, besitzer);
+    box.setDefaultButton(vorgabe == Antwort::Ja ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
+}
+
 QString QtDialoge::ordnerWaehlen(QWidget* besitzer, const QString& titel, const QString& anfang)
 {
     QFileDialog dialog(besitzer, titel, anfang);
@@ -54,9 +61,7 @@ void QtDialoge::meldung(QWidget* besitzer, const QString& text, const QString& t
 
 Antwort QtDialoge::frage(QWidget* besitzer, const QString& text, const QString& titel)
 {
-    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Yes | QMessageBox::No, besitzer);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
+    return qtFrage(besitzer, text, titel, Antwort::Nein);
 }
 
 } // namespace rk::ui

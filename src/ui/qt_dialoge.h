@@ -11,6 +11,8 @@ QString qtSpeichernDialog(QWidget* besitzer, const QString& titel, const QString
                           const QString& vorschlag = QString());
 // A message box with OK only and no icon.
 void qtMeldung(QWidget* besitzer, const QString& text, const QString& titel);
+// A question box with Ja and Nein and no icon; `vorgabe` has the focus.
+Antwort qtFrage(QWidget* besitzer, const QString& text, const QString& titel, Antwort vorgabe);
 
 class QtDialoge final : public Dialoge {
 public:

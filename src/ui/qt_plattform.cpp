@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTime>
 #include <QTimer>
@@ -92,9 +91,7 @@ Zeitgeber* QtPlattform::neuerZeitgeber(QObject* besitzer, const QString& name)
 
 Antwort QtPlattform::frage(QWidget* besitzer, const QString& text, const QString& titel)
 {
-    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Yes | QMessageBox::No, besitzer);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
+    return qtFrage(besitzer, text, titel, Antwort::Ja);
 }
 
 void QtPlattform::meldung(QWidget* besitzer, const QString& text, const QString& titel)
