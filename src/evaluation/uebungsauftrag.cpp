@@ -126,7 +126,7 @@ Leseergebnis fehler(const QString& grund)
 
 // One line of the head: no line breaks or control characters, no blanks at
 // the ends, at most kHoechstensZeichenImKopf characters.
-QString einzeilig(const QString& text)
+QString kopfwert(const QString& text)
 {
     QString zeile = text;
     for (QChar& zeichen : zeile) {
@@ -234,7 +234,7 @@ QByteArray schreiben(const Auftrag& auftrag)
 {
     QStringList zeilen{kKennung};
     for (std::size_t k = 0; k < kKoepfe.size(); ++k) {
-        const QString wert = einzeilig(kopffeld(auftrag, k));
+        const QString wert = kopfwert(kopffeld(auftrag, k));
         if (!wert.isEmpty())
             zeilen << kKoepfe[k] + QLatin1Char(' ') + wert;
     }
