@@ -36,7 +36,7 @@ inline void setzeHintergrundbildInEigenerGroesse(QWidget* fenster, const QString
 inline QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, const QRect& ort, double punkte,
                             const QColor& farbe, const QString& bedeutung = QString())
 {
-    auto* label = ui::benannt(new QLabel(text, eltern), QString::fromLatin1(name));
+    auto* label = ui::benannt(new ui::Beschriftung(text, eltern), QString::fromLatin1(name));
     if (!bedeutung.isEmpty())
         label->setAccessibleDescription(bedeutung);
     label->setGeometry(ort);

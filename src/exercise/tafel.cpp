@@ -42,7 +42,7 @@ Tafel::Tafel(QWidget* bildschirm, ui::Plattform& plattform, Zaehler& pausentakte
     // A monospaced font, so that the sponge meets each character at a fixed
     // position.
     // A screen reader reads what stands on the board, in words (beschreiben).
-    lblAufgabe = ui::benannt(new QLabel(this), QStringLiteral("lblAufgabe"));
+    lblAufgabe = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblAufgabe"));
     lblAufgabe->setAccessibleDescription(QStringLiteral("Tafel"));
     lblAufgabe->setGeometry(hier(flaeche));
     QFont tafelschrift = ui::schrift(QStringLiteral("Courier New"), 30, true);
@@ -55,7 +55,7 @@ Tafel::Tafel(QWidget* bildschirm, ui::Plattform& plattform, Zaehler& pausentakte
 
     // A number being typed stands where the answer will stand, in yellow
     // chalk and underlined: not given yet.
-    lblEingabe = ui::benannt(new QLabel(this), QStringLiteral("lblEingabe"));
+    lblEingabe = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblEingabe"));
     lblEingabe->setAccessibleDescription(QStringLiteral("Deine Eingabe"));
     QFont eingabeschrift = tafelschrift;
     eingabeschrift.setUnderline(true);

@@ -95,10 +95,10 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern) : QWidget(el
     auto* symbol = ui::benannt(new QSvgWidget(QStringLiteral(":/bilder/klassenuebersicht.svg"), kopf),
                                QStringLiteral("imgSymbol"), QStringLiteral("Symbol der Klassenübersicht"));
     symbol->setFixedSize(48, 48);
-    auto* titel = ui::benannt(new QLabel(QStringLiteral("Klassenübersicht"), kopf), QStringLiteral("lblTitel"));
+    auto* titel = ui::benannt(new ui::Beschriftung(QStringLiteral("Klassenübersicht"), kopf), QStringLiteral("lblTitel"));
     titel->setFont(ui::schrift(QStringLiteral("Arial"), 18, true));
     ui::setzeTextfarbe(titel, Qt::white);
-    m_ordnerAnzeige = ui::benannt(new QLabel(QStringLiteral("Noch kein Ordner gewählt."), kopf), QStringLiteral("lblOrdner"));
+    m_ordnerAnzeige = ui::benannt(new ui::Beschriftung(QStringLiteral("Noch kein Ordner gewählt."), kopf), QStringLiteral("lblOrdner"));
     ui::setzeTextfarbe(m_ordnerAnzeige, Qt::white);
     m_ordnerAnzeige->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_ordnerWaehlen = neuerKnopf(kopf, QStringLiteral("cmdOrdner"), QStringLiteral("&Ordner wählen …"));
@@ -115,7 +115,7 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern) : QWidget(el
 
     // Progress while a folder is read.
     m_fortschritt = ui::benannt(new QWidget(this), QStringLiteral("fraFortschritt"));
-    m_fortschrittText = ui::benannt(new QLabel(m_fortschritt), QStringLiteral("lblFortschritt"));
+    m_fortschrittText = ui::benannt(new ui::Beschriftung(m_fortschritt), QStringLiteral("lblFortschritt"));
     m_fortschrittsbalken = ui::benannt(new QProgressBar(m_fortschritt), QStringLiteral("prgEinlesen"),
                                        QStringLiteral("Fortschritt des Einlesens"));
     m_abbrechen = neuerKnopf(m_fortschritt, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"));
@@ -127,12 +127,12 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern) : QWidget(el
     m_fortschritt->hide();
 
     // The class shown on every page, in the figures and in the print.
-    auto* klasseBeschriftung = ui::benannt(new QLabel(QStringLiteral("&Klasse:"), this), QStringLiteral("lblKlasse"));
+    auto* klasseBeschriftung = ui::benannt(new ui::Beschriftung(QStringLiteral("&Klasse:"), this), QStringLiteral("lblKlasse"));
     m_klassenwahl = ui::benannt(new QComboBox(this), QStringLiteral("cboKlasse"), QStringLiteral("Klasse"));
     m_klassenwahl->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_klassenwahl->addItem(QStringLiteral("Alle Klassen"));
     klasseBeschriftung->setBuddy(m_klassenwahl);
-    m_zusammenfassung = ui::benannt(new QLabel(this), QStringLiteral("lblZusammenfassung"));
+    m_zusammenfassung = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblZusammenfassung"));
     m_zusammenfassung->setWordWrap(true);
     m_zusammenfassung->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     auto* klassenzeile = new QHBoxLayout;

@@ -126,7 +126,7 @@ SeiteFaktentabelle::SeiteFaktentabelle(QWidget* eltern) : QWidget(eltern)
 
     // What the cells are coloured by: two options, worked with the arrow keys.
     auto* farbrahmen = ui::benannt(new ui::Gruppenrahmen(this), QStringLiteral("fraFarbe"), QStringLiteral("Farbe nach"));
-    auto* farbeBeschriftung = ui::benannt(new QLabel(QStringLiteral("Farbe nach:"), farbrahmen), QStringLiteral("lblFarbe"));
+    auto* farbeBeschriftung = ui::benannt(new ui::Beschriftung(QStringLiteral("Farbe nach:"), farbrahmen), QStringLiteral("lblFarbe"));
     m_nachFehlerquote = ui::benannt(new QRadioButton(QStringLiteral("&Fehlerquote"), farbrahmen),
                                     QStringLiteral("optFehlerquote"));
     m_nachSicher = ui::benannt(new QRadioButton(QStringLiteral("S&icher"), farbrahmen), QStringLiteral("optSicher"));
@@ -155,11 +155,14 @@ SeiteFaktentabelle::SeiteFaktentabelle(QWidget* eltern) : QWidget(eltern)
     m_modell = new Tabellenmodell(this);
     m_tabelle->setModel(m_modell);
 
-    m_legende = ui::benannt(new QLabel(legendenText(Einfaerbung::Fehlerquote), this), QStringLiteral("lblLegende"));
+    // The legend's colour boxes are markup the page builds itself.
+    m_legende = ui::benannt(new QLabel(this), QStringLiteral("lblLegende"));
+    m_legende->setTextFormat(Qt::RichText);
+    m_legende->setText(legendenText(Einfaerbung::Fehlerquote));
     m_legende->setWordWrap(true);
-    m_ausserhalb = ui::benannt(new QLabel(this), QStringLiteral("lblAusserhalb"));
+    m_ausserhalb = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblAusserhalb"));
     m_ausserhalb->setWordWrap(true);
-    m_aufgabe = ui::benannt(new QLabel(this), QStringLiteral("lblAufgabe"));
+    m_aufgabe = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblAufgabe"));
     m_aufgabe->setWordWrap(true);
     m_aufgabe->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     m_schueler = ui::benannt(new QListWidget(this), QStringLiteral("lstSchueler"),

@@ -45,11 +45,11 @@ void Protokollfenster::zeigen(const QString& titel, const QString& text)
 SeiteProtokolle::SeiteProtokolle(QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("seiteProtokolle"));
-    auto* beschriftung = ui::benannt(new QLabel(QStringLiteral("Sc&hüler:"), this), QStringLiteral("lblSchueler"));
+    auto* beschriftung = ui::benannt(new ui::Beschriftung(QStringLiteral("Sc&hüler:"), this), QStringLiteral("lblSchueler"));
     m_schuelerwahl = ui::benannt(new QComboBox(this), QStringLiteral("cboSchueler"), QStringLiteral("Schüler"));
     m_schuelerwahl->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     beschriftung->setBuddy(m_schuelerwahl);
-    m_anzahl = ui::benannt(new QLabel(this), QStringLiteral("lblAnzahl"));
+    m_anzahl = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblAnzahl"));
     m_tabelle = neueTabelle(this, QStringLiteral("tblProtokolle"), QStringLiteral("Protokolle"));
     m_tabelle->setToolTip(QStringLiteral("Doppelklick oder Eingabetaste zeigt das Protokoll."));
     m_protokollfenster = new Protokollfenster(this);

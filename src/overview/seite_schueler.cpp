@@ -35,21 +35,21 @@ QList<std::pair<QString, EigeneAufgabe>> eigeneZeilen(const Klassenuebersicht& u
 SeiteSchueler::SeiteSchueler(QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("seiteSchueler"));
-    auto* beschriftung = ui::benannt(new QLabel(QStringLiteral("Sc&hüler:"), this), QStringLiteral("lblWahl"));
+    auto* beschriftung = ui::benannt(new ui::Beschriftung(QStringLiteral("Sc&hüler:"), this), QStringLiteral("lblWahl"));
     m_wahl = ui::benannt(new QComboBox(this), QStringLiteral("cboSchueler"), QStringLiteral("Schüler"));
     m_wahl->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     beschriftung->setBuddy(m_wahl);
-    m_ueberblick = ui::benannt(new QLabel(this), QStringLiteral("lblUeberblick"));
+    m_ueberblick = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblUeberblick"));
     m_diagramm = new Verlaufsdiagramm(this);
     m_verlauf = neueTabelle(this, QStringLiteral("tblVerlauf"), QStringLiteral("Verlauf nach Tagen"));
     m_verlaufModell = new Tabellenmodell(this);
     m_verlauf->setModel(m_verlaufModell);
-    m_schwierigsteTitel = ui::benannt(new QLabel(this), QStringLiteral("lblSchwierigste"));
+    m_schwierigsteTitel = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblSchwierigste"));
     m_schwierigsteTitel->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
     m_schwierigste = neueTabelle(this, QStringLiteral("tblSchwierigste"), QStringLiteral("Die schwierigsten Aufgaben"));
     m_schwierigsteModell = new Tabellenmodell(this);
     m_schwierigste->setModel(m_schwierigsteModell);
-    m_sicher = ui::benannt(new QLabel(this), QStringLiteral("lblSicher"));
+    m_sicher = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblSicher"));
     m_sicher->setFont(m_schwierigsteTitel->font());
     m_nochNichtSicher = neueTabelle(this, QStringLiteral("tblNochNichtSicher"), QStringLiteral("Noch nicht sicher"));
     m_nochNichtSicher->setToolTip(QStringLiteral(
@@ -63,7 +63,7 @@ SeiteSchueler::SeiteSchueler(QWidget* eltern) : QWidget(eltern)
     kopf->addWidget(m_wahl);
     kopf->addSpacing(16);
     kopf->addWidget(m_ueberblick, 1);
-    auto* verlaufTitel = ui::benannt(new QLabel(QStringLiteral("Verlauf nach Tagen"), this), QStringLiteral("lblVerlauf"));
+    auto* verlaufTitel = ui::benannt(new ui::Beschriftung(QStringLiteral("Verlauf nach Tagen"), this), QStringLiteral("lblVerlauf"));
     verlaufTitel->setFont(m_schwierigsteTitel->font());
     auto* unten = new QGridLayout;
     unten->addWidget(verlaufTitel, 0, 0);

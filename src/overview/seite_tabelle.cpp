@@ -40,7 +40,7 @@ SeiteTabelle::SeiteTabelle(const QString& objektname, const QString& tabellennam
     : QWidget(eltern)
 {
     setObjectName(objektname);
-    m_hinweis = ui::benannt(new QLabel(this), QStringLiteral("lblHinweis"));
+    m_hinweis = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblHinweis"));
     m_hinweis->setWordWrap(true);
     m_tabelle = neueTabelle(this, tabellenname, tabellenzugriff);
     m_modell = new Tabellenmodell(this);

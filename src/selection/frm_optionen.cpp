@@ -54,7 +54,7 @@ FrmOptionen::FrmOptionen(Programm& programm, BildschirmId id)
 
     // The screen shows no title: a screen reader announces it by its heading.
     setAccessibleName(m_katalog.ueberschrift);
-    lblProgrammbezeichnung = ui::benannt(new QLabel(m_katalog.ueberschrift, this), QStringLiteral("lblProgrammbezeichnung"));
+    lblProgrammbezeichnung = ui::benannt(new ui::Beschriftung(m_katalog.ueberschrift, this), QStringLiteral("lblProgrammbezeichnung"));
     lblProgrammbezeichnung->setGeometry(20, 14, kBreite - 40, 40);
     lblProgrammbezeichnung->setAlignment(Qt::AlignCenter);
     lblProgrammbezeichnung->setFont(ui::schrift(QStringLiteral("Arial"), 18, true));
@@ -62,7 +62,7 @@ FrmOptionen::FrmOptionen(Programm& programm, BildschirmId id)
 
     kaestchenAnlegen(art);
 
-    lblAufgzahl = ui::benannt(new QLabel(aufgabenzahlText(0), this), QStringLiteral("lblAufgzahl"),
+    lblAufgzahl = ui::benannt(new ui::Beschriftung(aufgabenzahlText(0), this), QStringLiteral("lblAufgzahl"),
                               aufgabenzahlGesprochen(0));
     lblAufgzahl->setGeometry(20, 382, kBreite - 40, 30);
     lblAufgzahl->setAlignment(Qt::AlignCenter);

@@ -31,7 +31,7 @@ constexpr int kFensterhoehe = 420;
 
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort, bool fett)
 {
-    auto* l = ui::benannt(new QLabel(text, eltern), name);
+    auto* l = ui::benannt(new ui::Beschriftung(text, eltern), name);
     l->setGeometry(ort);
     l->setFont(ui::schrift(QStringLiteral("Arial"), 10, fett));
     return l;

@@ -17,11 +17,11 @@ FrmBegruessung::FrmBegruessung(Programm& programm) : Bildschirm(programm, kId)
     setFixedSize(480, 340);
     ui::setzeHintergrund(this, QColor(255, 252, 240));
 
-    begruessungsbild = ui::benannt(new QLabel(this), QStringLiteral("Picture1"), QStringLiteral("Rechenkerne"));
+    begruessungsbild = ui::benannt(new ui::Beschriftung(this), QStringLiteral("Picture1"), QStringLiteral("Rechenkerne"));
     begruessungsbild->setGeometry(0, 0, 480, 300);
     begruessungsbild->setPixmap(ui::bild(QStringLiteral("splash"), QSize(480, 300), devicePixelRatioF()));
 
-    lblVersion = ui::benannt(new QLabel(this), QStringLiteral("lblVersion"));
+    lblVersion = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblVersion"));
     lblVersion->setGeometry(0, 300, 468, 40);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblVersion->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));

@@ -39,7 +39,7 @@ constexpr int kKnopf = 136;               // width of a command button
 
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort)
 {
-    auto* label = ui::benannt(new QLabel(text, eltern), name);
+    auto* label = ui::benannt(new ui::Beschriftung(text, eltern), name);
     label->setGeometry(ort);
     label->setFont(ui::schrift(kSchrift, 11, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -76,7 +76,7 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     setFont(ui::schrift(kSchrift, 10, false));
 
     // Controls from top to bottom; their order is the order of the Tab key.
-    lblHinweis = ui::benannt(new QLabel(QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige "
+    lblHinweis = ui::benannt(new ui::Beschriftung(QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige "
                                                        "Zuordnung des Protokolls unbedingt erforderlich!"), this),
                              QStringLiteral("lblName_1"));
     lblHinweis->setGeometry(kRand, 16, kRechts - kRand, 44);

@@ -66,28 +66,28 @@ FrmStart::FrmStart(Programm& programm)
     setMouseTracking(true);
     const QColor grau = ui::kGrau;
 
-    lblSoftware = ui::benannt(new QLabel(QStringLiteral("FENOR-Unterrichtssoftware"), this), QStringLiteral("Label1"));
+    lblSoftware = ui::benannt(new ui::Beschriftung(QStringLiteral("FENOR-Unterrichtssoftware"), this), QStringLiteral("Label1"));
     lblSoftware->setGeometry(24, 16, 420, 28);
     lblSoftware->setFont(ui::schrift(QStringLiteral("Arial"), 14, true));
     ui::setzeTextfarbe(lblSoftware, grau);
 
-    lblSlogan = ui::benannt(new QLabel(QStringLiteral("Training Rechenkerne"), this), QStringLiteral("lblSlogan"));
+    lblSlogan = ui::benannt(new ui::Beschriftung(QStringLiteral("Training Rechenkerne"), this), QStringLiteral("lblSlogan"));
     lblSlogan->setGeometry(24, 46, 420, 40);
     lblSlogan->setFont(ui::schrift(QStringLiteral("Arial"), 22, true));
     ui::setzeTextfarbe(lblSlogan, ui::kTafelgruen);
 
-    lblFuerAlleKlassen = ui::benannt(new QLabel(QStringLiteral("Für alle Klassen"), this), QStringLiteral("Label3"));
+    lblFuerAlleKlassen = ui::benannt(new ui::Beschriftung(QStringLiteral("Für alle Klassen"), this), QStringLiteral("Label3"));
     lblFuerAlleKlassen->setGeometry(24, 90, 300, 26);
     lblFuerAlleKlassen->setFont(ui::schrift(QStringLiteral("Arial"), 12, true));
     ui::setzeTextfarbe(lblFuerAlleKlassen, grau);
 
-    lblText = ui::benannt(new QLabel(this), QStringLiteral("lblText"));
+    lblText = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblText"));
     lblText->setGeometry(24, 132, 340, 250);
     lblText->setWordWrap(true);
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblText->setFont(ui::schrift(QStringLiteral("Arial"), 10.5, false));
 
-    imgMaskottchen = ui::benannt(new QLabel(this), QStringLiteral("imgMafu"), QStringLiteral("Mafu, der Rechenfuchs"));
+    imgMaskottchen = ui::benannt(new ui::Beschriftung(this), QStringLiteral("imgMafu"), QStringLiteral("Mafu, der Rechenfuchs"));
     imgMaskottchen->setGeometry(36, 410, 120, 150);
     imgMaskottchen->setPixmap(ui::bild(QStringLiteral("maskottchen"), QSize(120, 150), devicePixelRatioF()));
     imgMaskottchen->setMouseTracking(true);
@@ -150,16 +150,16 @@ FrmStart::FrmStart(Programm& programm)
     optAlle = knoepfe[6];
     ui::optionsgruppe(m_gruppe);
 
-    lblHinweis = ui::benannt(new QLabel(QStringLiteral("Ausgewählter Übungsinhalt:"), this), QStringLiteral("lblHinweis"));
+    lblHinweis = ui::benannt(new ui::Beschriftung(QStringLiteral("Ausgewählter Übungsinhalt:"), this), QStringLiteral("lblHinweis"));
     lblHinweis->setGeometry(396, 430, 280, 24);
     lblHinweis->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     ui::setzeTextfarbe(lblHinweis, grau);
 
-    lblAuswahl = ui::benannt(new QLabel(this), QStringLiteral("lblAuswahl"));
+    lblAuswahl = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblAuswahl"));
     lblAuswahl->setGeometry(396, 456, 290, 30);
     lblAuswahl->setFont(ui::schrift(QStringLiteral("Arial"), 15, true));
 
-    lblAufgabenzahl = ui::benannt(new QLabel(this), QStringLiteral("lblAufgabenzahl"));
+    lblAufgabenzahl = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblAufgabenzahl"));
     lblAufgabenzahl->setGeometry(396, 488, 290, 24);
     lblAufgabenzahl->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     ui::setzeTextfarbe(lblAufgabenzahl, grau);
@@ -172,7 +172,7 @@ FrmStart::FrmStart(Programm& programm)
     cmdWeiter->setFocusPolicy(Qt::StrongFocus);
     connect(cmdWeiter, &QToolButton::clicked, this, &FrmStart::cmdWeiter_Click);
 
-    lblFusszeile = ui::benannt(new QLabel(texte::kFusszeile, this), QStringLiteral("lblFusszeile"));
+    lblFusszeile = ui::benannt(new ui::Beschriftung(texte::kFusszeile, this), QStringLiteral("lblFusszeile"));
     lblFusszeile->setGeometry(0, 572, 800, 22);
     lblFusszeile->setAlignment(Qt::AlignCenter);
     lblFusszeile->setFont(ui::schrift(QStringLiteral("Arial"), 8, false));

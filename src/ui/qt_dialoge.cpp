@@ -22,12 +22,15 @@ QString qtSpeichernDialog(QWidget* besitzer, const QString& titel, const QString
 void qtMeldung(QWidget* besitzer, const QString& text, const QString& titel)
 {
     QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, besitzer);
+    // A message may quote a name, a file name or a line of a file.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 Antwort qtFrage(QWidget* besitzer, const QString& text, const QString& titel, Antwort vorgabe)
 {
     QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Yes | QMessageBox::No, besitzer);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(vorgabe == Antwort::Ja ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
 }

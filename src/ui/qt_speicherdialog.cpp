@@ -42,12 +42,15 @@ void Speicherdialog::accept()
         setDirectory(info.absoluteFilePath());
         return;
     }
-    if (info.exists()
-        && QMessageBox::warning(this, windowTitle(),
-                                QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-               != QMessageBox::Yes)
-        return;
+    if (info.exists()) {
+        QMessageBox frage(QMessageBox::Warning, windowTitle(),
+                          QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+                          QMessageBox::Yes | QMessageBox::No, this);
+        frage.setTextFormat(Qt::PlainText); // the name as typed
+        frage.setDefaultButton(QMessageBox::No);
+        if (frage.exec() != QMessageBox::Yes)
+            return;
+    }
     m_pfadMitAnfuehrungszeichen = info.absoluteFilePath();
     QDialog::accept();
 }

@@ -8,8 +8,28 @@
 #include <QScreen>
 #include <QPalette>
 #include <QSvgRenderer>
+#include <QTextDocument>
 
 namespace rk::ui {
+
+Beschriftung::Beschriftung(QWidget* eltern) : QLabel(eltern)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+Beschriftung::Beschriftung(const QString& text, QWidget* eltern) : QLabel(eltern)
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
+QString klartextTooltip(const QString& text)
+{
+    if (text.isEmpty() || !Qt::mightBeRichText(text))
+        return text;
+    // Rich text that shows the characters as they stand, lines kept.
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
+}
 
 void setzeHintergrund(QWidget* steuerelement, const QColor& farbe)
 {

@@ -39,6 +39,23 @@ W* benannt(W* steuerelement, const QString& objektname, const QString& zugriffsn
     return steuerelement;
 }
 
+// A label that shows its text exactly as it stands, never as markup. Qt's
+// labels guess the format of their text, and one that looks like HTML would
+// be rendered as HTML (an <img src="..."> in it opens and reads that file).
+// Every label of the program is one of these: names, classes, titles and
+// file names typed or read from a file are data. A label that shows markup
+// the program builds itself says so with setTextFormat(Qt::RichText).
+class Beschriftung : public QLabel {
+    Q_OBJECT
+public:
+    explicit Beschriftung(QWidget* eltern = nullptr);
+    explicit Beschriftung(const QString& text, QWidget* eltern = nullptr);
+};
+
+// A text for a tooltip that shows exactly as it stands: Qt guesses the
+// format of tooltips the way it does of labels.
+QString klartextTooltip(const QString& text);
+
 // Background colour of a control or window (button face, frame, label).
 void setzeHintergrund(QWidget* steuerelement, const QColor& farbe);
 QColor hintergrund(const QWidget* steuerelement);

@@ -441,6 +441,7 @@ Gruppenrahmen::Gruppenrahmen(QWidget* eltern) : QFrame(eltern)
 
 Meldung::Meldung(QWidget* eltern) : QLabel(eltern)
 {
+    setTextFormat(Qt::PlainText);
     zugangsrollenAnmelden();
 }
 
