@@ -7,15 +7,17 @@
 #include "ui/plattform.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace rk::app {
 
-std::optional<int> uebungsauftragOeffnen(Programm& programm, const QString& pfad, std::FILE* fehlerausgabe)
+std::optional<int> uebungsauftragOeffnen(Programm& programm, const QByteArray& pfad, std::FILE* fehlerausgabe)
 {
     const uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(pfad);
     if (!gelesen.auftrag) {
+        // A byte of the name that is no UTF-8 shows as "\uFFFD".
         const QString text = QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\nGrund: %2")
-                                 .arg(QDir::toNativeSeparators(pfad), gelesen.grund);
+                                 .arg(QDir::toNativeSeparators(QFile::decodeName(pfad)), gelesen.grund);
         ui::ausgeben(fehlerausgabe, QStringLiteral("rechenkerne: ") + text + QLatin1Char('\n'));
         programm.plattform.meldung(nullptr, text, QStringLiteral("Übungsauftrag"));
         return kCodeFalscherAufruf;
