@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -28,14 +29,15 @@ constexpr std::array<char16_t, 32> kBereich80{
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char byteFuer(char16_t zeichen)
+// The byte of the code page for the character, or none.
+std::optional<char> byteFuer(char16_t zeichen)
 {
     if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF))
         return static_cast<char>(zeichen);
     for (std::size_t i = 0; i < kBereich80.size(); ++i)
         if (kBereich80[i] == zeichen)
             return static_cast<char>(0x80 + i);
-    return '?';
+    return std::nullopt;
 }
 
 const QString kGibtEsSchon = QStringLiteral("Die Datei gibt es schon.");
@@ -139,10 +141,22 @@ QByteArray alsWindows1252(const QString& text)
         } else if (zeichen.isSurrogate()) {
             bytes.append('?');
         } else {
-            bytes.append(byteFuer(zeichen.unicode()));
+            bytes.append(byteFuer(zeichen.unicode()).value_or('?'));
         }
     }
     return bytes;
+}
+
+bool passtInWindows1252(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar zeichen) { return byteFuer(zeichen.unicode()).has_value(); });
+}
+
+QByteArray protokollbytes(const QString& text)
+{
+    if (passtInWindows1252(text))
+        return alsWindows1252(text);
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 QString speicherfehlerGrund(Speicherschritt schritt, int fehlernummer)
@@ -226,7 +240,7 @@ QString protokolltext(const QByteArray& bytes)
 
 QString protokollSpeichern(const QString& pfad, const QString& text)
 {
-    return dateiSpeichern(pfad, alsWindows1252(text + QStringLiteral("\r\n")));
+    return dateiSpeichern(pfad, protokollbytes(text + QStringLiteral("\r\n")));
 }
 
 namespace {
