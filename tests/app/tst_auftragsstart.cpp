@@ -225,6 +225,10 @@ private Q_SLOTS:
             << QByteArray("Rechenkerne-\xC3\x9C" "bungsauftrag\nName: Anna\nKlasse: 3 a\nTitel: Malfolgen\n7 \xC2\xB7 8\n"
                           "7 \xC2\xB7 11\n")
             << "Zeile 6: „7 · 11“ ist keine Aufgabe des Programms." << anna;
+        QTest::newRow("zwei Zeilen falsch")
+            << QByteArray("Rechenkerne-\xC3\x9C" "bungsauftrag\nKlasse 3a\n7 \xC2\xB7 11\n")
+            << "Gründe:\nZeile 2: nach „Klasse“ fehlt der Doppelpunkt.\nZeile 3: „7 · 11“ ist keine Aufgabe des Programms."
+            << anna;
     }
     void schlechteDatei()
     {
@@ -238,8 +242,8 @@ private Q_SLOTS:
         QCOMPARE(aufruf.code, std::optional<int>(2));
         const QString gezeigt = ordner.path() + QLatin1Char('/') + QString::fromUtf8(name);
         QVERIFY(!name.startsWith('J') || gezeigt.contains(QStringLiteral("J\uFFFDrg.rechenkerne")));
-        const QString text =
-            QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\nGrund: %2").arg(gezeigt, grund);
+        const QString text = QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\n%2")
+                                 .arg(gezeigt, grund.contains(QLatin1Char('\n')) ? grund : QStringLiteral("Grund: ") + grund);
         QCOMPARE(aufruf.fehlerausgabe, QStringLiteral("rechenkerne: ") + text + QLatin1Char('\n'));
         QCOMPARE(u.plattform.meldungen(), QStringList{text});
         QCOMPARE(u.plattform.aufrufeDerArt(QStringLiteral("meldung")).constFirst().titel, QStringLiteral("Übungsauftrag"));
