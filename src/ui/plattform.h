@@ -56,7 +56,8 @@ public:
     virtual void modalWarten(QWidget& fenster) = 0;
 
     // Save dialog: the chosen path exactly as entered, empty when cancelled.
-    // It asks before an existing file is replaced.
+    // It asks before an existing file is replaced, and opens in the folder
+    // of the last file chosen in it during the run.
     virtual QString speichernDialog(QWidget* besitzer, const QString& titel, const QString& filter) = 0;
     // Printer dialog without page range and print-to-file: a print job, or
     // nullptr when the user cancelled.

@@ -9,9 +9,12 @@
 
 namespace rk::ui {
 
-QString qtSpeichernDialog(QWidget* besitzer, const QString& titel, const QString& filter, const QString& vorschlag)
+QString qtSpeichernDialog(QWidget* besitzer, const QString& titel, const QString& filter, const QString& vorschlag,
+                          const QString& ordner)
 {
     Speicherdialog dialog(besitzer, titel, filter);
+    if (!ordner.isEmpty())
+        dialog.setDirectory(ordner);
     if (!vorschlag.isEmpty())
         dialog.selectFile(vorschlag);
     if (dialog.exec() != QDialog::Accepted)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTime>
@@ -114,7 +115,10 @@ void QtPlattform::modalWarten(QWidget& fenster)
 
 QString QtPlattform::speichernDialog(QWidget* besitzer, const QString& titel, const QString& filter)
 {
-    return qtSpeichernDialog(besitzer, titel, filter);
+    const QString pfad = qtSpeichernDialog(besitzer, titel, filter, QString(), m_letzterOrdner);
+    if (!pfad.isEmpty())
+        m_letzterOrdner = QFileInfo(pfad).absolutePath();
+    return pfad;
 }
 
 std::unique_ptr<Druckauftrag> QtPlattform::druckerDialog(QWidget* besitzer)

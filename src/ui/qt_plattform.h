@@ -27,6 +27,9 @@ public:
     void beenden() override;
 
 private:
+    // The folder of the last file chosen in the save dialog during this run:
+    // the next save dialog opens there. Nothing of it is kept afterwards.
+    QString m_letzterOrdner;
     // The timer readings: the time of day at the start, then the monotonic
     // clock that Qt's timers run on.
     qint64 m_startMs;

@@ -187,6 +187,29 @@ private Q_SLOTS:
         QVERIFY2(frage.contains(name), qPrintable(frage));
     }
 
+    // The next save dialog of the run opens in the folder of the last
+    // protocol saved, also where the name was typed with its folder.
+    void imOrdnerDesLetztenSpeicherns()
+    {
+        QTemporaryDir ordner;
+        const QString unterordner = ordner.filePath(QStringLiteral("3a"));
+        QVERIFY(QDir().mkpath(unterordner));
+        ui::QtPlattform plattform;
+        sobaldOffen<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.setDirectory(ordner.path());
+            namensfeld(dialog)->setText(QStringLiteral("3a/Anna.txt"));
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        QCOMPARE(plattform.speichernDialog(nullptr, kTitel, kFilter), QDir(unterordner).filePath(QStringLiteral("Anna.txt")));
+        QString geoeffnet;
+        sobaldOffen<QFileDialog>([&](QFileDialog& dialog) {
+            geoeffnet = dialog.directory().absolutePath();
+            dialog.reject();
+        });
+        QCOMPARE(plattform.speichernDialog(nullptr, kTitel, kFilter), QString());
+        QCOMPARE(geoeffnet, QDir(unterordner).absolutePath());
+    }
+
     // The title, and the one filter shown as it is described.
     void titelUndFilter()
     {
