@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "overview/eigene_aufgaben.h"
+
+#include <tuple>
+
+namespace rk::uebersicht {
+
+Zeilenbilanz Antwortzahlen::zeileZaehlen(const protokollformat::Aufgabenzeile& zeile)
+{
+    Zeilenbilanz bilanz;
+    bilanz.ersterVersuchRichtig = zeile.antworten.first().richtig;
+    bilanz.aufgegeben = zeile.aufgegeben();
+    nichtGeloest += bilanz.aufgegeben;
+    for (const auto& antwort : zeile.antworten) {
+        ++antworten;
+        sekunden += antwort.sekunden;
+        bilanz.laengsteAntwort = std::max(bilanz.laengsteAntwort, antwort.sekunden);
+        if (antwort.richtig) {
+            ++bilanz.richtige;
+            bilanz.sekundenRichtig += antwort.sekunden;
+        } else {
+            ++bilanz.fehlversuche;
+            ++falscheAntworten[antwort.zahl];
+        }
+    }
+    fehlversuche += bilanz.fehlversuche;
+    return bilanz;
+}
+
+void Antwortzahlen::dazu(const Antwortzahlen& andere)
+{
+    antworten += andere.antworten;
+    fehlversuche += andere.fehlversuche;
+    nichtGeloest += andere.nichtGeloest;
+    sekunden += andere.sekunden;
+    for (auto it = andere.falscheAntworten.cbegin(); it != andere.falscheAntworten.cend(); ++it)
+        falscheAntworten[it.key()] += it.value();
+}
+
+double Antwortzahlen::fehlerquote() const
+{
+    return antworten == 0 ? 0.0 : 100.0 * fehlversuche / antworten;
+}
+
+double Antwortzahlen::mittlereZeit() const
+{
+    return antworten == 0 ? 0.0 : static_cast<double>(sekunden) / antworten;
+}
+
+std::optional<int> Antwortzahlen::haeufigsteFalscheAntwort() const
+{
+    std::optional<int> beste;
+    int anzahl = 0;
+    // The map runs in ascending order, so the first of equal counts wins.
+    for (auto it = falscheAntworten.cbegin(); it != falscheAntworten.cend(); ++it) {
+        if (it.value() > anzahl) {
+            beste = it.key();
+            anzahl = it.value();
+        }
+    }
+    return beste;
+}
+
+bool aufgabeVor(const Aufgabenkennung& x, const Aufgabenkennung& y)
+{
+    return std::tuple(x.zeichen, x.erste, x.zweite, x.aufgabe, x.ergebnis)
+           < std::tuple(y.zeichen, y.erste, y.zweite, y.aufgabe, y.ergebnis);
+}
+
+int Aufgabenverzeichnis::nummer(const protokollformat::Aufgabenzeile& zeile)
+{
+    const Aufgabenschluessel schluessel = schluesselVon(zeile);
+    auto it = m_nummern.constFind(schluessel);
+    if (it == m_nummern.cend()) {
+        it = m_nummern.insert(schluessel, static_cast<int>(m_kennungen.size()));
+        m_kennungen.append({zeile.aufgabe(), QString::number(zeile.ergebnis), zeile.zeichen, zeile.erste, zeile.zweite});
+    }
+    return *it;
+}
+
+EigeneAufgabe& Aufgabenzaehlung::zuZeile(const protokollformat::Aufgabenzeile& zeile, Aufgabenverzeichnis& verzeichnis)
+{
+    const Aufgabenschluessel schluessel = schluesselVon(zeile);
+    auto platz = m_plaetze.find(schluessel);
+    if (platz == m_plaetze.end())
+        platz = m_plaetze.insert(schluessel, {verzeichnis.nummer(zeile), {}});
+    return platz->zahlen;
+}
+
+QHash<int, EigeneAufgabe> Aufgabenzaehlung::nachNummer() &&
+{
+    QHash<int, EigeneAufgabe> aufgaben;
+    aufgaben.reserve(m_plaetze.size());
+    for (auto it = m_plaetze.begin(); it != m_plaetze.end(); ++it)
+        aufgaben.insert(it->nummer, std::move(it->zahlen));
+    m_plaetze.clear();
+    return aufgaben;
+}
+
+} // namespace rk::uebersicht
