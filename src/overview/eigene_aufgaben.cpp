@@ -5,28 +5,6 @@
 
 namespace rk::uebersicht {
 
-Zeilenbilanz Antwortzahlen::zeileZaehlen(const protokollformat::Aufgabenzeile& zeile)
-{
-    Zeilenbilanz bilanz;
-    bilanz.ersterVersuchRichtig = zeile.antworten.first().richtig;
-    bilanz.aufgegeben = zeile.aufgegeben();
-    nichtGeloest += bilanz.aufgegeben;
-    for (const auto& antwort : zeile.antworten) {
-        ++antworten;
-        sekunden += antwort.sekunden;
-        bilanz.laengsteAntwort = std::max(bilanz.laengsteAntwort, antwort.sekunden);
-        if (antwort.richtig) {
-            ++bilanz.richtige;
-            bilanz.sekundenRichtig += antwort.sekunden;
-        } else {
-            ++bilanz.fehlversuche;
-            ++falscheAntworten[antwort.zahl];
-        }
-    }
-    fehlversuche += bilanz.fehlversuche;
-    return bilanz;
-}
-
 void Antwortzahlen::dazu(const Antwortzahlen& andere)
 {
     antworten += andere.antworten;
@@ -76,15 +54,6 @@ int Aufgabenverzeichnis::nummer(const protokollformat::Aufgabenzeile& zeile)
         m_kennungen.append({zeile.aufgabe(), QString::number(zeile.ergebnis), zeile.zeichen, zeile.erste, zeile.zweite});
     }
     return *it;
-}
-
-EigeneAufgabe& Aufgabenzaehlung::zuZeile(const protokollformat::Aufgabenzeile& zeile, Aufgabenverzeichnis& verzeichnis)
-{
-    const Aufgabenschluessel schluessel = schluesselVon(zeile);
-    auto platz = m_plaetze.find(schluessel);
-    if (platz == m_plaetze.end())
-        platz = m_plaetze.insert(schluessel, {verzeichnis.nummer(zeile), {}});
-    return platz->zahlen;
 }
 
 QHash<int, EigeneAufgabe> Aufgabenzaehlung::nachNummer() &&

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 namespace rk::uebersicht {
@@ -39,8 +40,29 @@ struct Antwortzahlen {
     qint64 sekunden = 0;  // over all answers
     QMap<int, int> falscheAntworten; // number given -> how often
 
-    // Counts the answers of a line of the task; returns what the line comes to.
-    Zeilenbilanz zeileZaehlen(const protokollformat::Aufgabenzeile& zeile);
+    // Counts the answers of a line of the task; returns what the line comes
+    // to. (Inline: it runs for every task line read.)
+    Zeilenbilanz zeileZaehlen(const protokollformat::Aufgabenzeile& zeile)
+    {
+        Zeilenbilanz bilanz;
+        bilanz.ersterVersuchRichtig = zeile.antworten.first().richtig;
+        bilanz.aufgegeben = zeile.aufgegeben();
+        nichtGeloest += bilanz.aufgegeben;
+        for (const auto& antwort : zeile.antworten) {
+            ++antworten;
+            sekunden += antwort.sekunden;
+            bilanz.laengsteAntwort = std::max(bilanz.laengsteAntwort, antwort.sekunden);
+            if (antwort.richtig) {
+                ++bilanz.richtige;
+                bilanz.sekundenRichtig += antwort.sekunden;
+            } else {
+                ++bilanz.fehlversuche;
+                ++falscheAntworten[antwort.zahl];
+            }
+        }
+        fehlversuche += bilanz.fehlversuche;
+        return bilanz;
+    }
     void dazu(const Antwortzahlen& andere);
     double fehlerquote() const; // percent of the answers
     double mittlereZeit() const;
@@ -112,8 +134,16 @@ private:
 // its number in the Aufgabenverzeichnis.
 class Aufgabenzaehlung {
 public:
-    // The figures of the task of `zeile`.
-    EigeneAufgabe& zuZeile(const protokollformat::Aufgabenzeile& zeile, Aufgabenverzeichnis& verzeichnis);
+    // The figures of the task of `zeile`. (Inline: it runs for every task
+    // line read.)
+    EigeneAufgabe& zuZeile(const protokollformat::Aufgabenzeile& zeile, Aufgabenverzeichnis& verzeichnis)
+    {
+        const Aufgabenschluessel schluessel = schluesselVon(zeile);
+        auto platz = m_plaetze.find(schluessel);
+        if (platz == m_plaetze.end())
+            platz = m_plaetze.insert(schluessel, {verzeichnis.nummer(zeile), {}});
+        return platz->zahlen;
+    }
     // The figures, by the number of their task in the Aufgabenverzeichnis.
     QHash<int, EigeneAufgabe> nachNummer() &&;
 
