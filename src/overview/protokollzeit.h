@@ -23,7 +23,7 @@ QDate datumLesen(QStringView text, const QLocale& gebietsschema);
 struct Protokollzeit {
     QDate datum;          // invalid where the text is no date
     qint64 geaendert = 0; // the file's modification time, ns since 1970; 0 where not known
-    QByteArray pfad;      // the file, as the folder listing gives its name
+    QByteArray pfad;      // the file's name as the folder listing gives it (to open it again)
 };
 
 // The order in time: by date, the protocols whose date cannot be read after
