@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "overview/frm_uebersicht.h"
 
-#include "evaluation/protokolldatei.h"
-#include "overview/arbeitsblatt.h"
 #include "overview/seite_protokolle.h"
 #include "overview/seite_schueler.h"
 #include "overview/seite_tabelle.h"
@@ -28,16 +26,6 @@
 namespace rk::uebersicht {
 
 namespace {
-
-const QString kTitel = QStringLiteral("Rechenkerne – Klassenübersicht");
-const QString kCsvFilter = QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)");
-
-QString anzahl(qsizetype n, const QString& eins, const QString& viele)
-{
-    return QString::number(n) + QLatin1Char(' ') + (n == 1 ? eins : viele);
-}
-
-const QString kOhneKlasse = QStringLiteral("ohne Klasse");
 
 // The columns of the task table.
 QList<Spalte> aufgabentabelle(const std::shared_ptr<const Klassenuebersicht>& u)
@@ -81,10 +69,12 @@ QList<Spalte> aufgabentabelle(const std::shared_ptr<const Klassenuebersicht>& u)
 
 } // namespace
 
-FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern) : QWidget(eltern), m_dialoge(dialoge)
+FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern)
+    : QWidget(eltern), m_dialoge(dialoge), m_ausgaben(dialoge, this)
 {
     setObjectName(QStringLiteral("frmUebersicht"));
-    setWindowTitle(kTitel);
+    // The title of the message boxes too.
+    setWindowTitle(QStringLiteral("Rechenkerne – Klassenübersicht"));
     setFont(ui::schrift(QStringLiteral("Arial"), 10, false));
     resize(1040, 720);
 
@@ -263,7 +253,7 @@ void FrmUebersicht::einlesenFertig()
     if (!e.ordnerFehler.isEmpty()) {
         m_dialoge.meldung(this,
                           QStringLiteral("Der Ordner „%1“ kann nicht gelesen werden: %2.").arg(m_ordnerImLesen, e.ordnerFehler),
-                          kTitel);
+                          windowTitle());
         if (!m_alle)
             m_zusammenfassung->setText(QStringLiteral("Wählen Sie einen anderen Ordner."));
     } else if (e.abgebrochen) {
@@ -294,7 +284,7 @@ void FrmUebersicht::klassenwahlFuellen()
             m_klassenwahl->setCurrentIndex(m_klassenwahl->count() - 1);
     }
     const bool ohneKlasse = std::any_of(m_alle->schueler.cbegin(), m_alle->schueler.cend(),
-                                        [](const Schueler& s) { return s.klassennummer < 0; });
+                                        [](const auto& s) { return s.klassennummer < 0; });
     if (ohneKlasse && !m_alle->klassen.isEmpty()) {
         m_klassenwahl->addItem(kOhneKlasse, -1);
         if (vorher.isValid() && vorher.toInt() < 0)
@@ -341,28 +331,26 @@ QString FrmUebersicht::zusammenfassung() const
         return QStringLiteral("In diesem Ordner ist kein Protokoll von Rechenkerne.")
                + (u.uebersprungen.isEmpty() ? QString()
                                             : QStringLiteral(" %1 übersprungen.")
-                                                  .arg(anzahl(u.uebersprungen.size(), QStringLiteral("Datei"),
-                                                              QStringLiteral("Dateien"))));
-    QString text = anzahl(u.protokolle.size(), QStringLiteral("Protokoll"), QStringLiteral("Protokolle"))
+                                                  .arg(anzahlText(u.uebersprungen.size(), QStringLiteral("Datei"),
+                                                                  QStringLiteral("Dateien"))));
+    QString text = anzahlText(u.protokolle.size(), QStringLiteral("Protokoll"), QStringLiteral("Protokolle"))
                    + QStringLiteral(" von ")
-                   + anzahl(u.schueler.size(), QStringLiteral("Schüler"), QStringLiteral("Schülern"));
+                   + anzahlText(u.schueler.size(), QStringLiteral("Schüler"), QStringLiteral("Schülern"));
     const QString auswahl = klassenauswahl();
-    if (auswahl == kOhneKlasse)
-        text += QLatin1Char(' ') + kOhneKlasse;
-    else if (!auswahl.isEmpty())
-        text += QStringLiteral(" der ") + auswahl;
+    if (!auswahl.isEmpty())
+        text += schuelerAuswahl(auswahl);
     else if (!u.klassen.isEmpty())
-        text += QStringLiteral(" aus ") + anzahl(u.klassen.size(), QStringLiteral("Klasse"), QStringLiteral("Klassen"));
+        text += QStringLiteral(" aus ") + anzahlText(u.klassen.size(), QStringLiteral("Klasse"), QStringLiteral("Klassen"));
     if (u.erstesDatum().isValid())
         text += QStringLiteral(", ") + u.erstesDatum().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" bis ")
                 + u.letztesDatum().toString(QStringLiteral("dd.MM.yyyy"));
     if (const int ohne = u.ohneDatum())
         text += QStringLiteral(", ") + (ohne == u.protokolle.size() && ohne > 1 ? QStringLiteral("alle") : QString::number(ohne))
                 + QStringLiteral(" ohne Datum");
-    text += QStringLiteral(" · ") + anzahl(u.fehlversuche(), QStringLiteral("Fehlversuch"), QStringLiteral("Fehlversuche"));
+    text += QStringLiteral(" · ") + anzahlText(u.fehlversuche(), QStringLiteral("Fehlversuch"), QStringLiteral("Fehlversuche"));
     if (!u.uebersprungen.isEmpty())
         text += QStringLiteral(" · ")
-                + anzahl(u.uebersprungen.size(), QStringLiteral("Datei übersprungen"), QStringLiteral("Dateien übersprungen"));
+                + anzahlText(u.uebersprungen.size(), QStringLiteral("Datei übersprungen"), QStringLiteral("Dateien übersprungen"));
     return text;
 }
 
@@ -380,108 +368,38 @@ void FrmUebersicht::knoepfeSetzen()
     m_arbeitsblaetter->setEnabled(daten);
 }
 
-void FrmUebersicht::csvSpeichern(const QString& titel, const QString& vorschlag, const QByteArray& inhalt)
-{
-    const QString pfad = m_dialoge.speichernUnter(this, titel, kCsvFilter, vorschlag);
-    if (pfad.isEmpty())
-        return;
-    const QString grund = dateiSpeichern(pfad, inhalt);
-    if (!grund.isEmpty())
-        m_dialoge.meldung(this, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(QDir::toNativeSeparators(pfad), grund),
-                          kTitel);
-}
-
 void FrmUebersicht::protokolleCsvGeklickt()
 {
-    csvSpeichern(QStringLiteral("Protokolle als CSV speichern"), QStringLiteral("protokolle.csv"), protokolleCsv(*m_gezeigt));
+    m_ausgaben.protokolleAlsCsv(*m_gezeigt);
 }
 
 void FrmUebersicht::aufgabenCsvGeklickt()
 {
-    csvSpeichern(QStringLiteral("Aufgaben als CSV speichern"), QStringLiteral("aufgaben.csv"), aufgabenCsv(*m_gezeigt));
+    m_ausgaben.aufgabenAlsCsv(*m_gezeigt);
 }
 
 void FrmUebersicht::druckenGeklickt()
 {
-    const std::unique_ptr<ui::Druckauftrag> auftrag = m_dialoge.drucken(this);
-    if (!auftrag)
-        return;
     Druckvorlage vorlage;
     vorlage.ordner = QDir::toNativeSeparators(m_ordner);
     vorlage.stand = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     vorlage.zusammenfassung = zusammenfassung();
-    const int schueler = m_protokolle->gewaehlterSchueler();
-    vorlage.protokollauswahl = schueler >= 0                    ? m_gezeigt->schueler.at(schueler).anzeige()
+    const int gewaehlt = m_protokolle->gewaehlterSchueler();
+    vorlage.protokollauswahl = gewaehlt >= 0                    ? m_gezeigt->schueler.at(gewaehlt).anzeige()
                                : !klassenauswahl().isEmpty() ? klassenauswahl()
                                                               : QStringLiteral("alle");
     vorlage.protokolle = m_protokolle->sichtbareProtokolle();
-    if (!uebersichtDrucken(*auftrag, *m_gezeigt, vorlage))
-        m_dialoge.meldung(this, QStringLiteral("Das Drucken ist misslungen. ") + auftrag->fehler(), kTitel);
+    m_ausgaben.uebersichtDrucken(*m_gezeigt, vorlage);
 }
 
-bool FrmUebersicht::jemandHatAuftraege(const QList<Schuelerauftrag>& auftraege, const QString& nichts)
-{
-    if (!auftraege.isEmpty())
-        return true;
-    const QString auswahl = klassenauswahl();
-    m_dialoge.meldung(this,
-                      QStringLiteral("Bei keinem Schüler%1 ist eine Aufgabe noch nicht sicher: Es gibt %2.")
-                          .arg(auswahl.isEmpty()          ? QString()
-                               : auswahl == kOhneKlasse ? QLatin1Char(' ') + kOhneKlasse
-                                                          : QStringLiteral(" der ") + auswahl,
-                               nichts),
-                      kTitel);
-    return false;
-}
-
-// The assignments of the pupils shown, into a folder the teacher chooses;
-// files there already are replaced only when the teacher says so.
 void FrmUebersicht::auftraegeGeklickt()
 {
-    const QList<Schuelerauftrag> auftraege = uebungsauftraege(*m_gezeigt);
-    if (!jemandHatAuftraege(auftraege, QStringLiteral("keinen Übungsauftrag zu speichern")))
-        return;
-    const QString ordner = m_dialoge.ordnerWaehlen(this, QStringLiteral("Ordner für die Übungsaufträge wählen"),
-                                                   m_auftragsordner.isEmpty() ? QDir::homePath() : m_auftragsordner);
-    if (ordner.isEmpty())
-        return;
-    m_auftragsordner = ordner;
-    const QStringList vorhanden = vorhandeneAuftraege(ordner, auftraege);
-    if (!vorhanden.isEmpty()
-        && m_dialoge.frage(this,
-                           anzahl(vorhanden.size(), QStringLiteral("Datei"), QStringLiteral("Dateien"))
-                               + QStringLiteral(" gibt es schon. Ersetzen?"),
-                           kTitel)
-               != ui::Antwort::Ja)
-        return;
-    const Schreibbericht bericht = auftraegeSchreiben(ordner, auftraege, !vorhanden.isEmpty());
-    const QString wo = QDir::toNativeSeparators(ordner);
-    if (bericht.fehler.isEmpty()) {
-        m_dialoge.meldung(this,
-                          anzahl(bericht.geschrieben, QStringLiteral("Übungsauftrag wurde"),
-                                 QStringLiteral("Übungsaufträge wurden"))
-                              + QStringLiteral(" in „%1“ gespeichert.").arg(wo),
-                          kTitel);
-        return;
-    }
-    m_dialoge.meldung(this,
-                      QStringLiteral("%1 von %2 Übungsaufträgen wurden in „%3“ gespeichert. Nicht gespeichert:\n\n%4")
-                          .arg(bericht.geschrieben)
-                          .arg(auftraege.size())
-                          .arg(wo, bericht.fehler.join(QLatin1Char('\n'))),
-                      kTitel);
+    m_ausgaben.auftraegeSpeichern(*m_gezeigt, klassenauswahl());
 }
 
 void FrmUebersicht::arbeitsblaetterGeklickt()
 {
-    const QList<Schuelerauftrag> auftraege = uebungsauftraege(*m_gezeigt);
-    if (!jemandHatAuftraege(auftraege, QStringLiteral("kein Arbeitsblatt zu drucken")))
-        return;
-    const std::unique_ptr<ui::Druckauftrag> auftrag = m_dialoge.drucken(this);
-    if (!auftrag)
-        return;
-    if (!arbeitsblaetterDrucken(*auftrag, auftraege, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))))
-        m_dialoge.meldung(this, QStringLiteral("Das Drucken ist misslungen. ") + auftrag->fehler(), kTitel);
+    m_ausgaben.arbeitsblaetterDrucken(*m_gezeigt, klassenauswahl());
 }
 
 } // namespace rk::uebersicht

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "overview/ausgaben.h"
 #include "overview/einleser.h"
-#include "overview/uebungsauftraege.h"
 
 #include <QWidget>
 
@@ -27,8 +27,9 @@ class SeiteTabelle;
 
 // The window of the class overview: a folder of saved protocols read on a
 // thread of its own, shown as protocols, tasks, the tables of facts and
-// each pupil's course, all of one class or of every class; the two tables
-// saved as CSV, the overview printed.
+// each pupil's course, all of one class or of every class. What it saves
+// and prints for the pupils shown (CSV files, the print, assignments,
+// worksheets) goes through its Ausgaben.
 class FrmUebersicht : public QWidget {
     Q_OBJECT
 public:
@@ -56,13 +57,9 @@ private:
     void klassenwahlFuellen();
     void anzeigen();
     void knoepfeSetzen();
-    void csvSpeichern(const QString& titel, const QString& vorschlag, const QByteArray& inhalt);
     QString zusammenfassung() const;
     // "Klasse 3 a", "ohne Klasse", or empty for every class.
     QString klassenauswahl() const;
-    // Says so where no pupil shown has a fact that is not sicher yet, with
-    // what there is `nichts` to do ("keinen Übungsauftrag zu speichern").
-    bool jemandHatAuftraege(const QList<Schuelerauftrag>& auftraege, const QString& nichts);
 
     QLabel* m_ordnerAnzeige = nullptr;
     QPushButton* m_ordnerWaehlen = nullptr;
@@ -86,10 +83,10 @@ private:
     QPushButton* m_arbeitsblaetter = nullptr;
 
     ui::Dialoge& m_dialoge;
+    Ausgaben m_ausgaben;
     Einleser m_einleser;
     QString m_ordner;        // the folder shown
     QString m_ordnerImLesen; // the folder being read
-    QString m_auftragsordner; // where the assignments were saved last
     // What was read, and the part of it the pages show (one class or all).
     // The pages keep a share of what they show.
     std::shared_ptr<const Klassenuebersicht> m_alle;

@@ -139,6 +139,7 @@ Dateiinhalt dateiLesen(const QByteArray& pfad)
         return {{}, QStringLiteral("keine gewöhnliche Datei")};
     const quint64 geraet = info.st_dev;
     const quint64 inode = info.st_ino;
+    const qint64 geaendert = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     if (info.st_size > kGroessteDatei)
         return {{}, QStringLiteral("größer als 1 MB")};
     QByteArray bytes;
@@ -161,7 +162,7 @@ Dateiinhalt dateiLesen(const QByteArray& pfad)
     if (gelesen > kGroessteDatei)
         return {{}, QStringLiteral("größer als 1 MB")};
     bytes.truncate(gelesen);
-    return {bytes, {}, geraet, inode};
+    return {bytes, {}, geraet, inode, geaendert};
 }
 
 Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt)
@@ -200,7 +201,7 @@ Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt)
         schonGelesen.insert(kennung, datei.name);
         const protokollformat::Leseergebnis gelesen = protokollformat::lesen(protokolltext(inhalt.bytes));
         if (gelesen.protokoll)
-            sammler.protokoll(datei.name, datei.pfad, *gelesen.protokoll);
+            sammler.protokoll(datei.name, datei.pfad, inhalt.geaendert, *gelesen.protokoll);
         else
             sammler.uebersprungen(datei.name, gelesen.grund);
     }

@@ -58,6 +58,7 @@ struct Dateiinhalt {
     QString grund;
     quint64 geraet = 0;
     quint64 inode = 0;
+    qint64 geaendert = 0; // the modification time, ns since 1970
 };
 Dateiinhalt dateiLesen(const QByteArray& pfad);
 // A file of `ordner` found by dateienSuchen.

@@ -36,6 +36,11 @@ QString dezimal(const std::optional<double>& wert)
     return wert ? dezimal(*wert) : QString();
 }
 
+QString anzahlText(qsizetype anzahl, const QString& eins, const QString& viele)
+{
+    return QString::number(anzahl) + QLatin1Char(' ') + (anzahl == 1 ? eins : viele);
+}
+
 const QStringList& protokollSpalten()
 {
     static const QStringList spalten{QStringLiteral("Name"),

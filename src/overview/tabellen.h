@@ -15,6 +15,8 @@ namespace rk::uebersicht {
 QString dezimal(double wert);
 // The same, or an empty text for no value.
 QString dezimal(const std::optional<double>& wert);
+// A count with its word: "1 Datei", "3 Dateien".
+QString anzahlText(qsizetype anzahl, const QString& eins, const QString& viele);
 
 // Column titles, exactly as the CSV files head them.
 const QStringList& protokollSpalten();

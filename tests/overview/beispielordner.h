@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rk::test {
@@ -114,12 +115,23 @@ inline Uebung carla()
             {pf::aufgabenzeile(QStringLiteral("4 + 5"), QStringLiteral("9")) + richtig(2)}};
 }
 
+// Every file written here is dated to one moment: the protocols of one
+// day then stand by their names, however fast they were written (a test of
+// the order in time sets the times itself).
+inline void festDatieren(const QByteArray& pfad)
+{
+    const timespec zeiten[2] = {{0, UTIME_OMIT}, {1'794'931'200, 0}}; // 17.11.2026, 16:00 UTC
+    (void)::utimensat(AT_FDCWD, pfad.constData(), zeiten, 0);
+}
+
 inline void schreiben(const QString& pfad, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(pfad).path());
     QFile datei(pfad);
     if (datei.open(QIODevice::WriteOnly))
         datei.write(bytes);
+    datei.close();
+    festDatieren(QFile::encodeName(pfad));
 }
 
 // Writes a file under a name of any bytes, also one that is no UTF-8 (the
@@ -130,12 +142,14 @@ inline void rohSchreiben(const QByteArray& pfad, const QByteArray& bytes)
     if (fd < 0 || ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) != bytes.size())
         qFatal("nicht geschrieben: %s", pfad.constData());
     ::close(fd);
+    festDatieren(pfad);
 }
 
 inline void speichern(const QString& ordner, const QString& datei, const Uebung& u)
 {
     QDir().mkpath(QFileInfo(QDir(ordner).filePath(datei)).path());
     protokollSpeichern(QDir(ordner).filePath(datei), protokollVon(u));
+    festDatieren(QFile::encodeName(QDir(ordner).filePath(datei)));
 }
 
 // The saved file as the program writes it: Windows-1252, CR LF.

@@ -287,6 +287,147 @@ private Q_SLOTS:
         QCOMPARE(uebersichtVon(dateien).schueler.constFirst().aufgaben.value(index).sicher(), sicher);
     }
 
+    // The order of protocols in time: the date; a date that cannot be read
+    // after every other; then the file's modification time; then the name.
+    // Each protocol is "date|modification time (minutes)|file".
+    void frueher_data()
+    {
+        QTest::addColumn<QString>("erstes");
+        QTest::addColumn<QString>("zweites");
+        QTest::newRow("das Datum vor der Änderungszeit") << "10.11.26|600|b.txt" << "12.11.26|60|a.txt";
+        QTest::newRow("ein Tag: die Änderungszeit vor dem Namen") << "12.11.26|540|Anna.txt" << "12.11.26|600|Anna (2).txt";
+        QTest::newRow("ein Tag, zwei Schreibweisen") << "12.11.26|540|b.txt" << "12.11.2026|541|a.txt";
+        QTest::newRow("gleiche Änderungszeit: der Name") << "12.11.26|600|Anna (2).txt" << "12.11.26|600|Anna.txt";
+        QTest::newRow("Änderungszeit unbekannt: der Name") << "12.11.26|0|Anna (2).txt" << "12.11.26|0|Anna.txt";
+        QTest::newRow("ohne Datum nach jedem Datum") << "12.11.26|600|b.txt" << "1. Advent|60|a.txt";
+        QTest::newRow("ohne Datum: die Änderungszeit") << "2. Advent|60|b.txt" << "1. Advent|600|a.txt";
+        QTest::newRow("ohne Datum, gleiche Zeit: der Name") << "2. Advent|60|a.txt" << "1. Advent|60|b.txt";
+    }
+    void frueher()
+    {
+        QFETCH(QString, erstes);
+        QFETCH(QString, zweites);
+        auto zeit = [](const QString& beschreibung) {
+            const QStringList teile = beschreibung.split(QLatin1Char('|'));
+            return Protokollzeit{datumLesen(teile.at(0), QLocale::c()), teile.at(1).toLongLong() * 60'000'000'000,
+                                 teile.at(2).toUtf8()};
+        };
+        QVERIFY(uebersicht::frueher(zeit(erstes), zeit(zweites)));
+        QVERIFY(!uebersicht::frueher(zeit(zweites), zeit(erstes)));
+        QVERIFY(!uebersicht::frueher(zeit(erstes), zeit(erstes)));
+    }
+
+    // Three protocols of one day, saved one after the other: the two saved
+    // last decide whether a fact sits, whatever their names, and the table
+    // lists them in the order they were saved.
+    void sicherNachAenderungszeit()
+    {
+        QTemporaryDir tmp;
+        const QDir ordner(tmp.path());
+        const QDateTime morgen(QDate(2026, 11, 12), QTime(8, 0));
+        const QList<std::tuple<QString, QString, int>> dateien{
+            {QStringLiteral("Anna.txt"), QStringLiteral("7 · 8 = 56 (F:54 - 1s) (2s)"), 0},
+            {QStringLiteral("Anna (2).txt"), QStringLiteral("7 · 8 = 56 (2s)"), 30},
+            {QStringLiteral("Anna (3).txt"), QStringLiteral("7 · 8 = 56 (3s)"), 60}};
+        for (const auto& [name, zeile, minuten] : dateien) {
+            test::Uebung u = test::annaErste();
+            u.datum = QStringLiteral("12.11.26");
+            u.zeilen = QStringList{zeile};
+            test::speichern(tmp.path(), name, u);
+            QFile datei(ordner.filePath(name));
+            QVERIFY(datei.open(QIODevice::ReadWrite));
+            QVERIFY(datei.setFileTime(morgen.addSecs(60 * minuten), QFileDevice::FileModificationTime));
+        }
+        const Klassenuebersicht k = ordnerEinlesen(tmp.path()).uebersicht;
+        QCOMPARE(k.schueler.size(), 1);
+        QVERIFY(k.schueler.constFirst().aufgaben.value(0).sicher());
+        QCOMPARE(k.aufgaben.constFirst().sicherBei, 1);
+        QStringList reihe;
+        for (const ProtokollEintrag& p : k.protokolle)
+            reihe << p.datei;
+        QCOMPARE(reihe, QStringList({"Anna.txt", "Anna (2).txt", "Anna (3).txt"}));
+    }
+
+    // The lines that decide whether a fact sits, met in any order: each
+    // protocol is "number in time:sicher,failed attempts,slowest answer".
+    void entscheidendeZeilen_data()
+    {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<bool>("sicher");
+        QTest::addColumn<int>("fehlversuche");
+        QTest::addColumn<int>("laengste");
+        QTest::addColumn<QList<int>>("protokolle"); // the latest first
+        QTest::newRow("keine Zeile") << QStringList() << true << 0 << 0 << QList<int>();
+        QTest::newRow("eine") << QStringList{"3:0,2,5"} << false << 2 << 5 << QList<int>{3};
+        QTest::newRow("zwei, das ältere zuerst") << QStringList{"1:0,1,4", "2:1,0,2"} << false << 1 << 4
+                                                 << QList<int>{2, 1};
+        QTest::newRow("drei in der Zeit") << QStringList{"1:0,1,4", "2:1,0,2", "3:1,0,3"} << true << 0 << 3
+                                          << QList<int>{3, 2};
+        QTest::newRow("drei rückwärts") << QStringList{"3:1,0,3", "2:1,0,2", "1:0,1,4"} << true << 0 << 3
+                                        << QList<int>{3, 2};
+        QTest::newRow("das älteste in der Mitte") << QStringList{"2:1,0,2", "1:0,1,4", "3:1,0,3"} << true << 0 << 3
+                                                  << QList<int>{3, 2};
+        QTest::newRow("ein neueres dazwischen") << QStringList{"1:1,0,1", "3:1,0,2", "2:0,3,9"} << false << 3 << 9
+                                                << QList<int>{3, 2};
+        QTest::newRow("zwei Zeilen eines Protokolls")
+            << QStringList{"1:1,0,1", "2:1,0,2", "2:0,1,6"} << false << 1 << 6 << QList<int>{2, 1};
+        QTest::newRow("ein älteres Protokoll zählt nicht mehr")
+            << QStringList{"2:1,0,2", "3:1,0,1", "1:0,5,9", "1:0,1,1"} << true << 0 << 2 << QList<int>{3, 2};
+    }
+    void entscheidendeZeilen()
+    {
+        QFETCH(QStringList, zeilen);
+        QFETCH(bool, sicher);
+        QFETCH(int, fehlversuche);
+        QFETCH(int, laengste);
+        QFETCH(QList<int>, protokolle);
+        EntscheidendeZeilen e;
+        for (const QString& z : zeilen) {
+            const int protokoll = z.section(QLatin1Char(':'), 0, 0).toInt();
+            const QStringList werte = z.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
+            e.zeile(protokoll, werte.at(0) == QLatin1String("1"), werte.at(1).toInt(), werte.at(2).toInt(),
+                    [protokoll](int anderes) { return anderes < protokoll; });
+        }
+        QCOMPARE(e.sicher(), sicher);
+        QCOMPARE(e.fehlversuche(), fehlversuche);
+        QCOMPARE(e.laengsteAntwort(), laengste);
+        QList<int> gezaehlt;
+        for (const ZeilenImProtokoll& p : e)
+            gezaehlt << p.protokoll;
+        QCOMPARE(gezaehlt, protokolle);
+    }
+
+    // Each pupil's figures hold the tasks that pupil met, however many the
+    // others met; the tasks are numbered once for all.
+    void eigeneAufgaben()
+    {
+        Aufgabenverzeichnis verzeichnis;
+        auto zaehlen = [&verzeichnis](Aufgabenzaehlung& wer, const QString& text) {
+            const pf::Aufgabenzeile zeile = *pf::aufgabenzeileLesen(text);
+            return wer.zuZeile(zeile, verzeichnis).zeileZaehlen(zeile);
+        };
+        Aufgabenzaehlung anna;
+        for (int i = 0; i < 200; ++i)
+            zaehlen(anna, QStringLiteral("%1 + 1 = %2 (1s)").arg(i).arg(i + 1));
+        Aufgabenzaehlung ben;
+        const Zeilenbilanz bilanz = zaehlen(ben, QStringLiteral("7 · 8 = 56 (F:54 - 6s) (F:48 - 2s) (3s)"));
+        QCOMPARE(bilanz.fehlversuche, 2);
+        QCOMPARE(bilanz.richtige, 1);
+        QCOMPARE(bilanz.sekundenRichtig, 3);
+        QCOMPARE(bilanz.laengsteAntwort, 6);
+        QVERIFY(!bilanz.ersterVersuchRichtig);
+        zaehlen(ben, QStringLiteral("1 + 1 = 2 (F:3 - 4s) (2s)"));
+        QCOMPARE(verzeichnis.kennungen().size(), 201);
+        QCOMPARE(verzeichnis.kennungen().at(200).aufgabe, QStringLiteral("7 · 8"));
+        const QHash<int, EigeneAufgabe> bens = std::move(ben).nachNummer();
+        QCOMPARE(bens.size(), 2);
+        QCOMPARE(bens.value(200).antworten, 3);
+        QCOMPARE(bens.value(200).falscheAntworten, (QMap<int, int>{{48, 1}, {54, 1}}));
+        QCOMPARE(bens.value(1).fehlversuche, 1);
+        QCOMPARE(bens.value(1).sekunden, 6);
+        QCOMPARE(std::move(anna).nachNummer().size(), 200);
+    }
+
     // A pupil's course: one point per day, then one per date that cannot be
     // read, also where protocols of other such dates lie between them.
     void verlaufOhneDatum()

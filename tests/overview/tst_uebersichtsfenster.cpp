@@ -12,6 +12,8 @@
 #include "overview/tabellen.h"
 #include "overview/verlaufsdiagramm.h"
 #include "ui/aussehen.h"
+#include "ui/qt_dialoge.h"
+#include "ui/qt_drucker.h"
 #include "ui/test_dialoge.h"
 #include "ui/test_drucker.h"
 
@@ -21,7 +23,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QImage>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,6 +36,12 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <map>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace rk;
 using namespace rk::uebersicht;
@@ -80,6 +90,69 @@ void ordnerMit(const QString& ordner, const QStringList& uebungen)
         test::speichern(ordner, QStringLiteral("%1.txt").arg(i), test::meyerAls(uebungen.at(i)));
 }
 
+// Whether a file was opened or read: Linux's inotify on it.
+class Lesewache {
+public:
+    explicit Lesewache(const QString& datei) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd < 0 || ::inotify_add_watch(m_fd, QFile::encodeName(datei).constData(), IN_OPEN | IN_ACCESS) < 0)
+            qFatal("inotify: %s", qPrintable(qt_error_string(errno)));
+    }
+    ~Lesewache() { ::close(m_fd); }
+    Lesewache(const Lesewache&) = delete;
+    Lesewache& operator=(const Lesewache&) = delete;
+
+    // Opened or read since the last question.
+    bool gelesen()
+    {
+        QCoreApplication::processEvents();
+        bool ja = false;
+        char ereignisse[4096];
+        while (::read(m_fd, ereignisse, sizeof ereignisse) > 0)
+            ja = true;
+        return ja;
+    }
+
+private:
+    int m_fd;
+};
+
+// A class folder whose texts are markup: the folder, the file names, the
+// name, class and date in the protocol, and a file that is no protocol.
+// With an <img> the markup names a picture that a label rendering it would
+// read; the watch on it says whether anything did.
+struct Markupordner {
+    explicit Markupordner(bool bild)
+    {
+        // Short paths, so that the print shows them whole.
+        QImage(4, 4, QImage::Format_RGB32).save(bilder.filePath(QStringLiteral("b")), "PNG");
+        markup = bild ? QStringLiteral("<img src=\"%1\">").arg(bilder.filePath(QStringLiteral("b")))
+                      : QStringLiteral("<b>x</b>");
+        ordner = basis.path() + QLatin1Char('/') + markup;
+        test::Uebung u = test::meyerAls(markup + QLatin1Char('|') + markup + QLatin1Char('|') + markup);
+        test::speichern(ordner, markup + QStringLiteral(".txt"), u);
+        test::schreiben(ordner + QLatin1Char('/') + markup + QStringLiteral("_kein.txt"), "kein Protokoll\r\n");
+        wache = std::make_unique<Lesewache>(bilder.filePath(QStringLiteral("b")));
+        fenster.show();
+        fenster.ordnerOeffnen(ordner);
+        fenster.einleser().warten();
+    }
+
+    QTemporaryDir bilder{QDir::tempPath() + QStringLiteral("/b-XXXXXX")};
+    QTemporaryDir basis{QDir::tempPath() + QStringLiteral("/k-XXXXXX")};
+    QString markup;
+    QString ordner;
+    std::unique_ptr<Lesewache> wache;
+    ui::TestDialoge dialoge;
+    FrmUebersicht fenster{dialoge};
+};
+
+// What a label with a text shows, and whether it is plain text.
+QString beschriftung(const QLabel* l)
+{
+    return l->textFormat() == Qt::PlainText ? l->text() : QStringLiteral("(als Markup: %1)").arg(l->text());
+}
+
 } // namespace
 
 class TstUebersichtsfenster : public QObject {
@@ -88,6 +161,15 @@ class TstUebersichtsfenster : public QObject {
     QString m_ordner;
     ui::TestDialoge m_dialoge;
     std::unique_ptr<FrmUebersicht> m_f;
+    std::map<bool, std::unique_ptr<Markupordner>> m_markup;
+
+    Markupordner& markupordner(bool bild)
+    {
+        std::unique_ptr<Markupordner>& o = m_markup[bild];
+        if (!o)
+            o = std::make_unique<Markupordner>(bild);
+        return *o;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -660,6 +742,137 @@ private Q_SLOTS:
         // The overview of the class stays.
         QCOMPARE(zeilen(kind<QTableView>(m_f.get(), "tblProtokolle")).size(), 7);
         m_dialoge.aufrufe.clear();
+    }
+
+    // Text from the files and the folder is shown as it stands, never as
+    // markup: every place of the window, the message box, the print and the
+    // worksheets, fed "<b>x</b>" and an <img> of a picture on disk, shows
+    // the characters as typed and reads no file.
+    void markupAlsText_data()
+    {
+        QTest::addColumn<QString>("ort");
+        QTest::addColumn<bool>("bild");
+        for (const char* ort : {"Ordner", "Lesen", "Klassenwahl", "Protokolltabelle", "Protokollschueler", "Protokolltext",
+                                "Schuelerseite", "Tafel", "Uebersprungen", "Meldung", "Druck", "Arbeitsblatt"}) {
+            QTest::addRow("%s, <b>", ort) << QString::fromLatin1(ort) << false;
+            QTest::addRow("%s, <img>", ort) << QString::fromLatin1(ort) << true;
+        }
+    }
+    void markupAlsText()
+    {
+        QFETCH(QString, ort);
+        QFETCH(bool, bild);
+        Markupordner& o = markupordner(bild);
+        FrmUebersicht& f = o.fenster;
+        const QString m = o.markup;
+        const QString wer = m + QStringLiteral(" (") + m + QLatin1Char(')');
+        auto* seiten = kind<QTabWidget>(&f, "tabSeiten");
+        // Nothing read while the window showed the folder first.
+        QVERIFY2(!o.wache->gelesen(), "eine Datei gelesen");
+        struct Leeren {
+            Lesewache& wache;
+            ~Leeren() { wache.gelesen(); }
+        } leeren{*o.wache};
+
+        QStringList gezeigt; // the texts of the place
+        QStringList erwartet;
+        if (ort == QLatin1String("Ordner")) {
+            gezeigt << beschriftung(kind<QLabel>(&f, "lblOrdner"));
+            erwartet << QStringLiteral("Ordner: ") + o.ordner;
+            f.grab();
+        } else if (ort == QLatin1String("Lesen")) {
+            ui::TestDialoge dialoge;
+            FrmUebersicht neu(dialoge);
+            neu.show();
+            neu.ordnerOeffnen(o.ordner);
+            gezeigt << beschriftung(kind<QLabel>(&neu, "lblZusammenfassung"));
+            erwartet << QStringLiteral("Der Ordner „%1“ wird gelesen.").arg(o.ordner);
+            neu.grab();
+            neu.einleser().warten();
+        } else if (ort == QLatin1String("Klassenwahl")) {
+            auto* klasse = kind<QComboBox>(&f, "cboKlasse");
+            gezeigt << klasse->itemText(1);
+            erwartet << m;
+            klasse->grab();
+        } else if (ort == QLatin1String("Protokolltabelle")) {
+            seiten->setCurrentIndex(0);
+            gezeigt = zeilen(kind<QTableView>(&f, "tblProtokolle"));
+            erwartet << QStringList{m, m, m, "1", "0", "1", "0", "0,0", "4,0", m + QStringLiteral(".txt"), "0,0"}.join(
+                QLatin1Char(';'));
+            f.grab();
+        } else if (ort == QLatin1String("Protokollschueler")) {
+            auto* wahl = kind<QComboBox>(kind<QWidget>(&f, "seiteProtokolle"), "cboSchueler");
+            wahl->setCurrentIndex(1);
+            gezeigt << wahl->currentText();
+            erwartet << wer;
+            wahl->grab();
+            wahl->setCurrentIndex(0);
+        } else if (ort == QLatin1String("Protokolltext")) {
+            auto* t = kind<QTableView>(&f, "tblProtokolle");
+            t->setCurrentIndex(t->model()->index(0, 0));
+            Q_EMIT t->activated(t->currentIndex());
+            auto* p = kind<Protokollfenster>(&f, "frmProtokoll");
+            gezeigt << p->windowTitle() << kind<QPlainTextEdit>(p, "txtProtokoll")->toPlainText().section(QLatin1Char('\n'), 0, 0);
+            erwartet << QStringLiteral("Protokoll: %1, %2").arg(wer, m) << QStringLiteral("%1, %1 - %1").arg(m);
+            p->grab();
+            p->close();
+        } else if (ort == QLatin1String("Schuelerseite")) {
+            auto* s = kind<QWidget>(&f, "seiteSchueler");
+            seiten->setCurrentWidget(s);
+            gezeigt << kind<QComboBox>(s, "cboSchueler")->currentText()
+                    << zeilen(kind<QTableView>(s, "tblVerlauf")).value(0).section(QLatin1Char(';'), 0, 0)
+                    << kind<Verlaufsdiagramm>(s, "imgVerlauf")->accessibleDescription();
+            erwartet << wer << m << QStringLiteral("Verlauf von %1: kein Übungstag mit lesbarem Datum.").arg(wer);
+            f.grab();
+        } else if (ort == QLatin1String("Tafel")) {
+            auto* s = kind<QWidget>(&f, "seiteFaktentabelle");
+            seiten->setCurrentWidget(s);
+            kind<QTabBar>(s, "tabRechenart")->setCurrentIndex(2);
+            auto* t = kind<QTableView>(s, "tblFaktentabelle");
+            t->setCurrentIndex(t->model()->index(6, 6)); // 7 · 8
+            gezeigt << kind<QListWidget>(s, "lstSchueler")->item(0)->text();
+            erwartet << wer + QStringLiteral(": 1 Fehlversuch");
+            f.grab();
+        } else if (ort == QLatin1String("Uebersprungen")) {
+            seiten->setCurrentIndex(4);
+            gezeigt = zeilen(kind<QTableView>(&f, "tblUebersprungen"));
+            erwartet << m + QStringLiteral("_kein.txt;keine Protokolldatei: in Zeile 1 fehlt „ - “ vor dem Datum");
+            f.grab();
+        } else if (ort == QLatin1String("Meldung")) {
+            // The real message box, about a folder that is not there.
+            ui::QtDialoge dialoge;
+            FrmUebersicht neu(dialoge);
+            QTimer::singleShot(0, &neu, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                gezeigt << (box->textFormat() == Qt::PlainText ? box->text() : QStringLiteral("(als Markup)"));
+                box->grab();
+                box->done(0);
+            });
+            neu.ordnerOeffnen(o.ordner + QStringLiteral("/fehlt"));
+            neu.einleser().warten();
+            erwartet << QStringLiteral("Der Ordner „%1/fehlt“ kann nicht gelesen werden: nicht vorhanden.").arg(o.ordner);
+        } else if (ort == QLatin1String("Druck") || ort == QLatin1String("Arbeitsblatt")) {
+            // On paper (a PDF file) and as the texts handed to the printer.
+            const bool blatt = ort == QLatin1String("Arbeitsblatt");
+            QTemporaryDir pdf;
+            o.dialoge.drucker = [&pdf] { return ui::pdfDruckauftrag(pdf.filePath(QStringLiteral("d.pdf"))); };
+            kind<QPushButton>(&f, blatt ? "cmdArbeitsblaetter" : "cmdDrucken")->click();
+            QVERIFY(QFileInfo(pdf.filePath(QStringLiteral("d.pdf"))).size() > 0);
+            auto aufzeichnung = std::make_shared<ui::Druckaufzeichnung>();
+            o.dialoge.drucker = ui::testDrucker(aufzeichnung);
+            kind<QPushButton>(&f, blatt ? "cmdArbeitsblaetter" : "cmdDrucken")->click();
+            const QString zeile = blatt ? QStringLiteral("Name: ") + m : QStringLiteral("Ordner: ") + o.ordner;
+            for (const auto& z : aufzeichnung->zeichen)
+                if (z.text.startsWith(zeile.left(6)))
+                    gezeigt << z.text;
+            erwartet << zeile;
+            QCOMPARE(o.dialoge.meldungen(), QStringList());
+        } else {
+            QFAIL("unbekannter Ort");
+        }
+        QCOMPARE(gezeigt, erwartet);
+        QVERIFY2(!o.wache->gelesen(), "eine Datei gelesen");
     }
 
     // Every control and table announces itself in words, never by its

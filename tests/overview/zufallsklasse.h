@@ -13,6 +13,7 @@
 #include "state/programmzustand.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -132,8 +133,13 @@ inline qint64 zufallsklasseSchreiben(const QString& ordner, const Klassenplan& p
         QDir().mkpath(unterordner);
         QFile datei(QDir(unterordner).filePath(
             QStringLiteral("%1_%2_%3.txt").arg(name, datum.toString(QStringLiteral("yyyyMMdd"))).arg(i)));
-        if (datei.open(QIODevice::WriteOnly))
+        // Saved in the afternoon of its day: the order of one day's
+        // protocols does not depend on how fast they were written.
+        if (datei.open(QIODevice::WriteOnly)) {
             bytes += datei.write(inhalt);
+            datei.flush();
+            datei.setFileTime(QDateTime(datum, QTime(16, 0)), QFileDevice::FileModificationTime);
+        }
     }
     return bytes;
 }
