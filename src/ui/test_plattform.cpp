@@ -184,6 +184,8 @@ Antwort TestPlattform::frage(QWidget*, const QString& text, const QString& titel
 void TestPlattform::meldung(QWidget*, const QString& text, const QString& titel)
 {
     aufrufe.append({QStringLiteral("meldung"), text, titel});
+    if (beiMeldung)
+        beiMeldung(text);
 }
 
 void TestPlattform::modalWarten(QWidget& fenster)

@@ -226,7 +226,8 @@ private Q_SLOTS:
     }
 
     // A service that stops answering while the program runs: the program
-    // never waits for it, and says so at the next text after the time.
+    // never waits for it, and says so at the next text after the time: on
+    // standard error at once, in the box once the practice is over.
     void dienstVerstummt()
     {
         QTemporaryDir ordner;
@@ -243,16 +244,21 @@ private Q_SLOTS:
         const QString zweite = QStringLiteral("de|") + uebung::aufgabeInWorten(f.tafel->lblAufgabe->text().chopped(3));
         QTest::qWait(ui::kSprachdienstFristMs + 200);
         QVERIFY(test::richtigAntworten(u, f));
-        QTRY_COMPARE(u.plattform.meldungen(),
-                     QStringList{unmoeglich("Der Sprachdienst (speech-dispatcher) antwortet nicht mehr.")});
+        const QString meldung = unmoeglich("Der Sprachdienst (speech-dispatcher) antwortet nicht mehr.");
+        QTRY_COMPARE(u.fehlerausgabe, QStringList{QStringLiteral("rechenkerne: ") + meldung});
+        QVERIFY(u.plattform.meldungen().isEmpty());
         QCOMPARE(f.lblAufgabennummer->text(), QStringLiteral("3. Aufgabe"));
 
-        // Back again, it gets what was on its way when it stopped ("Richtig!"),
-        // but no text that came while it did not answer: the program said
-        // it would be silent.
+        // Back again, it gets no text that came while it did not answer: the
+        // program said it would be silent.
         dienst.weiter();
-        QTest::qWait(2000);
+        QTest::qWait(1000);
         QVERIFY2(!dienst.gesagt().contains(zweite), qPrintable(dienst.gesagt().join(QStringLiteral(" / "))));
+
+        u.plattform.antworten = {ui::Antwort::Ja};
+        klick(f.cmdUebungsabbruch);
+        QVERIFY(u.sichtbar(BildschirmId::frmAuswertung));
+        QTRY_COMPARE(u.plattform.meldungen(), QStringList{meldung});
     }
 
     // The program itself with --vorlesen and no service: the message on
