@@ -51,10 +51,14 @@ void schreiben(const QString& pfad, const QString& text)
 
 // A speech-dispatcher of the test's own, with the voices given ("de",
 // "en"): each text it is to say is appended to a file as "language|text".
+// With a time to speak, each text takes that long: it is written to a file
+// of the texts begun at once, and to the file of the texts said at the end;
+// a text cut off is begun and never said.
 class Sprachdienst {
 public:
-    Sprachdienst(const QString& ordner, const QStringList& stimmen)
-        : m_socket(ordner + QStringLiteral("/dienst.sock")), m_gesagt(ordner + QStringLiteral("/gesagt.txt"))
+    Sprachdienst(const QString& ordner, const QStringList& stimmen, double sprechdauer = 0)
+        : m_socket(ordner + QStringLiteral("/dienst.sock")), m_gesagt(ordner + QStringLiteral("/gesagt.txt")),
+          m_begonnen(ordner + QStringLiteral("/begonnen.txt"))
     {
         const QString konfiguration = ordner + QStringLiteral("/konfiguration/speech-dispatcher");
         schreiben(konfiguration + QStringLiteral("/speechd.conf"),
@@ -62,7 +66,11 @@ public:
                                  "DefaultModule textlog\n"
                                  "AudioOutputMethod \"alsa\"\n"
                                  "DisableAutoSpawn\n"));
-        QString modul = QStringLiteral("GenericExecuteSynth \"echo '$LANGUAGE|$DATA' >> %1\"\n").arg(m_gesagt);
+        // The module puts in the text for the first "$DATA" only.
+        QString modul = QStringLiteral("GenericExecuteSynth \"%1\"\n")
+                            .arg(sprechdauer > 0 ? QStringLiteral("t='$DATA'; echo $t >> %1; sleep %2; echo '$LANGUAGE|'$t >> %3")
+                                                       .arg(m_begonnen, QString::number(sprechdauer), m_gesagt)
+                                                 : QStringLiteral("echo '$LANGUAGE|$DATA' >> %1").arg(m_gesagt));
         for (const QString& stimme : stimmen)
             modul += QStringLiteral("AddVoice \"%1\" \"male1\" \"%1\"\nGenericLanguage \"%1\" \"%1\" \"utf-8\"\n").arg(stimme);
         modul += QStringLiteral("DefaultVoice \"%1\"\n").arg(stimmen.constFirst());
@@ -81,16 +89,7 @@ public:
                          QStringLiteral("-t"), QStringLiteral("0"), QStringLiteral("-m"),
                          QStringLiteral("/usr/lib/speech-dispatcher-modules")});
     }
-    ~Sprachdienst()
-    {
-        if (m_prozess.state() == QProcess::NotRunning)
-            return;
-        weiter();
-        m_prozess.terminate();
-        if (!m_prozess.waitForFinished(5000))
-            m_prozess.kill();
-        m_prozess.waitForFinished(5000);
-    }
+    ~Sprachdienst() { beenden(); }
 
     // Started and listening on its socket.
     bool bereit()
@@ -104,14 +103,28 @@ public:
     QByteArray adresse() const { return "unix_socket:" + m_socket.toLocal8Bit(); }
     // What the output module was given so far, a line each.
     QStringList gesagt() const { return datei(m_gesagt).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+    // With a time to speak: the texts whose speaking began, a line each.
+    QStringList begonnen() const { return datei(m_begonnen).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
     // The service stops answering, and goes on.
     void anhalten() { ::kill(static_cast<pid_t>(m_prozess.processId()), SIGSTOP); }
     void weiter() { ::kill(static_cast<pid_t>(m_prozess.processId()), SIGCONT); }
+    // The service goes away.
+    void beenden()
+    {
+        if (m_prozess.state() == QProcess::NotRunning)
+            return;
+        weiter();
+        m_prozess.terminate();
+        if (!m_prozess.waitForFinished(5000))
+            m_prozess.kill();
+        m_prozess.waitForFinished(5000);
+    }
 
 private:
     QString m_socket;
     QString m_gesagt;
+    QString m_begonnen;
     QProcess m_prozess;
 };
 
@@ -195,6 +208,38 @@ private Q_SLOTS:
         QCOMPARE(u.plattform.meldungen(), meldungen);
     }
 
+    // Another program speaks a long text (with the priority of a screen
+    // reader) while the program says several: that text is said to its end,
+    // and of the program's texts only the last, after it. The program cuts off
+    // only its own speech, also while it is being said.
+    void andereWerdenNichtUnterbrochen()
+    {
+        QTemporaryDir ordner;
+        Sprachdienst dienst(ordner.path(), {QStringLiteral("de")}, 0.8);
+        QVERIFY(dienst.bereit());
+        qputenv("SPEECHD_ADDRESS", dienst.adresse());
+        test::Umgebung u(Vorlesen::Modul, kOrdner);
+        QVERIFY(!u.vorleser->stumm());
+        const QString lang = QStringLiteral("Der Bildschirmleser liest einen langen Text");
+        QCOMPARE(QProcess::execute(QStringLiteral("spd-say"), {QStringLiteral("--priority"), QStringLiteral("message"),
+                                                               QStringLiteral("--language"), QStringLiteral("de"), lang}),
+                 0);
+        QTRY_COMPARE_WITH_TIMEOUT(dienst.begonnen(), QStringList{lang}, 10000);
+        for (const QString& text : {QStringLiteral("7 mal 8"), QStringLiteral("Richtig!"), QStringLiteral("13 minus 8")}) {
+            u.vorleser->sagen(text);
+            QTest::qWait(50);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!dienst.gesagt().isEmpty(), 10000);
+        QCOMPARE(dienst.gesagt().constFirst(), QStringLiteral("de|") + lang);
+        QTRY_COMPARE_WITH_TIMEOUT(dienst.begonnen().size(), 2, 10000);
+
+        // Its own text, cut off while it is being said.
+        u.vorleser->sagen(QStringLiteral("Leider falsch."));
+        QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt().size(), 2, 10000);
+        QCOMPARE(dienst.begonnen(), (QStringList{lang, "13 minus 8", "Leider falsch."}));
+        QCOMPARE(dienst.gesagt(), (QStringList{"de|" + lang, "de|Leider falsch."}));
+    }
+
     // Without a service (none on the socket, none started on demand), the
     // program says so once and the practice goes on, silent.
     void ohneDienst()
@@ -225,11 +270,21 @@ private Q_SLOTS:
         QVERIFY(u.vorleser->stumm());
     }
 
-    // A service that stops answering while the program runs: the program
-    // never waits for it, and says so at the next text after the time: on
-    // standard error at once, in the box once the practice is over.
+    // A service that stops answering while the program runs, or goes away:
+    // the program never waits for it, and says so at the next text (after
+    // the time, when it hangs): on standard error at once, in the box once
+    // the practice is over.
+    void dienstVerstummt_data()
+    {
+        QTest::addColumn<bool>("angehalten");  // else ended
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("angehalten") << true << "Der Sprachdienst (speech-dispatcher) antwortet nicht mehr.";
+        QTest::newRow("beendet") << false << "Der Sprachdienst (speech-dispatcher) ist nicht mehr erreichbar.";
+    }
     void dienstVerstummt()
     {
+        QFETCH(bool, angehalten);
+        QFETCH(QString, grund);
         QTemporaryDir ordner;
         Sprachdienst dienst(ordner.path(), {QStringLiteral("de")});
         QVERIFY(dienst.bereit());
@@ -239,21 +294,27 @@ private Q_SLOTS:
         klick(f.cmdStart);
         QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt().size(), 1, 10000);
 
-        dienst.anhalten();
-        QVERIFY(test::richtigAntworten(u, f));  // "Richtig!", then the next task
-        const QString zweite = QStringLiteral("de|") + uebung::aufgabeInWorten(f.tafel->lblAufgabe->text().chopped(3));
-        QTest::qWait(ui::kSprachdienstFristMs + 200);
+        QString zweite;
+        if (angehalten) {
+            dienst.anhalten();
+            QVERIFY(test::richtigAntworten(u, f));  // "Richtig!", then the next task
+            zweite = QStringLiteral("de|") + uebung::aufgabeInWorten(f.tafel->lblAufgabe->text().chopped(3));
+            QTest::qWait(ui::kSprachdienstFristMs + 200);
+        } else {
+            dienst.beenden();
+        }
         QVERIFY(test::richtigAntworten(u, f));
-        const QString meldung = unmoeglich("Der Sprachdienst (speech-dispatcher) antwortet nicht mehr.");
+        const QString meldung = unmoeglich(grund);
         QTRY_COMPARE(u.fehlerausgabe, QStringList{QStringLiteral("rechenkerne: ") + meldung});
         QVERIFY(u.plattform.meldungen().isEmpty());
-        QCOMPARE(f.lblAufgabennummer->text(), QStringLiteral("3. Aufgabe"));
 
-        // Back again, it gets no text that came while it did not answer: the
-        // program said it would be silent.
-        dienst.weiter();
-        QTest::qWait(1000);
-        QVERIFY2(!dienst.gesagt().contains(zweite), qPrintable(dienst.gesagt().join(QStringLiteral(" / "))));
+        if (angehalten) {
+            // Back again, it gets no text that came while it did not answer:
+            // the program said it would be silent.
+            dienst.weiter();
+            QTest::qWait(1000);
+            QVERIFY2(!dienst.gesagt().contains(zweite), qPrintable(dienst.gesagt().join(QStringLiteral(" / "))));
+        }
 
         u.plattform.antworten = {ui::Antwort::Ja};
         klick(f.cmdUebungsabbruch);
