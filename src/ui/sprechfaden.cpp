@@ -43,6 +43,7 @@ void Sprechfaden::laufen(std::shared_ptr<Gemeinsam> g, Verbinden verbinden, std:
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    pthread_setname_np(pthread_self(), "rk-vorlesen");
 
     std::string grund;
     std::unique_ptr<Sprachverbindung> verbindung = verbinden(grund);

@@ -11,6 +11,7 @@
 #include "exercise/uebungsumgebung.h"
 #include "ui/vorleser.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -349,6 +350,49 @@ private Q_SLOTS:
         QCOMPARE(programm.state(), QProcess::Running);
         programm.kill();
         programm.waitForFinished(5000);
+    }
+
+    // The program ends while the service hangs in the middle of a text: it
+    // ends at once and normally, and when Qt is taken down, no thread of the
+    // speech module is left (waiting in the service's client library, to go
+    // on in a program half gone once the service answers). The probe in the
+    // program lists the threads still there then: Qt's own carry their names,
+    // a thread started without one is named like the program.
+    void endeWaehrendDienstHaengt()
+    {
+        QTemporaryDir ordner;
+        Sprachdienst dienst(ordner.path(), {QStringLiteral("de")});
+        QVERIFY(dienst.bereit());
+        QProcess programm;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        umgebung.insert(QStringLiteral("SPEECHD_ADDRESS"), QString::fromLocal8Bit(dienst.adresse()));
+        umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(RK_SPRACHPROBE));
+        // In the sanitizer build the probe comes before the sanitizer's runtime.
+        umgebung.insert(QStringLiteral("ASAN_OPTIONS"), umgebung.value(QStringLiteral("ASAN_OPTIONS"))
+                                                            + QStringLiteral(":verify_asan_link_order=0"));
+        programm.setProcessEnvironment(umgebung);
+        programm.setStandardErrorFile(QProcess::nullDevice());
+        programm.start(kOrdner + QStringLiteral("/rechenkerne"), {QStringLiteral("--vorlesen")});
+        QString ausgabe;
+        while (!ausgabe.contains(QLatin1String("SPRACHPROBE bereit")) && programm.waitForReadyRead(30000))
+            ausgabe += QString::fromLocal8Bit(programm.readAllStandardOutput());
+        QVERIFY2(ausgabe.contains(QLatin1String("SPRACHPROBE bereit")), qPrintable(ausgabe));
+        QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt(), QStringList{"de|Multiplikation"}, 10000);
+
+        dienst.anhalten();
+        QElapsedTimer uhr;
+        uhr.start();
+        programm.write("ende\n");
+        QVERIFY(programm.waitForFinished(30000));
+        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm.exitCode(), 0);
+        // Generous: it waits for nothing.
+        QVERIFY2(uhr.elapsed() < 4000, qPrintable(QString::number(uhr.elapsed())));
+        ausgabe += QString::fromLocal8Bit(programm.readAllStandardOutput());
+        const QStringList faeden = ausgabe.split(QLatin1Char('\n')).filter(QStringLiteral("SPRACHPROBE faden "));
+        for (const QString& faden : {QStringLiteral("rechenkerne"), QStringLiteral("rk-vorlesen")})
+            QVERIFY2(!faeden.contains(QStringLiteral("SPRACHPROBE faden ") + faden), qPrintable(faeden.join(QLatin1Char(','))));
     }
 
 private:
