@@ -17,8 +17,11 @@ inline constexpr char kSprachmodulDatei[] = "vorlesen.so";
 // speech service and chooses a voice for `sprache` (a language code such as
 // "de", "uk" or "fa"), a German one when the service has none for it,
 // waiting at most `fristMs` milliseconds for the service. Returns the engine
-// (the caller owns it; its `sprache` says which it speaks), or nullptr with
-// the reason, a German sentence, in `grund`.
+// (the caller owns it; its sprache() says which language it speaks), or
+// nullptr with the reason, a German sentence, in `grund`. A service that
+// answers in time but needs longer to list its voices gets the engine all
+// the same: it speaks once the voice is chosen, and reports through
+// beiFehler when there is none.
 using SprachmodulEinstieg = Sprachmaschine* (*)(const char* sprache, int fristMs, QString* grund);
 inline constexpr char kSprachmodulEinstieg[] = "rk_sprachdienst_verbinden";
 

@@ -33,8 +33,9 @@ Sprecher& stummerSprecher();
 class Sprachmaschine : public Sprecher {
 public:
     // The language it speaks, a code such as "de": the one asked for when
-    // the speech service has a voice for it, else German.
-    QString sprache = QStringLiteral("de");
+    // the speech service has a voice for it, else German; empty while it
+    // still chooses its voice.
+    virtual QString sprache() const { return QStringLiteral("de"); }
 
     // Called with the reason when the engine fails after it was set up. It
     // comes from the event loop of the user-interface thread, never from

@@ -15,15 +15,16 @@ struct Sprechfaden::Gemeinsam {
     mutable std::mutex sperre;
     std::condition_variable geaendert;
     Stand stand = Stand::Verbindet;
-    std::string grund;                   // with Gescheitert from Verbindet
+    std::string grund;                   // with Gescheitert before Bereit: why
+    bool verbundenGesagt = false;        // verbunden() told the owner it is connected
     std::optional<std::string> naechster;  // the slot: the text to say next
     Uhr::time_point sprichtSeit;         // with Spricht: when the call began
-    // With Bereit and Spricht: the thread's connection, for aufwecken().
+    // From RichtetEin to Spricht: the thread's connection, for aufwecken().
     // The thread clears it under the lock before it drops the connection.
     Sprachverbindung* verbindung = nullptr;
 };
 
-Sprechfaden::Sprechfaden(Verbinden verbinden, std::function<void()> beiFehler)
+Sprechfaden::Sprechfaden(Verbinden verbinden, BeiFehler beiFehler)
     : m_g(std::make_shared<Gemeinsam>()),
       m_faden(&Sprechfaden::laufen, m_g, std::move(verbinden), std::move(beiFehler))
 {
@@ -34,7 +35,7 @@ Sprechfaden::~Sprechfaden()
     beenden();
 }
 
-void Sprechfaden::laufen(std::shared_ptr<Gemeinsam> g, Verbinden verbinden, std::function<void()> beiFehler)
+void Sprechfaden::laufen(std::shared_ptr<Gemeinsam> g, Verbinden verbinden, BeiFehler beiFehler)
 {
     // A service that went away makes writing to its socket raise SIGPIPE,
     // which would end the program; blocked here, the call only fails. The
@@ -55,7 +56,7 @@ void Sprechfaden::laufen(std::shared_ptr<Gemeinsam> g, Verbinden verbinden, std:
             g->stand = Stand::Gescheitert;
             g->grund = grund;
         } else {
-            g->stand = Stand::Bereit;
+            g->stand = Stand::RichtetEin;
             g->verbindung = verbindung.get();
         }
     }
@@ -63,8 +64,23 @@ void Sprechfaden::laufen(std::shared_ptr<Gemeinsam> g, Verbinden verbinden, std:
     if (!verbindung)
         return;
 
+    bool bereit = verbindung->einrichten(grund);
     bool gescheitert = false;
-    for (;;) {
+    {
+        std::lock_guard<std::mutex> sperre(g->sperre);
+        if (g->stand == Stand::Beendet) {
+            bereit = false;
+        } else if (bereit) {
+            g->stand = Stand::Bereit;
+        } else {
+            g->stand = Stand::Gescheitert;
+            g->grund = grund;
+            // verbunden() says why, unless it said already it is connected.
+            gescheitert = g->verbundenGesagt;
+        }
+    }
+    g->geaendert.notify_all();
+    while (bereit) {
         std::string text;
         {
             std::unique_lock<std::mutex> sperre(g->sperre);
@@ -82,6 +98,7 @@ void Sprechfaden::laufen(std::shared_ptr<Gemeinsam> g, Verbinden verbinden, std:
             break;
         if (!gesagt) {
             g->stand = Stand::Gescheitert;
+            grund.clear();
             gescheitert = true;
             break;
         }
@@ -94,22 +111,25 @@ void Sprechfaden::laufen(std::shared_ptr<Gemeinsam> g, Verbinden verbinden, std:
     }
     verbindung.reset();
     if (gescheitert && beiFehler)
-        beiFehler();
+        beiFehler(grund);
 }
 
 bool Sprechfaden::verbunden(std::chrono::milliseconds frist, std::string& grund)
 {
     std::unique_lock<std::mutex> sperre(m_g->sperre);
-    m_g->geaendert.wait_for(sperre, frist, [this] { return m_g->stand != Stand::Verbindet; });
+    m_g->geaendert.wait_for(sperre, frist, [this] {
+        return m_g->stand != Stand::Verbindet && m_g->stand != Stand::RichtetEin;
+    });
     grund = m_g->stand == Stand::Gescheitert ? m_g->grund : std::string();
-    return m_g->stand == Stand::Bereit || m_g->stand == Stand::Spricht;
+    m_g->verbundenGesagt = m_g->stand != Stand::Verbindet && m_g->stand != Stand::Gescheitert;
+    return m_g->verbundenGesagt;
 }
 
 void Sprechfaden::sagen(std::string text)
 {
     {
         std::lock_guard<std::mutex> sperre(m_g->sperre);
-        if (m_g->stand != Stand::Bereit && m_g->stand != Stand::Spricht)
+        if (m_g->stand != Stand::RichtetEin && m_g->stand != Stand::Bereit && m_g->stand != Stand::Spricht)
             return;
         m_g->naechster = std::move(text);
     }

@@ -8,17 +8,21 @@
 //
 // States, and who moves them:
 //
-//   Verbindet --(thread: connected)--> Bereit <--(thread: the call returned)--+
-//      |                                 |                                     |
-//      | (thread: no connection)         +--(thread: takes the text)--> Spricht
-//      v                                                                       |
-//   Gescheitert <------------------------------(thread: the call failed)------+
+//   Verbindet --(thread: connected)--> RichtetEin --(thread: ready)--> Bereit
+//      |                                   |                          |    ^
+//      | (thread: no connection)           | (thread: cannot speak)   |    | (thread: the call returned)
+//      v                                   v                          v    |
+//   Gescheitert <-------------------------------------------------- Spricht
+//                                  (thread: the call failed)   (thread: takes a text)
 //
 //   any state --(owner: beenden())--> Beendet
 //
+// RichtetEin: the connection chooses its voice, which can take seconds (the
+// service lists every voice it has); a text that comes meanwhile waits.
 // The thread leaves Gescheitert and Beendet at once: it drops its connection
-// and ends. It reports a failed call through `beiFehler` (from the speech
-// thread, once); it reports nothing after beenden().
+// and ends. Why it failed goes to the owner once: through verbunden() if
+// that has not yet said the connection is made, else through `beiFehler`
+// (from the speech thread). Nothing is reported after beenden().
 //
 // Hand-over: one slot holds the text to say next. sagen() puts a text there
 // and replaces what still waits in it, so only the latest text waits, however
@@ -27,7 +31,8 @@
 // mutex that neither side holds during a call to the service: sagen() never
 // waits for the service.
 //
-// A call that has not returned after a given time counts as hung (haengt()).
+// A text the service has not taken after a given time counts as hung
+// (haengt()); choosing the voice never does.
 //
 // The end: beenden() wakes the connection (every call waiting for the service
 // returns at once, see Sprachverbindung::aufwecken) and waits for the thread,
@@ -53,6 +58,10 @@ class Sprachverbindung {
 public:
     virtual ~Sprachverbindung() = default;
 
+    // Makes it ready to speak (chooses the voice). False, and why not (a
+    // sentence for the user, UTF-8), when it cannot speak.
+    virtual bool einrichten(std::string& grund) = 0;
+
     // Cuts off what this connection is still saying or has waiting (what
     // other programs say stays), then gives the service `text` (UTF-8).
     // False when the service failed.
@@ -65,19 +74,23 @@ public:
 
 class Sprechfaden {
 public:
-    enum class Stand { Verbindet, Bereit, Spricht, Gescheitert, Beendet };
+    enum class Stand { Verbindet, RichtetEin, Bereit, Spricht, Gescheitert, Beendet };
 
     // Opens the connection, in the speech thread; nullptr and why not (a
     // sentence for the user, UTF-8) when it cannot.
     using Verbinden = std::function<std::unique_ptr<Sprachverbindung>(std::string& grund)>;
+    // After verbunden() said it is connected it cannot speak (any more): the
+    // reason einrichten() gave, or empty when a call failed.
+    using BeiFehler = std::function<void(const std::string& grund)>;
 
     // Starts the thread, which connects at once.
-    Sprechfaden(Verbinden verbinden, std::function<void()> beiFehler);
+    Sprechfaden(Verbinden verbinden, BeiFehler beiFehler);
     ~Sprechfaden();
     Sprechfaden(const Sprechfaden&) = delete;
     Sprechfaden& operator=(const Sprechfaden&) = delete;
 
-    // Waits at most `frist` for the connection. True when it is made; else
+    // Waits at most `frist` until the connection is ready, or has failed.
+    // True when it is made (ready, or still choosing its voice); else
     // `grund` says why not, or is empty when the service did not answer in
     // time.
     bool verbunden(std::chrono::milliseconds frist, std::string& grund);
@@ -86,7 +99,8 @@ public:
     // unless connected.
     void sagen(std::string text);
 
-    // The thread has waited for the service in one call for more than `frist`.
+    // The thread has waited for the service to take a text for more than
+    // `frist`.
     bool haengt(std::chrono::milliseconds frist) const;
 
     Stand stand() const;
@@ -96,7 +110,7 @@ public:
 
 private:
     struct Gemeinsam;
-    static void laufen(std::shared_ptr<Gemeinsam> g, Verbinden verbinden, std::function<void()> beiFehler);
+    static void laufen(std::shared_ptr<Gemeinsam> g, Verbinden verbinden, BeiFehler beiFehler);
 
     std::shared_ptr<Gemeinsam> m_g;
     std::thread m_faden;

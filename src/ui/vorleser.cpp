@@ -88,7 +88,7 @@ void Vorleser::uebungEndet()
 
 QString Vorleser::sprache() const
 {
-    return m_stumm ? QString() : m_maschine->sprache;
+    return m_stumm ? QString() : m_maschine->sprache();
 }
 
 void Vorleser::scheitern(const QString& grund)

@@ -40,7 +40,8 @@ public:
     // The engine cannot speak (any more): the message, the first time only.
     void scheitern(const QString& grund);
     bool stumm() const { return m_stumm; }
-    // The language its engine speaks; empty once it is silent.
+    // The language its engine speaks ("de", …); empty once it is silent, and
+    // while its engine still chooses the voice.
     QString sprache() const;
 
     // Where the message goes besides the box: standard error, as

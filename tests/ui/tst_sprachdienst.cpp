@@ -9,6 +9,7 @@
 
 #include "exercise/uebungslogik.h"
 #include "exercise/uebungsumgebung.h"
+#include "ui/test_plattform.h"
 #include "ui/vorleser.h"
 
 #include <QElapsedTimer>
@@ -207,6 +208,37 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt(), gesagt, 10000);
         QCOMPARE(dienst.gesagt(), gesagt);
         QCOMPARE(u.plattform.meldungen(), meldungen);
+    }
+
+    // Asked for another language, the module speaks with its voice when the
+    // service has one, else with the German one (and says which it speaks);
+    // without a German voice either it cannot speak.
+    void spracheWaehlen_data()
+    {
+        QTest::addColumn<QStringList>("stimmen");
+        QTest::addColumn<QString>("gewuenscht");
+        QTest::addColumn<QString>("gewaehlt");  // empty: silent
+        QTest::newRow("ukrainisch da") << QStringList{"de", "uk"} << "uk" << "uk";
+        QTest::newRow("persisch fehlt") << QStringList{"de", "en"} << "fa" << "de";
+        QTest::newRow("keine Stimme") << QStringList{"en"} << "tr" << QString();
+    }
+    void spracheWaehlen()
+    {
+        QFETCH(QStringList, stimmen);
+        QFETCH(QString, gewuenscht);
+        QFETCH(QString, gewaehlt);
+        QTemporaryDir ordner;
+        Sprachdienst dienst(ordner.path(), stimmen);
+        QVERIFY(dienst.bereit());
+        qputenv("SPEECHD_ADDRESS", dienst.adresse());
+        ui::TestPlattform plattform;
+        const auto vorleser = ui::vorlesenStarten(plattform, kOrdner, gewuenscht);
+        QCOMPARE(vorleser->sprache(), gewaehlt);
+        QCOMPARE(plattform.meldungen(), gewaehlt.isEmpty() ? QStringList{unmoeglich("Es ist keine deutsche Stimme installiert.")}
+                                                           : QStringList{});
+        vorleser->sagen(QStringLiteral("Richtig!"));
+        if (!gewaehlt.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt(), QStringList{gewaehlt + QStringLiteral("|Richtig!")}, 10000);
     }
 
     // Another program speaks a long text (with the priority of a screen

@@ -28,18 +28,21 @@ QString unmoeglich(const QString& grund)
 }
 
 // A speech service the test controls: connecting and speaking wait while it
-// hangs (until it goes on, or the connection is woken), speaking fails while
-// it is broken; it records what it was given and whether the connection was
-// closed.
+// hangs (until it goes on, or the connection is woken), and so does choosing
+// the voice while it lists its voices; speaking fails while it is broken,
+// choosing the voice when it has none. It records what it was given, whether
+// the connection was closed, and what the speech thread reported.
 struct Dienst {
     std::mutex sperre;
     std::condition_variable geaendert;
     bool haengt = false;
+    bool listetStimmen = false;
+    bool keineStimme = false;
     bool kaputt = false;
     int wartend = 0;  // calls waiting while it hangs
     std::vector<std::string> gesagt;
     bool geschlossen = false;
-    int fehler = 0;  // failures the speech thread reported
+    std::vector<std::string> fehler;  // what the speech thread reported
 
     void setzen(bool& was, bool wert)
     {
@@ -59,6 +62,14 @@ class TestVerbindung final : public ui::Sprachverbindung {
 public:
     explicit TestVerbindung(Dienst& dienst) : m_d(dienst) {}
     ~TestVerbindung() override { m_d.setzen(m_d.geschlossen, true); }
+    bool einrichten(std::string& grund) override
+    {
+        std::unique_lock<std::mutex> l(m_d.sperre);
+        m_d.geaendert.wait(l, [this] { return !m_d.listetStimmen || m_geweckt; });
+        if (m_d.keineStimme)
+            grund = "Es ist keine deutsche Stimme installiert.";
+        return !m_geweckt && !m_d.keineStimme;
+    }
     bool sprechen(const std::string& text) override
     {
         std::unique_lock<std::mutex> l(m_d.sperre);
@@ -92,9 +103,9 @@ std::unique_ptr<ui::Sprechfaden> sprechfaden(Dienst& dienst)
             dienst.warten([&dienst] { return !dienst.haengt; });
             return std::make_unique<TestVerbindung>(dienst);
         },
-        [&dienst] {
+        [&dienst](const std::string& grund) {
             std::lock_guard<std::mutex> l(dienst.sperre);
-            ++dienst.fehler;
+            dienst.fehler.push_back(grund);
             dienst.geaendert.notify_all();
         });
 }
@@ -204,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(dienst.gesagt, (std::vector<std::string>{"7 mal 8", "Leider falsch."}));
         QTRY_COMPARE(faden->stand(), ui::Sprechfaden::Stand::Bereit);
         QVERIFY(!faden->haengt(0ms));
-        QCOMPARE(dienst.fehler, 0);
+        QVERIFY(dienst.fehler.empty());
     }
 
     // Ending never waits for the service: waiting for a text, hanging in a
@@ -217,15 +228,18 @@ private Q_SLOTS:
         QTest::newRow("wartet auf Text") << "wartet";
         QTest::newRow("haengt im Aufruf") << "spricht";
         QTest::newRow("verbindet noch") << "verbindet";
+        QTest::newRow("waehlt die Stimme") << "waehlt";
     }
     void sprechfadenEnde()
     {
         QFETCH(QString, wo);
         Dienst dienst;
         dienst.haengt = wo == QLatin1String("verbindet");
+        dienst.listetStimmen = wo == QLatin1String("waehlt");
         auto faden = sprechfaden(dienst);
         std::string grund;
-        QCOMPARE(faden->verbunden(wo == QLatin1String("verbindet") ? 10ms : 10s, grund), wo != QLatin1String("verbindet"));
+        const bool wartet = dienst.haengt || dienst.listetStimmen;
+        QCOMPARE(faden->verbunden(wartet ? 10ms : 10s, grund), wo != QLatin1String("verbindet"));
         QCOMPARE(grund, std::string());
         if (wo == QLatin1String("spricht")) {
             dienst.setzen(dienst.haengt, true);
@@ -237,14 +251,15 @@ private Q_SLOTS:
         faden->sagen("Richtig!");
         faden.reset();
         dienst.setzen(dienst.haengt, false);
+        dienst.setzen(dienst.listetStimmen, false);
         QVERIFY(dienst.warten([&dienst] { return dienst.geschlossen; }));
         QVERIFY(dienst.gesagt.empty());
-        QCOMPARE(dienst.fehler, 0);
+        QVERIFY(dienst.fehler.empty());
     }
 
     // A call that fails is reported once, the connection closed; later texts
-    // are not handed on. A connection that cannot be made says why.
-    void sprechfadenFehler()
+    // are not handed on.
+    void sprechfadenAufrufScheitert()
     {
         Dienst dienst;
         const auto faden = sprechfaden(dienst);
@@ -252,19 +267,66 @@ private Q_SLOTS:
         QVERIFY(faden->verbunden(10s, grund));
         dienst.setzen(dienst.kaputt, true);
         faden->sagen("7 mal 8");
-        QVERIFY(dienst.warten([&dienst] { return dienst.fehler == 1 && dienst.geschlossen; }));
+        QVERIFY(dienst.warten([&dienst] { return dienst.fehler.size() == 1 && dienst.geschlossen; }));
         QCOMPARE(faden->stand(), ui::Sprechfaden::Stand::Gescheitert);
         faden->sagen("Richtig!");
         QVERIFY(dienst.gesagt.empty());
-        QCOMPARE(dienst.fehler, 1);
+        QCOMPARE(dienst.fehler, std::vector<std::string>{std::string()});
+    }
 
-        ui::Sprechfaden ohne([](std::string& warum) -> std::unique_ptr<ui::Sprachverbindung> {
-            warum = "Der Sprachdienst ist nicht erreichbar.";
-            return nullptr;
-        }, nullptr);
-        QVERIFY(!ohne.verbunden(10s, grund));
-        QCOMPARE(grund, std::string("Der Sprachdienst ist nicht erreichbar."));
-        QCOMPARE(ohne.stand(), ui::Sprechfaden::Stand::Gescheitert);
+    // No connection, or no voice: why, at once when it is clear within the
+    // time, else reported later (once either way). A text that comes while
+    // the voice is still being chosen waits for it.
+    void sprechfadenOhneStimme_data()
+    {
+        QTest::addColumn<bool>("verbindung");
+        QTest::addColumn<bool>("stimme");
+        QTest::addColumn<bool>("listetLange");
+        QTest::newRow("keine Verbindung") << false << false << false;
+        QTest::newRow("keine Stimme") << true << false << false;
+        QTest::newRow("keine Stimme, spaet") << true << false << true;
+        QTest::newRow("Stimme, spaet") << true << true << true;
+    }
+    void sprechfadenOhneStimme()
+    {
+        QFETCH(bool, verbindung);
+        QFETCH(bool, stimme);
+        QFETCH(bool, listetLange);
+        Dienst dienst;
+        dienst.keineStimme = !stimme;
+        dienst.listetStimmen = listetLange;
+        std::unique_ptr<ui::Sprechfaden> faden = sprechfaden(dienst);
+        if (!verbindung)
+            faden = std::make_unique<ui::Sprechfaden>(
+                [](std::string& warum) -> std::unique_ptr<ui::Sprachverbindung> {
+                    warum = "Der Sprachdienst ist nicht erreichbar.";
+                    return nullptr;
+                },
+                nullptr);
+        std::string grund;
+        const std::string warum = verbindung ? "Es ist keine deutsche Stimme installiert."
+                                             : "Der Sprachdienst ist nicht erreichbar.";
+        QCOMPARE(faden->verbunden(listetLange ? 10ms : 10s, grund), listetLange);
+        QCOMPARE(grund, listetLange ? std::string() : warum);
+        if (!listetLange) {
+            QCOMPARE(faden->stand(), ui::Sprechfaden::Stand::Gescheitert);
+            faden.reset();
+            QVERIFY(dienst.fehler.empty());
+            return;
+        }
+        QCOMPARE(faden->stand(), ui::Sprechfaden::Stand::RichtetEin);
+        faden->sagen("7 mal 8");
+        faden->sagen("Richtig!");
+        QVERIFY(!faden->haengt(0ms));
+        dienst.setzen(dienst.listetStimmen, false);
+        if (stimme) {
+            QVERIFY(dienst.warten([&dienst] { return dienst.gesagt.size() == 1; }));
+            QCOMPARE(dienst.gesagt, std::vector<std::string>{"Richtig!"});
+        } else {
+            QVERIFY(dienst.warten([&dienst] { return dienst.fehler.size() == 1 && dienst.geschlossen; }));
+            QCOMPARE(dienst.fehler, std::vector<std::string>{warum});
+            QVERIFY(dienst.gesagt.empty());
+        }
     }
 };
 
