@@ -9,8 +9,10 @@
 // connection still says or has waiting, and it speaks with the priority
 // "message". The service never lets such a text interrupt one of the same
 // or a higher priority (a screen reader speaks with "message"): it waits
-// until that has been said. Qt's speech engine cancels the speech of every
-// client instead, which is why the module does not use it.
+// until that has been said. (It does stop the reading of a long text with
+// the lower priority "text" for it, as for a screen reader's messages.) Qt's
+// speech engine cancels the speech of every client instead, which is why
+// the module does not use it.
 //
 // Every call to the service is made in the speech thread (ui/sprechfaden.h).
 
