@@ -7,15 +7,20 @@
 #include "ui/plattform.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace rk::app {
 
-std::optional<int> uebungsauftragOeffnen(Programm& programm, const QString& pfad, std::FILE* fehlerausgabe)
+std::optional<int> uebungsauftragOeffnen(Programm& programm, const QByteArray& pfad, std::FILE* fehlerausgabe)
 {
     const uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(pfad);
     if (!gelesen.auftrag) {
-        const QString text = QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\nGrund: %2")
-                                 .arg(QDir::toNativeSeparators(pfad), gelesen.grund);
+        // A byte of the name that is no UTF-8 shows as "\uFFFD". Several
+        // faulty lines stand one below the other.
+        const bool mehrere = gelesen.grund.contains(QLatin1Char('\n'));
+        const QString text = QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\n%2%3")
+                                 .arg(QDir::toNativeSeparators(QFile::decodeName(pfad)),
+                                      mehrere ? QStringLiteral("Gründe:\n") : QStringLiteral("Grund: "), gelesen.grund);
         ui::ausgeben(fehlerausgabe, QStringLiteral("rechenkerne: ") + text + QLatin1Char('\n'));
         programm.plattform.meldung(nullptr, text, QStringLiteral("Übungsauftrag"));
         return kCodeFalscherAufruf;

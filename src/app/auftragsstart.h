@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <cstdio>
 #include <optional>
@@ -19,6 +19,6 @@ namespace rk::app {
 // practise is refused: the reason goes to `fehlerausgabe` and into the
 // program's message box, nothing is prepared, and the exit code for a wrong
 // call comes back.
-std::optional<int> uebungsauftragOeffnen(Programm& programm, const QString& pfad, std::FILE* fehlerausgabe);
+std::optional<int> uebungsauftragOeffnen(Programm& programm, const QByteArray& pfad, std::FILE* fehlerausgabe);
 
 } // namespace rk::app

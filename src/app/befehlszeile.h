@@ -21,6 +21,8 @@ struct Aufruf {
     bool bildschirmfuellend = false;  // --bildschirmfuellend
     bool vorlesen = false;            // --vorlesen
     QString datei;                    // an assignment file to practise; empty: none
+    qsizetype dateiArgument = -1;     // its place among the arguments
+    QByteArray dateipfad;             // its name as the bytes given (befehlszeileAnwenden)
     QString fehler;                   // with Art::Fehler: why the line was refused
 };
 

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     rk::Programm programm(plattform, vorleser ? static_cast<rk::ui::Sprecher&>(*vorleser) : rk::ui::stummerSprecher());
     rk::app::bildschirmeAnmelden(programm.bildschirme);
     if (!aufruf.datei.isEmpty())
-        if (const std::optional<int> ende = rk::app::uebungsauftragOeffnen(programm, aufruf.datei, stderr))
+        if (const std::optional<int> ende = rk::app::uebungsauftragOeffnen(programm, aufruf.dateipfad, stderr))
             return *ende;
     anwendung.beiUnerwartetemFehler = [&programm] {
         if (programm.beendet())

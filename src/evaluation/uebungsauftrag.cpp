@@ -2,11 +2,17 @@
 #include "evaluation/uebungsauftrag.h"
 
 #include "evaluation/protokolldatei.h"
+#include "evaluation/protokollformat.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QStringDecoder>
 
 #include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rk::uebungsauftrag {
 
@@ -17,6 +23,8 @@ using protokollformat::Rechenzeichen;
 const QString kZeilenende = QStringLiteral("\r\n");
 // A line is quoted in a message up to this many characters.
 constexpr qsizetype kZitatlaenge = 40;
+// A message names at most this many faulty lines.
+constexpr qsizetype kHoechstensGruende = 10;
 // Numbers of more digits than this are no numbers of a task.
 constexpr int kHoechstensZiffern = 9;
 
@@ -28,7 +36,8 @@ template <class A> auto& kopffeld(A& auftrag, std::size_t kopf)
     return kopf == 0 ? auftrag.name : kopf == 1 ? auftrag.klasse : auftrag.titel;
 }
 
-// The signs a teacher may write, in the program's notation and by hand.
+// The signs a teacher may write, in the program's notation and by hand,
+// also as a word processor turns them ("12 – 3").
 std::optional<Rechenzeichen> zeichenLesen(QChar zeichen)
 {
     switch (zeichen.unicode()) {
@@ -36,10 +45,12 @@ std::optional<Rechenzeichen> zeichenLesen(QChar zeichen)
         return Rechenzeichen::Plus;
     case u'-':
     case u'\u2212': // −
+    case u'\u2013': // –
         return Rechenzeichen::Minus;
     case u'\u00b7': // ·
     case u'*':
     case u'x':
+    case u'X':
     case u'\u00d7': // ×
         return Rechenzeichen::Mal;
     case u':':
@@ -56,9 +67,16 @@ struct Aufgabenzeile {
     std::optional<int> ergebnis; // behind "=", if written
 };
 
-// "7 · 8", "7*8", "56 / 8 = 7": numbers and signs with blanks or none
-// between them. `zeile` has no blanks at its ends.
-std::optional<Aufgabenzeile> aufgabeLesen(QStringView zeile)
+// What a line that is no head line holds: a task, a task with a sign the
+// program does not know ("7 # 8"), or neither.
+struct Zeilenbefund {
+    std::optional<Aufgabenzeile> aufgabe;
+    std::optional<QChar> fremdesZeichen;
+};
+
+// "7 · 8", "7*8", "56 / 8 = 7", "7 · 8 =": numbers and signs with blanks or
+// none between them. `zeile` has no blanks at its ends.
+Zeilenbefund aufgabeLesen(QStringView zeile)
 {
     qsizetype pos = 0;
     const auto blanks = [&] {
@@ -79,28 +97,43 @@ std::optional<Aufgabenzeile> aufgabeLesen(QStringView zeile)
 
     Aufgabenzeile gelesen;
     if (!zahl(gelesen.aufgabe.erste))
-        return std::nullopt;
+        return {};
     blanks();
-    const std::optional<Rechenzeichen> zeichen = pos < zeile.size() ? zeichenLesen(zeile[pos]) : std::nullopt;
-    if (!zeichen)
-        return std::nullopt;
-    gelesen.aufgabe.zeichen = *zeichen;
-    ++pos;
+    if (pos == zeile.size())
+        return {};
+    const QChar zeichen = zeile[pos++];
     blanks();
     if (!zahl(gelesen.aufgabe.zweite))
-        return std::nullopt;
+        return {};
     blanks();
+    // "= RESULT", or a bare "=" as the worksheets print the task.
     if (pos < zeile.size()) {
-        int ergebnis = 0;
         if (zeile[pos] != u'=')
-            return std::nullopt;
+            return {};
         ++pos;
         blanks();
-        if (!zahl(ergebnis) || pos < zeile.size())
-            return std::nullopt;
-        gelesen.ergebnis = ergebnis;
+        int ergebnis = 0;
+        if (pos < zeile.size()) {
+            if (!zahl(ergebnis) || pos < zeile.size())
+                return {};
+            gelesen.ergebnis = ergebnis;
+        }
     }
-    return gelesen;
+    const std::optional<Rechenzeichen> rechenzeichen = zeichenLesen(zeichen);
+    if (!rechenzeichen)
+        return zeichen.category() == QChar::Other_Control ? Zeilenbefund{} : Zeilenbefund{std::nullopt, zeichen};
+    gelesen.aufgabe.zeichen = *rechenzeichen;
+    return {gelesen, std::nullopt};
+}
+
+// The program's own form of a task that is none of its tasks, where the
+// numbers only stand the other way round ("7 · 1" for "1 · 7").
+std::optional<Rechenaufgabe> gemeinteAufgabe(const Rechenaufgabe& aufgabe)
+{
+    if (aufgabe.zeichen != Rechenzeichen::Plus && aufgabe.zeichen != Rechenzeichen::Mal)
+        return std::nullopt;
+    const Rechenaufgabe getauscht{aufgabe.zeichen, aufgabe.zweite, aufgabe.erste};
+    return istAufgabeDesProgramms(getauscht) ? std::optional(getauscht) : std::nullopt;
 }
 
 // „7 · 11“: the line as the teacher wrote it, long lines cut.
@@ -144,19 +177,78 @@ QString kopfwert(const QString& text)
     return zeile;
 }
 
+// The text of the file: UTF-16 with its byte-order mark (what a Windows
+// editor saves as "Unicode"), else as a protocol is read.
+QString auftragstext(const QByteArray& inhalt)
+{
+    const bool le = inhalt.startsWith("\xFF\xFE");
+    if (!le && !inhalt.startsWith("\xFE\xFF"))
+        return protokolltext(inhalt);
+    // An odd last byte or a lone half of a pair is no text: binary.
+    const QString binaer(QChar(u'\0'));
+    if (inhalt.size() % 2 != 0)
+        return binaer;
+    QStringDecoder utf16(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                         QStringConverter::Flag::Stateless);
+    const QString text = utf16.decode(QByteArrayView(inhalt).sliced(2));
+    return utf16.hasError() ? binaer : text;
+}
+
+// The head line that `zeile` is ("Klasse: 3 a"), if any.
+std::optional<std::size_t> kopfLesen(QStringView zeile)
+{
+    for (std::size_t k = 0; k < kKoepfe.size(); ++k)
+        if (zeile.startsWith(kKoepfe[k], Qt::CaseInsensitive))
+            return k;
+    return std::nullopt;
+}
+
+// The head line that lacks its colon ("Klasse 3a"), if `zeile` is one.
+std::optional<std::size_t> kopfOhneDoppelpunkt(QStringView zeile)
+{
+    for (std::size_t k = 0; k < kKoepfe.size(); ++k) {
+        const QStringView wort = QStringView(kKoepfe[k]).chopped(1);
+        if (zeile.size() > wort.size() && zeile.startsWith(wort, Qt::CaseInsensitive) && zeile[wort.size()].isSpace())
+            return k;
+    }
+    return std::nullopt;
+}
+
+// The reasons of several lines in one message: at most kHoechstensGruende,
+// then how many more there are.
+QString aufgezaehlt(const QStringList& gruende)
+{
+    if (gruende.size() <= kHoechstensGruende)
+        return gruende.join(QLatin1Char('\n'));
+    return gruende.first(kHoechstensGruende).join(QLatin1Char('\n'))
+           + QStringLiteral("\nund %1 weitere.").arg(gruende.size() - kHoechstensGruende);
+}
+
+// Closes a descriptor when it goes.
+struct Deskriptor {
+    int fd;
+    ~Deskriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 } // namespace
 
 Leseergebnis lesen(const QByteArray& inhalt)
 {
     if (inhalt.size() > kHoechstensBytes)
         return fehler(QStringLiteral("Die Datei ist zu groß: Ein Übungsauftrag hat höchstens 64 KB."));
-    const QString text = protokolltext(inhalt);
+    const QString text = auftragstext(inhalt);
     if (text.contains(QChar(u'\0')))
         return fehler(QStringLiteral("Die Datei ist kein Übungsauftrag (sie enthält Binärdaten)."));
 
     Auftrag auftrag;
     bool gekennzeichnet = false;
     std::array<bool, kKoepfe.size()> kopfGelesen{};
+    // Every faulty line is named, so that the teacher mends them at once.
+    QStringList fehlerhafte;
     qsizetype nummer = 0;
     for (const QStringView roh : QStringView(text).tokenize(u'\n')) {
         ++nummer;
@@ -164,39 +256,56 @@ Leseergebnis lesen(const QByteArray& inhalt)
         if (zeile.isEmpty())
             continue;
         if (!gekennzeichnet) {
-            if (zeile != kKennung)
-                return fehler(QStringLiteral("Die Datei ist kein Übungsauftrag: Ihre erste Zeile lautet nicht „%1“.")
-                                  .arg(kKennung));
-            gekennzeichnet = true;
-            continue;
+            if (zeile == kKennung) {
+                gekennzeichnet = true;
+                continue;
+            }
+            if (protokollformat::lesen(text).protokoll)
+                return fehler(QStringLiteral("Die Datei ist das Protokoll einer Übung, kein Übungsauftrag. "
+                                             "Protokolle zeigt die Klassenübersicht (rechenkerne-uebersicht)."));
+            return fehler(QStringLiteral("Die Datei ist kein Übungsauftrag: Ihre erste Zeile lautet nicht „%1“.")
+                              .arg(kKennung));
         }
         if (zeile.startsWith(u'#'))
             continue;
+        const auto melden = [&](const QString& grund) { fehlerhafte << zeilenGrund(nummer, grund); };
 
-        bool kopfzeile = false;
-        for (std::size_t k = 0; k < kKoepfe.size(); ++k) {
-            if (!zeile.startsWith(kKoepfe[k], Qt::CaseInsensitive))
-                continue;
+        if (const std::optional<std::size_t> k = kopfLesen(zeile)) {
             if (!auftrag.aufgaben.isEmpty())
-                return fehler(zeilenGrund(nummer, QStringLiteral("„%1“ muss vor der ersten Aufgabe stehen.").arg(kKoepfe[k])));
-            if (kopfGelesen[k])
-                return fehler(zeilenGrund(nummer, QStringLiteral("„%1“ steht zum zweiten Mal in der Datei.").arg(kKoepfe[k])));
-            kopfGelesen[k] = true;
-            kopffeld(auftrag, k) = zeile.sliced(kKoepfe[k].size()).trimmed().toString();
-            kopfzeile = true;
-            break;
-        }
-        if (kopfzeile)
+                melden(QStringLiteral("„%1“ muss vor der ersten Aufgabe stehen.").arg(kKoepfe[*k]));
+            else if (kopfGelesen[*k])
+                melden(QStringLiteral("„%1“ steht zum zweiten Mal in der Datei.").arg(kKoepfe[*k]));
+            else
+                // As long as the writer writes it, on one line.
+                kopffeld(auftrag, *k) = kopfwert(zeile.sliced(kKoepfe[*k].size()).toString());
+            kopfGelesen[*k] = true;
             continue;
+        }
 
-        const std::optional<Aufgabenzeile> gelesen = aufgabeLesen(zeile);
-        if (!gelesen || !istAufgabeDesProgramms(gelesen->aufgabe))
-            return fehler(zeilenGrund(nummer, zitat(zeile) + QStringLiteral(" ist keine Aufgabe des Programms.")));
-        const Rechenaufgabe& aufgabe = gelesen->aufgabe;
-        if (gelesen->ergebnis && *gelesen->ergebnis != aufgabe.ergebnis())
-            return fehler(zeilenGrund(nummer, QStringLiteral("%1 ist falsch gerechnet: %2 = %3.")
-                                                  .arg(zitat(zeile), aufgabe.text())
-                                                  .arg(aufgabe.ergebnis())));
+        const Zeilenbefund befund = aufgabeLesen(zeile);
+        if (befund.fremdesZeichen) {
+            melden(QStringLiteral("„%1“ ist kein Rechenzeichen.").arg(*befund.fremdesZeichen));
+            continue;
+        }
+        if (!befund.aufgabe) {
+            if (const std::optional<std::size_t> k = kopfOhneDoppelpunkt(zeile))
+                melden(QStringLiteral("nach „%1“ fehlt der Doppelpunkt.").arg(kKoepfe[*k].chopped(1)));
+            else
+                melden(zitat(zeile) + QStringLiteral(" ist keine Aufgabe des Programms."));
+            continue;
+        }
+        const Rechenaufgabe& aufgabe = befund.aufgabe->aufgabe;
+        if (!istAufgabeDesProgramms(aufgabe)) {
+            const std::optional<Rechenaufgabe> gemeint = gemeinteAufgabe(aufgabe);
+            melden(zitat(zeile) + (gemeint ? QStringLiteral(" ist keine Aufgabe des Programms \u2013 gemeint ist wohl „%1“.")
+                                                 .arg(gemeint->text())
+                                           : QStringLiteral(" ist keine Aufgabe des Programms.")));
+            continue;
+        }
+        if (befund.aufgabe->ergebnis && *befund.aufgabe->ergebnis != aufgabe.ergebnis()) {
+            melden(QStringLiteral("%1 ist falsch gerechnet: %2 = %3.").arg(zitat(zeile), aufgabe.text()).arg(aufgabe.ergebnis()));
+            continue;
+        }
         if (auftrag.aufgaben.contains(aufgabe))
             continue;
         if (auftrag.aufgaben.size() == kHoechstensAufgaben)
@@ -205,6 +314,8 @@ Leseergebnis lesen(const QByteArray& inhalt)
     }
     if (!gekennzeichnet)
         return fehler(QStringLiteral("Die Datei ist leer."));
+    if (!fehlerhafte.isEmpty())
+        return fehler(aufgezaehlt(fehlerhafte));
     if (auftrag.aufgaben.isEmpty())
         return fehler(QStringLiteral("Die Datei enthält keine Aufgabe."));
     return {std::move(auftrag), QString()};
@@ -212,21 +323,42 @@ Leseergebnis lesen(const QByteArray& inhalt)
 
 Leseergebnis dateiLesen(const QString& pfad)
 {
-    const QFileInfo info(pfad);
-    if (!info.exists())
-        return fehler(QStringLiteral("Die Datei gibt es nicht."));
-    if (info.isDir())
+    return dateiLesen(QFile::encodeName(pfad));
+}
+
+Leseergebnis dateiLesen(const QByteArray& pfad)
+{
+    // By the bytes of its name: a name that is no UTF-8 (from a zip file
+    // made on Windows) can be given, but not turned into text and back.
+    struct stat info {};
+    if (::stat(pfad.constData(), &info) != 0)
+        return fehler(errno == EACCES ? QStringLiteral("Es fehlt die Berechtigung, die Datei zu lesen.")
+                                      : QStringLiteral("Die Datei gibt es nicht."));
+    if (S_ISDIR(info.st_mode))
         return fehler(QStringLiteral("Das ist ein Ordner, keine Datei."));
-    if (!info.isFile())
+    if (!S_ISREG(info.st_mode))
         return fehler(QStringLiteral("Das ist keine gewöhnliche Datei."));
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return fehler(info.isReadable() ? QStringLiteral("Die Datei kann nicht gelesen werden (%1).").arg(datei.errorString())
-                                        : QStringLiteral("Es fehlt die Berechtigung, die Datei zu lesen."));
+    // Non-blocking: a file swapped for a pipe meanwhile must not hang.
+    const Deskriptor d{::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    if (d.fd < 0)
+        return fehler(errno == EACCES ? QStringLiteral("Es fehlt die Berechtigung, die Datei zu lesen.")
+                                      : QStringLiteral("Die Datei kann nicht gelesen werden (%1).").arg(qt_error_string(errno)));
+    if (::fstat(d.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return fehler(QStringLiteral("Das ist keine gewöhnliche Datei."));
     // One byte more than allowed tells a file that is too large.
-    const QByteArray inhalt = datei.read(kHoechstensBytes + 1);
-    if (datei.error() != QFileDevice::NoError)
-        return fehler(QStringLiteral("Die Datei kann nicht gelesen werden (%1).").arg(datei.errorString()));
+    QByteArray inhalt(kHoechstensBytes + 1, Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen < inhalt.size()) {
+        const ssize_t n = ::read(d.fd, inhalt.data() + gelesen, static_cast<size_t>(inhalt.size() - gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fehler(QStringLiteral("Die Datei kann nicht gelesen werden (%1).").arg(qt_error_string(errno)));
+        if (n == 0)
+            break;
+        gelesen += n;
+    }
+    inhalt.truncate(gelesen);
     return lesen(inhalt);
 }
 

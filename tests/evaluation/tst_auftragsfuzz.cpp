@@ -112,10 +112,15 @@ private Q_SLOTS:
             const QString fall = QStringLiteral("Fall %1 (Saat %2)").arg(n).arg(saat);
             const ua::Leseergebnis e = ua::lesen(bytes);
             if (!e.auftrag) {
-                QVERIFY2(e.grund.endsWith(QLatin1Char('.')), qPrintable(fall + QStringLiteral(": ") + e.grund));
-                const QRegularExpressionMatch zeile = zeilengrund.match(e.grund);
-                if (zeile.hasMatch())
-                    QVERIFY2(zeile.captured(1).toInt() <= bytes.count('\n') + 1, qPrintable(fall));
+                // One sentence a line: each faulty line, at most ten of them.
+                const QStringList gruende = e.grund.split(QLatin1Char('\n'));
+                QVERIFY2(gruende.size() <= 11, qPrintable(fall));
+                for (const QString& grund : gruende) {
+                    QVERIFY2(grund.endsWith(QLatin1Char('.')), qPrintable(fall + QStringLiteral(": ") + e.grund));
+                    const QRegularExpressionMatch zeile = zeilengrund.match(grund);
+                    if (zeile.hasMatch())
+                        QVERIFY2(zeile.captured(1).toInt() <= bytes.count('\n') + 1, qPrintable(fall));
+                }
                 continue;
             }
             ++gelesen;

@@ -84,6 +84,26 @@ private Q_SLOTS:
             << QByteArray("Rechenkerne-\xDC" "bungsauftrag\r\nName: J\xFCrgen\r\nTitel: \x84" "Einmaleins\x93\r\n"
                           "6 \xB7 7\r\n5 \xD7 9\r\n72 \xF7 8\r\n")
             << "Jürgen" << "" << "„Einmaleins“" << QStringList{"6 · 7", "5 · 9", "72 : 8"};
+        // What a Windows editor saves as "Unicode" (and "Unicode big endian").
+        const QString unicode = QStringLiteral("Rechenkerne-Übungsauftrag\r\nName: Łukasz\r\n7 · 8\r\n");
+        QByteArray utf16le("\xFF\xFE"), utf16be("\xFE\xFF");
+        for (const QChar zeichen : unicode) {
+            const char hoch = static_cast<char>(zeichen.unicode() >> 8), tief = static_cast<char>(zeichen.unicode() & 0xFF);
+            utf16le.append(tief).append(hoch);
+            utf16be.append(hoch).append(tief);
+        }
+        QTest::newRow("UTF-16 LE") << utf16le << "Łukasz" << "" << "" << QStringList{"7 · 8"};
+        QTest::newRow("UTF-16 BE") << utf16be << "Łukasz" << "" << "" << QStringList{"7 · 8"};
+        // Name, class and title as long as the writer writes them.
+        const QString lang = QStringLiteral("Anna ").repeated(30);
+        QTest::newRow("lange Köpfe gekürzt")
+            << datei({ua::kKennung, "Name: " + lang, "Klasse: " + lang, "Titel: " + lang, "7 · 8"})
+            << lang.left(100).trimmed() << lang.left(100).trimmed() << lang.left(100).trimmed() << QStringList{"7 · 8"};
+        // What teachers type: a word processor's dash, a capital X, the task
+        // with "=" as the worksheets print it.
+        QTest::newRow("Gedankenstrich, großes X, offenes =")
+            << datei({ua::kKennung, "12–3", "12 – 4", "7 X 8", "7 · 9 =", "6 · 9 ="})
+            << "" << "" << "" << QStringList{"12 - 3", "12 - 4", "7 · 8", "7 · 9", "6 · 9"};
         QTest::newRow("doppelte Aufgaben zählen einmal")
             << datei({"Rechenkerne-Übungsauftrag", "7 · 8", "7*8", "7 · 8 = 56", "8 · 7", "7 · 8"})
             << "" << "" << "" << QStringList{"7 · 8", "8 · 7"};
@@ -141,12 +161,22 @@ private Q_SLOTS:
         QTest::newRow("ein Protokoll")
             << QByteArray("Anna, 3 a - 12.12.26\r\n\r\nAufgabenanzahl: 1\r\n\xDC" "bungszeit: 0 Minuten\r\n\r\n"
                           "7 + 5 = 12 (4s)\r\n\r\nFehlerzahl: 0\r\n")
-            << keinAuftrag;
+            << "Die Datei ist das Protokoll einer Übung, kein Übungsauftrag. Protokolle zeigt die Klassenübersicht "
+               "(rechenkerne-uebersicht).";
+        QTest::newRow("UTF-16 mit halbem Zeichen")
+            << QByteArray("\xFF\xFER\0e\0\n", 7) << "Die Datei ist kein Übungsauftrag (sie enthält Binärdaten).";
         QTest::newRow("Binärdaten") << QByteArray("Rechenkerne-\xDC" "bungsauftrag\n7 \xB7 8\n\0\x01\x02", 36)
                                     << "Die Datei ist kein Übungsauftrag (sie enthält Binärdaten).";
         QTest::newRow("7 · 11") << datei(kopf + QStringList{"7 · 11"}) << keine(6, "7 · 11");
-        QTest::newRow("7 · 1: die Malfolgen beginnen bei 2") << datei({ua::kKennung, "7 · 1"}) << keine(2, "7 · 1");
-        QTest::newRow("5 + 1: von + 2 an") << datei({ua::kKennung, "5 + 1"}) << keine(2, "5 + 1");
+        // Where only the order of the numbers is not the program's, the
+        // message names the program's form.
+        QTest::newRow("7 · 1: die Malfolgen beginnen bei 2")
+            << datei({ua::kKennung, "7 · 1"})
+            << "Zeile 2: „7 · 1“ ist keine Aufgabe des Programms – gemeint ist wohl „1 · 7“.";
+        QTest::newRow("5 + 1: von + 2 an") << datei({ua::kKennung, "5 + 1"})
+                                           << "Zeile 2: „5 + 1“ ist keine Aufgabe des Programms – gemeint ist wohl „1 + 5“.";
+        QTest::newRow("7 · 11: keine Form") << datei({ua::kKennung, "11 · 7"}) << keine(2, "11 · 7");
+        QTest::newRow("7 : 1: nicht getauscht") << datei({ua::kKennung, "7 : 1"}) << keine(2, "7 : 1");
         QTest::newRow("10 + 3") << datei({ua::kKennung, "10 + 3"}) << keine(2, "10 + 3");
         QTest::newRow("20 - 9") << datei({ua::kKennung, "20 - 9"}) << keine(2, "20 - 9");
         QTest::newRow("3 - 5") << datei({ua::kKennung, "3 - 5"}) << keine(2, "3 - 5");
@@ -155,12 +185,32 @@ private Q_SLOTS:
         QTest::newRow("110 : 10") << datei({ua::kKennung, "110 : 10"}) << keine(2, "110 : 10");
         QTest::newRow("8 : 0") << datei({ua::kKennung, "8 : 0"}) << keine(2, "8 : 0");
         QTest::newRow("unbekannter Kopf") << datei({ua::kKennung, "Datum: 1.2.", "7 · 8"}) << keine(2, "Datum: 1.2.");
-        QTest::newRow("Zeichen ^") << datei({ua::kKennung, "7 ^ 8"}) << keine(2, "7 ^ 8");
-        QTest::newRow("großes X") << datei({ua::kKennung, "7 X 8"}) << keine(2, "7 X 8");
+        QTest::newRow("Zeichen ^") << datei({ua::kKennung, "7 ^ 8"}) << "Zeile 2: „^“ ist kein Rechenzeichen.";
+        QTest::newRow("Zeichen #") << datei({ua::kKennung, "7 # 8 = 56"}) << "Zeile 2: „#“ ist kein Rechenzeichen.";
+        QTest::newRow("Kopf ohne Doppelpunkt") << datei({ua::kKennung, "Klasse 3a", "7 · 8"})
+                                              << "Zeile 2: nach „Klasse“ fehlt der Doppelpunkt.";
+        QTest::newRow("Name ohne Doppelpunkt") << datei({ua::kKennung, "name\tAnna", "7 · 8"})
+                                              << "Zeile 2: nach „Name“ fehlt der Doppelpunkt.";
+        // Every faulty line at once, each with its number.
+        QTest::newRow("mehrere Fehler")
+            << datei({ua::kKennung, "Titel Malfolge", "7 · 8", "7 # 8", "7 · 1", "6 · 9 = 55", "Name: Anna"})
+            << "Zeile 2: nach „Titel“ fehlt der Doppelpunkt.\n"
+               "Zeile 4: „#“ ist kein Rechenzeichen.\n"
+               "Zeile 5: „7 · 1“ ist keine Aufgabe des Programms – gemeint ist wohl „1 · 7“.\n"
+               "Zeile 6: „6 · 9 = 55“ ist falsch gerechnet: 6 · 9 = 54.\n"
+               "Zeile 7: „Name:“ muss vor der ersten Aufgabe stehen.";
+        QStringList zwoelf{ua::kKennung};
+        QStringList zehnGruende;
+        for (int i = 11; i <= 22; ++i) {
+            zwoelf << QStringLiteral("7 · %1").arg(i);
+            if (zehnGruende.size() < 10)
+                zehnGruende << keine(i - 9, qPrintable(QStringLiteral("7 · %1").arg(i)));
+        }
+        QTest::newRow("höchstens zehn genannt") << datei(zwoelf) << zehnGruende.join(QLatin1Char('\n')) + "\nund 2 weitere.";
         QTest::newRow("Vorzeichen") << datei({ua::kKennung, "-3 + 5"}) << keine(2, "-3 + 5");
         QTest::newRow("drei Zahlen") << datei({ua::kKennung, "7 + 5 + 1"}) << keine(2, "7 + 5 + 1");
         QTest::newRow("Zahl fehlt") << datei({ua::kKennung, "7 +"}) << keine(2, "7 +");
-        QTest::newRow("Ergebnis fehlt") << datei({ua::kKennung, "7 · 8 ="}) << keine(2, "7 · 8 =");
+        QTest::newRow("Ergebnis keine Zahl") << datei({ua::kKennung, "7 · 8 = x"}) << keine(2, "7 · 8 = x");
         QTest::newRow("Kommentar hinter der Aufgabe") << datei({ua::kKennung, "7 · 8 # schwer"})
                                                       << keine(2, "7 · 8 # schwer");
         QTest::newRow("Zahl zu lang") << datei({ua::kKennung, "0000000007 · 8"}) << keine(2, "0000000007 · 8");
