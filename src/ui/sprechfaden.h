@@ -6,14 +6,13 @@
 // limit, so the program never calls it itself: it hands its texts to this
 // thread and never waits for the service longer than it chooses to.
 //
-// States, and who moves them:
+// States; the thread moves them along the arrows, the owner to Beendet:
 //
-//   Verbindet --(thread: connected)--> RichtetEin --(thread: ready)--> Bereit
-//      |                                   |                          |    ^
-//      | (thread: no connection)           | (thread: cannot speak)   |    | (thread: the call returned)
-//      v                                   v                          v    |
-//   Gescheitert <-------------------------------------------------- Spricht
-//                                  (thread: the call failed)   (thread: takes a text)
+//   Verbindet --(connected)--> RichtetEin --(voice chosen)--> Bereit
+//      |                           |                          ^    |
+//      | (no connection)           | (no voice)   (returned)  |    | (takes a text)
+//      v                           v                          |    v
+//   Gescheitert <-------------------------------(failed)----- Spricht
 //
 //   any state --(owner: beenden())--> Beendet
 //
@@ -22,7 +21,8 @@
 // The thread leaves Gescheitert and Beendet at once: it drops its connection
 // and ends. Why it failed goes to the owner once: through verbunden() if
 // that has not yet said the connection is made, else through `beiFehler`
-// (from the speech thread). Nothing is reported after beenden().
+// (from the speech thread). Once beenden() has returned, nothing more is
+// reported.
 //
 // Hand-over: one slot holds the text to say next. sagen() puts a text there
 // and replaces what still waits in it, so only the latest text waits, however
