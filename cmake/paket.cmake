@@ -95,10 +95,11 @@ set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "FENOR-Unterrichtssoftware <support@fenor.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# The Qt libraries the binaries link are found by dpkg-shlibdeps when the
+# The libraries the binaries link are found by dpkg-shlibdeps when the
 # package is made (cmake/paket_abhaengigkeiten.cmake.in), the speech module's
-# as Recommends; the rest is what the program needs at run time beyond them,
-# and for reading aloud the speech service with its German voice.
+# (the speech service's client library) as Recommends; the rest is what the
+# program needs at run time beyond them, and for reading aloud the speech
+# service with its voices.
 find_program(RK_DPKG_SHLIBDEPS dpkg-shlibdeps REQUIRED)
 configure_file(cmake/paket_abhaengigkeiten.cmake.in "${CMAKE_BINARY_DIR}/paket_abhaengigkeiten.cmake.in" @ONLY)
 file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/paket_abhaengigkeiten.cmake"
@@ -106,6 +107,6 @@ file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/paket_abhaengigkeiten.cmake"
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_BINARY_DIR}/paket_abhaengigkeiten.cmake")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, qt6-translations-l10n, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng")
 include(cmake/uebersicht.cmake)
 include(CPack)

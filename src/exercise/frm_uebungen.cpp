@@ -70,6 +70,17 @@ void FrmUebungen::laden()
     // Enter starts.
     blinktakt->starten(1000);
     cmdStart->setFocus(Qt::OtherFocusReason);
+    // From here to the close the practice's times run: the read-aloud mode
+    // keeps its messages back.
+    p.sprecher.uebungBeginnt();
+}
+
+void FrmUebungen::entladen()
+{
+    Bildschirm::entladen();
+    // Not when the program ends: no message comes then.
+    if (!p.beendet())
+        p.sprecher.uebungEndet();
 }
 
 void FrmUebungen::kopfSetzen(const Angaben& angaben)

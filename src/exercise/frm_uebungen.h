@@ -45,6 +45,7 @@ public:
     static QSize groesse();
 
     void laden() override;
+    void entladen() override;
     void kopfSetzen(const Angaben& angaben) override;
 
     uebung::Bildschirmart art() const { return m_art; }

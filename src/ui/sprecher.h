@@ -15,8 +15,15 @@ class Sprecher {
 public:
     virtual ~Sprecher() = default;
 
-    // Speaks `text` now: what is still being spoken is cut off.
+    // Speaks `text` now: what it is still saying is cut off (what other
+    // programs say, a screen reader's speech, is not).
     virtual void sagen(const QString& text) = 0;
+
+    // An exercise screen opens and closes again. While one is open the
+    // practice's clock runs, and nothing of the read-aloud mode may stop the
+    // pupil: a message waits until it is closed.
+    virtual void uebungBeginnt() {}
+    virtual void uebungEndet() {}
 };
 
 // Says nothing: the program without the read-aloud mode.
@@ -25,6 +32,11 @@ Sprecher& stummerSprecher();
 // An engine behind the read-aloud mode: the speech module's, or the double.
 class Sprachmaschine : public Sprecher {
 public:
+    // The language it speaks, a code such as "de": the one asked for when
+    // the speech service has a voice for it, else German; empty while it
+    // still chooses its voice.
+    virtual QString sprache() const { return QStringLiteral("de"); }
+
     // Called with the reason when the engine fails after it was set up. It
     // comes from the event loop of the user-interface thread, never from
     // within sagen().

@@ -184,6 +184,8 @@ Antwort TestPlattform::frageStellen(QWidget*, const QString& text, const QString
 void TestPlattform::meldung(QWidget*, const QString& text, const QString& titel)
 {
     aufrufe.append({QStringLiteral("meldung"), text, titel});
+    if (beiMeldung)
+        beiMeldung(text);
 }
 
 void TestPlattform::modalWarten(QWidget& fenster)

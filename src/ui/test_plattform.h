@@ -82,6 +82,9 @@ public:
     double bedenkzeit = 2.0;
     // Called when a question box opens, before its time passes.
     std::function<void(const QString& text)> beiFrage;
+    // Called when a message box opens; a message box takes no time unless
+    // the test lets some pass here, as while the user reads it.
+    std::function<void(const QString& text)> beiMeldung;
     // Called while a window waits modally; by default the window is closed
     // (like a click on its OK button or its close box).
     std::function<void(QWidget&)> beiModal;

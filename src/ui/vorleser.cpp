@@ -7,13 +7,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QTimer>
+
+#include <utility>
 
 namespace rk::ui {
 
 namespace {
 
 // The engine of the speech module in `ordner`, or nullptr and why not.
-std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, QString& grund)
+std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, const QString& sprache, QString& grund)
 {
     const QString pfad = QDir(ordner).filePath(QString::fromLatin1(kSprachmodulDatei));
     if (!QFileInfo::exists(pfad)) {
@@ -25,8 +28,8 @@ std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, QString&
     // its engine and the engine's thread run in it.
     modul.setLoadHints(QLibrary::PreventUnloadHint);
     if (!modul.load()) {
-        grund = modul.errorString().contains(QLatin1String("libQt6TextToSpeech"))
-                    ? QStringLiteral("Die Sprachausgabe ist nicht installiert (Paket libqt6texttospeech6).")
+        grund = modul.errorString().contains(QLatin1String("libspeechd"))
+                    ? QStringLiteral("Die Sprachausgabe ist nicht installiert (Paket libspeechd2).")
                     : QStringLiteral("Das Vorlesemodul lässt sich nicht laden (%1).").arg(modul.errorString());
         return nullptr;
     }
@@ -35,7 +38,7 @@ std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, QString&
         grund = QStringLiteral("Das Vorlesemodul %1 passt nicht zu diesem Programm.").arg(QDir::toNativeSeparators(pfad));
         return nullptr;
     }
-    return std::unique_ptr<Sprachmaschine>(verbinden(kSprachdienstFristMs, &grund));
+    return std::unique_ptr<Sprachmaschine>(verbinden(sprache.toLatin1().constData(), kSprachdienstFristMs, &grund));
 }
 
 } // namespace
@@ -65,6 +68,29 @@ void Vorleser::sagen(const QString& text)
         m_maschine->sagen(text);
 }
 
+void Vorleser::uebungBeginnt()
+{
+    ++m_offeneUebungen;
+}
+
+void Vorleser::uebungEndet()
+{
+    if (m_offeneUebungen > 0)
+        --m_offeneUebungen;
+    if (m_offeneUebungen > 0 || m_wartendeMeldung.isEmpty())
+        return;
+    // Not from within the closing of the screen: once the next screen is up.
+    QTimer::singleShot(0, &m_nachher, [this] {
+        if (m_offeneUebungen == 0 && !m_wartendeMeldung.isEmpty())
+            m_plattform.meldung(nullptr, std::exchange(m_wartendeMeldung, QString()), kTitelVorlesen);
+    });
+}
+
+QString Vorleser::sprache() const
+{
+    return m_stumm ? QString() : m_maschine->sprache();
+}
+
 void Vorleser::scheitern(const QString& grund)
 {
     m_stumm = true;
@@ -75,13 +101,16 @@ void Vorleser::scheitern(const QString& grund)
     // First on standard error: the box waits for the user.
     if (fehlerausgabe)
         fehlerausgabe(QStringLiteral("rechenkerne: ") + meldung);
-    m_plattform.meldung(nullptr, meldung, kTitelVorlesen);
+    if (m_offeneUebungen > 0)
+        m_wartendeMeldung = meldung;
+    else
+        m_plattform.meldung(nullptr, meldung, kTitelVorlesen);
 }
 
-std::unique_ptr<Vorleser> vorlesenStarten(Plattform& plattform, const QString& programmordner)
+std::unique_ptr<Vorleser> vorlesenStarten(Plattform& plattform, const QString& programmordner, const QString& sprache)
 {
     QString grund;
-    auto vorleser = std::make_unique<Vorleser>(plattform, sprachmodulLaden(programmordner, grund));
+    auto vorleser = std::make_unique<Vorleser>(plattform, sprachmodulLaden(programmordner, sprache, grund));
     if (vorleser->stumm())
         vorleser->scheitern(grund);
     return vorleser;

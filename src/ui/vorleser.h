@@ -3,6 +3,8 @@
 
 #include "ui/sprecher.h"
 
+#include <QObject>
+
 #include <memory>
 
 namespace rk::ui {
@@ -11,7 +13,8 @@ class Plattform;
 
 // How long the read-aloud mode waits for the speech service when it
 // connects at the start of the program; a service that does not answer by
-// then counts as missing.
+// then counts as missing. Later, a service that has not answered a text for
+// so long counts as hung.
 inline constexpr int kSprachdienstFristMs = 2000;
 
 inline const QString kTitelVorlesen = QStringLiteral("Vorlesen");
@@ -20,8 +23,10 @@ QString vorlesenUnmoeglich(const QString& grund);
 
 // The read-aloud mode of the running program. It speaks through its engine
 // until the engine fails, at the start or at any time later; then it says
-// why, once, in a message box and on standard error, and from then on it
-// says nothing. The program goes on as before.
+// why, once, on standard error and in a message box, and from then on it
+// says nothing. The program goes on as before. The box never opens while an
+// exercise screen is open (the practice's times would run on behind it): it
+// waits until the practice is over and comes over the screen that follows.
 class Vorleser final : public Sprecher {
 public:
     // Without an engine it cannot speak: scheitern() says why.
@@ -29,10 +34,15 @@ public:
     ~Vorleser() override;
 
     void sagen(const QString& text) override;
+    void uebungBeginnt() override;
+    void uebungEndet() override;
 
     // The engine cannot speak (any more): the message, the first time only.
     void scheitern(const QString& grund);
     bool stumm() const { return m_stumm; }
+    // The language its engine speaks ("de", …); empty once it is silent, and
+    // while its engine still chooses the voice.
+    QString sprache() const;
 
     // Where the message goes besides the box: standard error, as
     // "rechenkerne: " and the message on a line of its own.
@@ -45,11 +55,16 @@ private:
     std::unique_ptr<Sprachmaschine> m_maschine;
     bool m_stumm;
     bool m_gemeldet = false;
+    int m_offeneUebungen = 0;
+    QString m_wartendeMeldung;  // the box, until the practice is over
+    QObject m_nachher;          // the box after the practice comes from the event loop
 };
 
 // The read-aloud mode at the start of the program: loads the speech module
-// from the program folder and connects to the speech service. When that
-// fails, the message has been shown when it returns.
-std::unique_ptr<Vorleser> vorlesenStarten(Plattform& plattform, const QString& programmordner);
+// from the program folder and connects to the speech service with a voice
+// for `sprache`, else a German one. When that fails, the message has been
+// shown when it returns.
+std::unique_ptr<Vorleser> vorlesenStarten(Plattform& plattform, const QString& programmordner,
+                                          const QString& sprache = QStringLiteral("de"));
 
 } // namespace rk::ui

@@ -192,6 +192,53 @@ private Q_SLOTS:
         QCOMPARE(u.sprecher->abgebrochen, QStringList{"7 mal 8"});
     }
 
+    // The speech output fails in the middle of a task: the message goes to
+    // standard error at once, and its box (which the pupil needs time to
+    // read) waits until the practice is over, so the answer's time is the
+    // same as without it. It comes once, over the protocol, or over the
+    // start screen after a practice cancelled before its first answer.
+    void fehlerWartetBisZumEnde_data()
+    {
+        QTest::addColumn<bool>("abbrechen");
+        QTest::addColumn<QString>("protokoll");  // of the task; empty: none
+        QTest::newRow("bis zum Protokoll") << false << QStringLiteral("7 \u00b7 8 = 56 (3s)");
+        QTest::newRow("Abbruch vor der ersten Antwort") << true << QString();
+    }
+    void fehlerWartetBisZumEnde()
+    {
+        QFETCH(bool, abbrechen);
+        QFETCH(QString, protokoll);
+        test::Umgebung u(Vorlesen::Double);
+        auto& f = test::uebungVorbereiten(u, BildschirmId::frmUebungen2, {kVierAufgaben.constFirst()});
+        u.plattform.beiMeldung = [&u](const QString&) { u.plattform.laufen(10.0); };
+        u.plattform.antworten = {ui::Antwort::Nein};  // no further run
+        klick(f.cmdStart);
+        u.plattform.laufen(1.0);
+        const QString grund = QStringLiteral("Der Sprachdienst (speech-dispatcher) antwortet nicht mehr.");
+        u.sprecher->fehlschlagen(grund);
+        QCoreApplication::processEvents();
+        const QString meldung = QStringLiteral("Vorlesen ist nicht möglich: ") + grund;
+        QCOMPARE(u.fehlerausgabe, QStringList{QStringLiteral("rechenkerne: ") + meldung});
+        QVERIFY(u.plattform.meldungen().isEmpty());
+
+        if (abbrechen) {
+            u.plattform.antworten = {ui::Antwort::Ja};
+            klick(f.cmdUebungsabbruch);
+            QVERIFY(u.sichtbar(BildschirmId::frmStart));
+        } else {
+            u.plattform.laufen(2.0);
+            QVERIFY(!test::antworten(u, f, 56));  // the end of the run, the protocol
+            QVERIFY(u.sichtbar(BildschirmId::frmAuswertung));
+            QCOMPARE(u.programm.zustand.Protokoll(1), protokoll);
+        }
+        QVERIFY(u.plattform.meldungen().isEmpty());
+        QTRY_COMPARE(u.plattform.meldungen(), QStringList{meldung});
+        QCOMPARE(u.plattform.aufrufeDerArt(QStringLiteral("meldung")).constFirst().titel, QStringLiteral("Vorlesen"));
+        QCoreApplication::processEvents();
+        QCOMPARE(u.plattform.meldungen().size(), 1);
+        QVERIFY(u.vorleser->stumm());
+    }
+
     // The start screen says the content the pupil picks, as its label shows
     // it, by mouse or arrow key; not the one it starts with, and not again
     // when the chosen one is clicked once more.

@@ -27,7 +27,7 @@ for p in libqt6widgets6 libqt6help6 libqt6svg6 libqt6printsupport6 fonts-liberat
 done
 # Reading aloud is recommended, not required: the program runs without it.
 empf="$(dpkg-deb -f "$deb" Recommends)"
-for p in libqt6texttospeech6 qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
+for p in libspeechd2 speech-dispatcher speech-dispatcher-espeak-ng; do
   grep -q "$p" <<<"$empf" || fehler "Empfehlung $p fehlt: $empf"
   ! grep -q "$p" <<<"$abh" || fehler "$p ist Abhängigkeit statt Empfehlung: $abh"
 done
@@ -75,7 +75,7 @@ done < <(find "$wurzel" -type f \( -perm -u+x -o -name '*.so' \) -print0)
 ordner="$wurzel/usr/lib/rechenkerne"
 [ -x "$ordner/rechenkerne" ] || fehler "Programm fehlt"
 [ -s "$ordner/vorlesen.so" ] || fehler "Sprachmodul fehlt"
-! readelf -d "$ordner/rechenkerne" | grep -q 'NEEDED.*TextToSpeech' || fehler "Programm hängt an der Sprachausgabe"
+! readelf -d "$ordner/rechenkerne" | grep -q 'NEEDED.*libspeechd' || fehler "Programm hängt an der Sprachausgabe"
 [ -s "$ordner/HTMLHelp/FENOR_Hilfe.qch" ] || fehler "Hilfedatei fehlt"
 [ -s "$ordner/HTMLHelp/FENOR_Hilfe.qhc" ] || fehler "Hilfesammlung fehlt"
 [ -L "$wurzel/usr/bin/rechenkerne" ] || fehler "Befehl /usr/bin/rechenkerne fehlt"

@@ -9,8 +9,10 @@
 
 #include "exercise/uebungslogik.h"
 #include "exercise/uebungsumgebung.h"
+#include "ui/test_plattform.h"
 #include "ui/vorleser.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -51,10 +53,14 @@ void schreiben(const QString& pfad, const QString& text)
 
 // A speech-dispatcher of the test's own, with the voices given ("de",
 // "en"): each text it is to say is appended to a file as "language|text".
+// With a time to speak, each text takes that long: it is written to a file
+// of the texts begun at once, and to the file of the texts said at the end;
+// a text cut off is begun and never said.
 class Sprachdienst {
 public:
-    Sprachdienst(const QString& ordner, const QStringList& stimmen)
-        : m_socket(ordner + QStringLiteral("/dienst.sock")), m_gesagt(ordner + QStringLiteral("/gesagt.txt"))
+    Sprachdienst(const QString& ordner, const QStringList& stimmen, double sprechdauer = 0)
+        : m_socket(ordner + QStringLiteral("/dienst.sock")), m_gesagt(ordner + QStringLiteral("/gesagt.txt")),
+          m_begonnen(ordner + QStringLiteral("/begonnen.txt"))
     {
         const QString konfiguration = ordner + QStringLiteral("/konfiguration/speech-dispatcher");
         schreiben(konfiguration + QStringLiteral("/speechd.conf"),
@@ -62,7 +68,11 @@ public:
                                  "DefaultModule textlog\n"
                                  "AudioOutputMethod \"alsa\"\n"
                                  "DisableAutoSpawn\n"));
-        QString modul = QStringLiteral("GenericExecuteSynth \"echo '$LANGUAGE|$DATA' >> %1\"\n").arg(m_gesagt);
+        // The module puts in the text for the first "$DATA" only.
+        QString modul = QStringLiteral("GenericExecuteSynth \"%1\"\n")
+                            .arg(sprechdauer > 0 ? QStringLiteral("t='$DATA'; echo $t >> %1; sleep %2; echo '$LANGUAGE|'$t >> %3")
+                                                       .arg(m_begonnen, QString::number(sprechdauer), m_gesagt)
+                                                 : QStringLiteral("echo '$LANGUAGE|$DATA' >> %1").arg(m_gesagt));
         for (const QString& stimme : stimmen)
             modul += QStringLiteral("AddVoice \"%1\" \"male1\" \"%1\"\nGenericLanguage \"%1\" \"%1\" \"utf-8\"\n").arg(stimme);
         modul += QStringLiteral("DefaultVoice \"%1\"\n").arg(stimmen.constFirst());
@@ -81,16 +91,7 @@ public:
                          QStringLiteral("-t"), QStringLiteral("0"), QStringLiteral("-m"),
                          QStringLiteral("/usr/lib/speech-dispatcher-modules")});
     }
-    ~Sprachdienst()
-    {
-        if (m_prozess.state() == QProcess::NotRunning)
-            return;
-        weiter();
-        m_prozess.terminate();
-        if (!m_prozess.waitForFinished(5000))
-            m_prozess.kill();
-        m_prozess.waitForFinished(5000);
-    }
+    ~Sprachdienst() { beenden(); }
 
     // Started and listening on its socket.
     bool bereit()
@@ -104,14 +105,28 @@ public:
     QByteArray adresse() const { return "unix_socket:" + m_socket.toLocal8Bit(); }
     // What the output module was given so far, a line each.
     QStringList gesagt() const { return datei(m_gesagt).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+    // With a time to speak: the texts whose speaking began, a line each.
+    QStringList begonnen() const { return datei(m_begonnen).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
     // The service stops answering, and goes on.
     void anhalten() { ::kill(static_cast<pid_t>(m_prozess.processId()), SIGSTOP); }
     void weiter() { ::kill(static_cast<pid_t>(m_prozess.processId()), SIGCONT); }
+    // The service goes away.
+    void beenden()
+    {
+        if (m_prozess.state() == QProcess::NotRunning)
+            return;
+        weiter();
+        m_prozess.terminate();
+        if (!m_prozess.waitForFinished(5000))
+            m_prozess.kill();
+        m_prozess.waitForFinished(5000);
+    }
 
 private:
     QString m_socket;
     QString m_gesagt;
+    QString m_begonnen;
     QProcess m_prozess;
 };
 
@@ -195,6 +210,69 @@ private Q_SLOTS:
         QCOMPARE(u.plattform.meldungen(), meldungen);
     }
 
+    // Asked for another language, the module speaks with its voice when the
+    // service has one, else with the German one (and says which it speaks);
+    // without a German voice either it cannot speak.
+    void spracheWaehlen_data()
+    {
+        QTest::addColumn<QStringList>("stimmen");
+        QTest::addColumn<QString>("gewuenscht");
+        QTest::addColumn<QString>("gewaehlt");  // empty: silent
+        QTest::newRow("ukrainisch da") << QStringList{"de", "uk"} << "uk" << "uk";
+        QTest::newRow("persisch fehlt") << QStringList{"de", "en"} << "fa" << "de";
+        QTest::newRow("keine Stimme") << QStringList{"en"} << "tr" << QString();
+    }
+    void spracheWaehlen()
+    {
+        QFETCH(QStringList, stimmen);
+        QFETCH(QString, gewuenscht);
+        QFETCH(QString, gewaehlt);
+        QTemporaryDir ordner;
+        Sprachdienst dienst(ordner.path(), stimmen);
+        QVERIFY(dienst.bereit());
+        qputenv("SPEECHD_ADDRESS", dienst.adresse());
+        ui::TestPlattform plattform;
+        const auto vorleser = ui::vorlesenStarten(plattform, kOrdner, gewuenscht);
+        QCOMPARE(vorleser->sprache(), gewaehlt);
+        QCOMPARE(plattform.meldungen(), gewaehlt.isEmpty() ? QStringList{unmoeglich("Es ist keine deutsche Stimme installiert.")}
+                                                           : QStringList{});
+        vorleser->sagen(QStringLiteral("Richtig!"));
+        if (!gewaehlt.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt(), QStringList{gewaehlt + QStringLiteral("|Richtig!")}, 10000);
+    }
+
+    // Another program speaks a long text (with the priority of a screen
+    // reader) while the program says several: that text is said to its end,
+    // and of the program's texts only the last, after it. The program cuts off
+    // only its own speech, also while it is being said.
+    void andereWerdenNichtUnterbrochen()
+    {
+        QTemporaryDir ordner;
+        Sprachdienst dienst(ordner.path(), {QStringLiteral("de")}, 0.8);
+        QVERIFY(dienst.bereit());
+        qputenv("SPEECHD_ADDRESS", dienst.adresse());
+        test::Umgebung u(Vorlesen::Modul, kOrdner);
+        QVERIFY(!u.vorleser->stumm());
+        const QString lang = QStringLiteral("Der Bildschirmleser liest einen langen Text");
+        QCOMPARE(QProcess::execute(QStringLiteral("spd-say"), {QStringLiteral("--priority"), QStringLiteral("message"),
+                                                               QStringLiteral("--language"), QStringLiteral("de"), lang}),
+                 0);
+        QTRY_COMPARE_WITH_TIMEOUT(dienst.begonnen(), QStringList{lang}, 10000);
+        for (const QString& text : {QStringLiteral("7 mal 8"), QStringLiteral("Richtig!"), QStringLiteral("13 minus 8")}) {
+            u.vorleser->sagen(text);
+            QTest::qWait(50);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!dienst.gesagt().isEmpty(), 10000);
+        QCOMPARE(dienst.gesagt().constFirst(), QStringLiteral("de|") + lang);
+        QTRY_COMPARE_WITH_TIMEOUT(dienst.begonnen().size(), 2, 10000);
+
+        // Its own text, cut off while it is being said.
+        u.vorleser->sagen(QStringLiteral("Leider falsch."));
+        QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt().size(), 2, 10000);
+        QCOMPARE(dienst.begonnen(), (QStringList{lang, "13 minus 8", "Leider falsch."}));
+        QCOMPARE(dienst.gesagt(), (QStringList{"de|" + lang, "de|Leider falsch."}));
+    }
+
     // Without a service (none on the socket, none started on demand), the
     // program says so once and the practice goes on, silent.
     void ohneDienst()
@@ -225,10 +303,21 @@ private Q_SLOTS:
         QVERIFY(u.vorleser->stumm());
     }
 
-    // A service that stops answering while the program runs: the program
-    // never waits for it, and says so at the next text after the time.
+    // A service that stops answering while the program runs, or goes away:
+    // the program never waits for it, and says so at the next text (after
+    // the time, when it hangs): on standard error at once, in the box once
+    // the practice is over.
+    void dienstVerstummt_data()
+    {
+        QTest::addColumn<bool>("angehalten");  // else ended
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("angehalten") << true << "Der Sprachdienst (speech-dispatcher) antwortet nicht mehr.";
+        QTest::newRow("beendet") << false << "Der Sprachdienst (speech-dispatcher) ist nicht mehr erreichbar.";
+    }
     void dienstVerstummt()
     {
+        QFETCH(bool, angehalten);
+        QFETCH(QString, grund);
         QTemporaryDir ordner;
         Sprachdienst dienst(ordner.path(), {QStringLiteral("de")});
         QVERIFY(dienst.bereit());
@@ -238,21 +327,32 @@ private Q_SLOTS:
         klick(f.cmdStart);
         QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt().size(), 1, 10000);
 
-        dienst.anhalten();
-        QVERIFY(test::richtigAntworten(u, f));  // "Richtig!", then the next task
-        const QString zweite = QStringLiteral("de|") + uebung::aufgabeInWorten(f.tafel->lblAufgabe->text().chopped(3));
-        QTest::qWait(ui::kSprachdienstFristMs + 200);
+        QString zweite;
+        if (angehalten) {
+            dienst.anhalten();
+            QVERIFY(test::richtigAntworten(u, f));  // "Richtig!", then the next task
+            zweite = QStringLiteral("de|") + uebung::aufgabeInWorten(f.tafel->lblAufgabe->text().chopped(3));
+            QTest::qWait(ui::kSprachdienstFristMs + 200);
+        } else {
+            dienst.beenden();
+        }
         QVERIFY(test::richtigAntworten(u, f));
-        QTRY_COMPARE(u.plattform.meldungen(),
-                     QStringList{unmoeglich("Der Sprachdienst (speech-dispatcher) antwortet nicht mehr.")});
-        QCOMPARE(f.lblAufgabennummer->text(), QStringLiteral("3. Aufgabe"));
+        const QString meldung = unmoeglich(grund);
+        QTRY_COMPARE(u.fehlerausgabe, QStringList{QStringLiteral("rechenkerne: ") + meldung});
+        QVERIFY(u.plattform.meldungen().isEmpty());
 
-        // Back again, it gets what was on its way when it stopped ("Richtig!"),
-        // but no text that came while it did not answer: the program said
-        // it would be silent.
-        dienst.weiter();
-        QTest::qWait(2000);
-        QVERIFY2(!dienst.gesagt().contains(zweite), qPrintable(dienst.gesagt().join(QStringLiteral(" / "))));
+        if (angehalten) {
+            // Back again, it gets no text that came while it did not answer:
+            // the program said it would be silent.
+            dienst.weiter();
+            QTest::qWait(1000);
+            QVERIFY2(!dienst.gesagt().contains(zweite), qPrintable(dienst.gesagt().join(QStringLiteral(" / "))));
+        }
+
+        u.plattform.antworten = {ui::Antwort::Ja};
+        klick(f.cmdUebungsabbruch);
+        QVERIFY(u.sichtbar(BildschirmId::frmAuswertung));
+        QTRY_COMPARE(u.plattform.meldungen(), QStringList{meldung});
     }
 
     // The program itself with --vorlesen and no service: the message on
@@ -282,6 +382,49 @@ private Q_SLOTS:
         QCOMPARE(programm.state(), QProcess::Running);
         programm.kill();
         programm.waitForFinished(5000);
+    }
+
+    // The program ends while the service hangs in the middle of a text: it
+    // ends at once and normally, and when Qt is taken down, no thread of the
+    // speech module is left (waiting in the service's client library, to go
+    // on in a program half gone once the service answers). The probe in the
+    // program lists the threads still there then: Qt's own carry their names,
+    // a thread started without one is named like the program.
+    void endeWaehrendDienstHaengt()
+    {
+        QTemporaryDir ordner;
+        Sprachdienst dienst(ordner.path(), {QStringLiteral("de")});
+        QVERIFY(dienst.bereit());
+        QProcess programm;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        umgebung.insert(QStringLiteral("SPEECHD_ADDRESS"), QString::fromLocal8Bit(dienst.adresse()));
+        umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(RK_SPRACHPROBE));
+        // In the sanitizer build the probe comes before the sanitizer's runtime.
+        umgebung.insert(QStringLiteral("ASAN_OPTIONS"), umgebung.value(QStringLiteral("ASAN_OPTIONS"))
+                                                            + QStringLiteral(":verify_asan_link_order=0"));
+        programm.setProcessEnvironment(umgebung);
+        programm.setStandardErrorFile(QProcess::nullDevice());
+        programm.start(kOrdner + QStringLiteral("/rechenkerne"), {QStringLiteral("--vorlesen")});
+        QString ausgabe;
+        while (!ausgabe.contains(QLatin1String("SPRACHPROBE bereit")) && programm.waitForReadyRead(30000))
+            ausgabe += QString::fromLocal8Bit(programm.readAllStandardOutput());
+        QVERIFY2(ausgabe.contains(QLatin1String("SPRACHPROBE bereit")), qPrintable(ausgabe));
+        QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt(), QStringList{"de|Multiplikation"}, 10000);
+
+        dienst.anhalten();
+        QElapsedTimer uhr;
+        uhr.start();
+        programm.write("ende\n");
+        QVERIFY(programm.waitForFinished(30000));
+        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm.exitCode(), 0);
+        // Generous: it waits for nothing.
+        QVERIFY2(uhr.elapsed() < 4000, qPrintable(QString::number(uhr.elapsed())));
+        ausgabe += QString::fromLocal8Bit(programm.readAllStandardOutput());
+        const QStringList faeden = ausgabe.split(QLatin1Char('\n')).filter(QStringLiteral("SPRACHPROBE faden "));
+        for (const QString& faden : {QStringLiteral("rechenkerne"), QStringLiteral("rk-vorlesen")})
+            QVERIFY2(!faeden.contains(QStringLiteral("SPRACHPROBE faden ") + faden), qPrintable(faeden.join(QLatin1Char(','))));
     }
 
 private:
