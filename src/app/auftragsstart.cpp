@@ -6,20 +6,13 @@
 #include "shell/programm.h"
 #include "ui/plattform.h"
 
-#include <QDir>
-
 namespace rk::app {
 
 std::optional<int> uebungsauftragOeffnen(Programm& programm, const QString& pfad, std::FILE* fehlerausgabe)
 {
     const uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(pfad);
-    if (!gelesen.auftrag) {
-        const QString text = QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\nGrund: %2")
-                                 .arg(QDir::toNativeSeparators(pfad), gelesen.grund);
-        ui::ausgeben(fehlerausgabe, QStringLiteral("rechenkerne: ") + text + QLatin1Char('\n'));
-        programm.plattform.meldung(nullptr, text, QStringLiteral("Übungsauftrag"));
-        return kCodeFalscherAufruf;
-    }
+    if (!gelesen.auftrag)
+        return auftragAblehnen(programm.plattform, pfad, gelesen.grund, fehlerausgabe);
     const uebungsauftrag::Auftrag& auftrag = *gelesen.auftrag;
     if (!auftrag.name.isEmpty())
         programm.zustand.Schuelername = auftrag.name;
@@ -29,6 +22,14 @@ std::optional<int> uebungsauftragOeffnen(Programm& programm, const QString& pfad
         vorbereiteteUebung(auftrag.aufgaben, auftrag.titel.isEmpty() ? QStringLiteral("Übungsauftrag") : auftrag.titel,
                            BildschirmId::frmName, QStringLiteral("Name und Klasse eingeben"));
     return std::nullopt;
+}
+
+int auftragAblehnen(ui::Plattform& plattform, const QString& pfad, const QString& grund, std::FILE* fehlerausgabe)
+{
+    const QString text = uebungsauftrag::nichtZuOeffnen(pfad, grund);
+    ui::ausgeben(fehlerausgabe, QStringLiteral("rechenkerne: ") + text + QLatin1Char('\n'));
+    plattform.meldung(nullptr, text, uebungsauftrag::kTitel);
+    return kCodeFalscherAufruf;
 }
 
 } // namespace rk::app

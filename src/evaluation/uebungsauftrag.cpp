@@ -3,6 +3,7 @@
 
 #include "evaluation/protokolldatei.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -228,6 +229,12 @@ Leseergebnis dateiLesen(const QString& pfad)
     if (datei.error() != QFileDevice::NoError)
         return fehler(QStringLiteral("Die Datei kann nicht gelesen werden (%1).").arg(datei.errorString()));
     return lesen(inhalt);
+}
+
+QString nichtZuOeffnen(const QString& pfad, const QString& grund)
+{
+    return QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\nGrund: %2")
+        .arg(QDir::toNativeSeparators(pfad), grund);
 }
 
 QByteArray schreiben(const Auftrag& auftrag)

@@ -53,6 +53,8 @@ public:
     // Save dialog: the chosen path exactly as entered, empty when cancelled.
     // It asks before an existing file is replaced.
     virtual QString speichernDialog(QWidget* besitzer, const QString& titel, const QString& filter) = 0;
+    // Open dialog for one existing file: its path, empty when cancelled.
+    virtual QString oeffnenDialog(QWidget* besitzer, const QString& titel, const QString& filter) = 0;
     // Printer dialog without page range and print-to-file: a print job, or
     // nullptr when the user cancelled.
     virtual std::unique_ptr<Druckauftrag> druckerDialog(QWidget* besitzer) = 0;

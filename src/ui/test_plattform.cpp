@@ -206,6 +206,16 @@ QString TestPlattform::speichernDialog(QWidget*, const QString& titel, const QSt
     return pfad;
 }
 
+QString TestPlattform::oeffnenDialog(QWidget*, const QString& titel, const QString& filter)
+{
+    aufrufe.append({QStringLiteral("oeffnen"), titel, filter});
+    if (oeffnenpfade.empty())
+        return {};
+    const QString pfad = oeffnenpfade.front();
+    oeffnenpfade.pop_front();
+    return pfad;
+}
+
 std::unique_ptr<Druckauftrag> TestPlattform::druckerDialog(QWidget*)
 {
     aufrufe.append({QStringLiteral("drucken"), {}, {}});
