@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "blitzrunde/frm_blitzrunde.h"
 
+#include "blitzrunde/anordnung.h"
 #include "blitzrunde/aufgabenwahl.h"
 #include "blitzrunde/vorgaben.h"
 #include "evaluation/uebungsauftrag.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace rk::blitz {
@@ -23,6 +25,8 @@ namespace {
 
 const QString kTitel = QStringLiteral("Blitzrunde");
 const QString kAusDatei = QStringLiteral("Aufgaben aus Datei …");
+const QColor kKaestchenlinie{205, 224, 214};
+constexpr int kKaestchen = 16;
 const QString kDateiFilter = QStringLiteral("Rechenkerne-Übungsauftrag (*.rechenkerne);;Alle Dateien (*)");
 
 QFont arial(double punkte, bool fett)
@@ -62,11 +66,6 @@ FrmBlitzrunde::FrmBlitzrunde(ui::Plattform& plattform, QWidget* eltern) : QDialo
 {
     setObjectName(QStringLiteral("frmBlitzrunde"));
     setWindowTitle(kTitel);
-    // The squared paper of the selection screens, laid as tiles whatever the size.
-    QPalette papier = palette();
-    papier.setBrush(QPalette::Window, QBrush(ui::bild(QStringLiteral("hintergrund_auswahl"), QSize(640, 480))));
-    setPalette(papier);
-    setAutoFillBackground(true);
 
     auto* haupt = new QVBoxLayout(this);
     haupt->setSpacing(10);
@@ -147,7 +146,9 @@ QGroupBox* FrmBlitzrunde::inhaltsrahmen(Rechenart art)
     for (const katalog::Feld& feld : katalog::fuer(art).felder) {
         QWidget* eltern = inhalt;
         if (!feld.rahmen.isEmpty()) {
-            eltern = rahmen(feld.rahmen, feld.rahmentitel, inhalt, true);
+            auto* unterrahmen = rahmen(feld.rahmen, feld.rahmentitel, inhalt, true);
+            unterrahmen->setAlignment(Qt::AlignHCenter);
+            eltern = unterrahmen;
             nebeneinander->addWidget(eltern, 0, Qt::AlignTop);
         }
         auto* untereinander = new QVBoxLayout;
@@ -296,6 +297,18 @@ Rundenwahl FrmBlitzrunde::wahl() const
 QString FrmBlitzrunde::dateititel() const
 {
     return m_datei.empty() ? QString() : m_dateititel;
+}
+
+// The squared paper of the selection screens, whatever the window's size.
+void FrmBlitzrunde::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    maler.fillRect(rect(), kPapier);
+    maler.setPen(QPen(kKaestchenlinie, 1));
+    for (int x = kKaestchen / 2; x < width(); x += kKaestchen)
+        maler.drawLine(x, 0, x, height());
+    for (int y = kKaestchen / 2; y < height(); y += kKaestchen)
+        maler.drawLine(0, y, width(), y);
 }
 
 void FrmBlitzrunde::reject()

@@ -67,6 +67,9 @@ public Q_SLOTS:
     // Esc and the window's close button: the program ends.
     void reject() override;
 
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
 private:
     QGroupBox* inhaltsrahmen(Rechenart art);
     QGroupBox* optionsrahmen(const QString& titel, const QStringList& texte, int gewaehlt, QList<QRadioButton*>& knoepfe);

@@ -127,11 +127,11 @@ void FrmGeschafft::gitterFuellen()
     lblGeschafft->setFont(ueberschrift);
     QFont knopfschrift(QStringLiteral("Arial"));
     knopfschrift.setBold(true);
-    knopfschrift.setPixelSize(std::max(12, hoehe / 40));
+    knopfschrift.setPixelSize(std::max(14, hoehe / 32));
     for (QPushButton* knopf : {cmdNochEinmal, cmdMarkierte, cmdDrucken, cmdBeenden}) {
         knopf->setFont(knopfschrift);
         knopf->setMinimumHeight(knopfschrift.pixelSize() * 2);
-        knopf->setMinimumWidth(knopfschrift.pixelSize() * 9);
+        knopf->setMinimumWidth(knopf->fontMetrics().horizontalAdvance(knopf->text()) + knopfschrift.pixelSize() * 2);
     }
     layout()->activate();
 

@@ -11,6 +11,7 @@
 #include "ui/zugang.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -58,20 +59,19 @@ Rundenansicht::Rundenansicht(ui::Plattform& plattform, ui::Sprecher& sprecher)
     ui::setzeHintergrund(this, kPapier);
     ui::setzeTextfarbe(this, kTinte);
 
-    auto* haupt = new QVBoxLayout(this);
+    // Three rows: the number in the corner and "Pause" above the task, the
+    // task in the middle, the bar below it; the rows above and below are
+    // equally high, so that the task stands in the middle of the screen.
+    auto* raster = new QGridLayout(this);
+    raster->setSpacing(0);
     lblNummer = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblNummer"));
     ui::setzeTextfarbe(lblNummer, ui::kGrau);
-    haupt->addWidget(lblNummer, 0, Qt::AlignRight | Qt::AlignTop);
+    raster->addWidget(lblNummer, 0, 0, Qt::AlignRight | Qt::AlignTop);
 
     lblPause = ui::benannt(new ui::Beschriftung(QStringLiteral("Pause"), this), QStringLiteral("lblPause"));
     ui::setzeTextfarbe(lblPause, ui::kRotbraun);
-    lblPause->setAlignment(Qt::AlignCenter);
-    QSizePolicy bleibt = lblPause->sizePolicy();
-    bleibt.setRetainSizeWhenHidden(true);
-    lblPause->setSizePolicy(bleibt);
     lblPause->hide();
-    haupt->addWidget(lblPause);
-    haupt->addStretch(1);
+    raster->addWidget(lblPause, 0, 0, Qt::AlignHCenter | Qt::AlignBottom);
 
     // The task and, beside it, its solution: the task stands still when the
     // solution comes. Arithmetic reads left to right in every language.
@@ -89,14 +89,12 @@ Rundenansicht::Rundenansicht(ui::Plattform& plattform, ui::Sprecher& sprecher)
         zeile->addWidget(teil);
     }
     zeile->addStretch(1);
-    haupt->addWidget(tafel);
+    raster->addWidget(tafel, 1, 0);
 
     balken = ui::benannt(new Zeitbalken(this), QStringLiteral("balken"));
-    QSizePolicy auchVerborgen = balken->sizePolicy();
-    auchVerborgen.setRetainSizeWhenHidden(true);
-    balken->setSizePolicy(auchVerborgen);
-    haupt->addWidget(balken);
-    haupt->addStretch(1);
+    raster->addWidget(balken, 2, 0, Qt::AlignTop);
+    raster->setRowStretch(0, 1);
+    raster->setRowStretch(2, 1);
 
     for (QWidget* teil : {static_cast<QWidget*>(lblNummer), static_cast<QWidget*>(lblPause),
                           static_cast<QWidget*>(tafel), static_cast<QWidget*>(balken)})
@@ -194,8 +192,8 @@ void Rundenansicht::balkenZeigen()
 void Rundenansicht::groessenAnpassen()
 {
     const int hoehe = std::max(1, height());
-    const int rand = static_cast<int>(hoehe * kRand);
-    layout()->setContentsMargins(rand, rand, rand, rand);
+    const int aussen = static_cast<int>(hoehe * kRand);
+    layout()->setContentsMargins(aussen, aussen, aussen, aussen);
     const auto pixel = [hoehe](double anteil, bool fett) {
         QFont f(QStringLiteral("Arial"));
         f.setBold(fett);
@@ -205,6 +203,10 @@ void Rundenansicht::groessenAnpassen()
     lblNummer->setFont(pixel(kNummernhoehe, false));
     lblPause->setFont(pixel(kPausenhoehe, true));
     balken->setFixedHeight(std::max(2, static_cast<int>(hoehe * kBalkenhoehe)));
+    auto* raster = static_cast<QGridLayout*>(layout());
+    const int rand = raster->contentsMargins().top();
+    raster->setRowMinimumHeight(0, (hoehe - 2 * rand) / 4);
+    raster->setRowMinimumHeight(2, (hoehe - 2 * rand) / 4);
 
     QString ergebnis;
     if (m_ablauf && m_ablauf->schritt() != Rundenablauf::Schritt::Ende)

@@ -152,6 +152,40 @@ private Q_SLOTS:
             QCOMPARE(aufruf.datei, datei);
     }
 
+    // The class round, alone or with an assignment file and other options;
+    // without the option the program starts as ever.
+    void blitzrunde_data()
+    {
+        using A = Aufruf::Art;
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<A>("art");
+        QTest::addColumn<bool>("blitzrunde");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("allein") << QStringList{"--blitzrunde"} << A::Starten << true << QString();
+        QTest::newRow("mit Datei") << QStringList{"--blitzrunde", "7er.rechenkerne"} << A::Starten << true
+                                   << "7er.rechenkerne";
+        QTest::newRow("Datei davor") << QStringList{"7er.rechenkerne", "--blitzrunde"} << A::Starten << true
+                                     << "7er.rechenkerne";
+        QTest::newRow("vorlesen, füllend") << QStringList{"--vorlesen", "--blitzrunde", "--bildschirmfuellend"}
+                                           << A::Starten << true << QString();
+        QTest::newRow("ohne") << QStringList{"7er.rechenkerne"} << A::Starten << false << "7er.rechenkerne";
+        QTest::newRow("mit Hilfe") << QStringList{"--blitzrunde", "--help"} << A::Hilfe << true << QString();
+        QTest::newRow("mit Wert") << QStringList{"--blitzrunde=ja"} << A::Fehler << false << QString();
+    }
+    void blitzrunde()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(Aufruf::Art, art);
+        QFETCH(bool, blitzrunde);
+        QFETCH(QString, datei);
+        const Aufruf aufruf = befehlszeileLesen(argumente);
+        QCOMPARE(aufruf.art, art);
+        if (art == Aufruf::Art::Fehler)
+            return;
+        QCOMPARE(aufruf.blitzrunde, blitzrunde);
+        QCOMPARE(aufruf.datei, datei);
+    }
+
     // The program itself answers before it touches the window system: it
     // runs here with a platform that cannot start.
     void programm_data()
@@ -194,7 +228,8 @@ private Q_SLOTS:
         const QStringList zeilen = gebrauchstext().split(QLatin1Char('\n'));
         for (const QString& zeile : zeilen)
             QVERIFY2(zeile.size() <= 80, qPrintable(zeile));
-        for (const char* option : {"[DATEI]", "--skalierung FAKTOR", "--bildschirmfuellend", "--vorlesen", "-h, --help", "--version"})
+        for (const char* option : {"[DATEI]", "--skalierung FAKTOR", "--bildschirmfuellend", "--vorlesen", "--blitzrunde",
+                                   "-h, --help", "--version"})
             QVERIFY2(gebrauchstext().contains(QLatin1String(option)), option);
     }
 
