@@ -18,6 +18,7 @@
 #include "ui/test_plattform.h"
 #include "ui/test_sprecher.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -128,6 +129,26 @@ QString rolleUndName(QObject* objekt)
 {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(objekt);
     return i ? QStringLiteral("%1 %2").arg(i->role()).arg(i->text(QAccessible::Name)) : QString();
+}
+
+// The controls of a window that a screen reader would announce by nothing
+// or by their identifier in the program.
+QStringList ohneNamen(QWidget& fenster)
+{
+    QStringList falsch;
+    for (QWidget* w : fenster.findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        if (!qobject_cast<QAbstractButton*>(w) && !label && !qobject_cast<QAbstractItemView*>(w))
+            continue;
+        // The parts of a table (its hidden headers) are the table's.
+        if (qobject_cast<QAbstractItemView*>(w->parentWidget()) || !w->isVisibleTo(&fenster))
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).trimmed();
+        if ((name.isEmpty() && !(label && label->text().isEmpty())) || (!name.isEmpty() && name == w->objectName()))
+            falsch << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName()
+                          + QStringLiteral(": ") + name;
+    }
+    return falsch;
 }
 
 } // namespace
@@ -416,6 +437,7 @@ private Q_SLOTS:
         QVERIFY(!e.cmdStarten->isEnabled());
         QCOMPARE(e.cmdDatei->text(), QStringLiteral("Aufgaben aus Datei …"));
         QCOMPARE(e.lblAufgzahl->text(), QStringLiteral("keine Aufgabe ausgewählt"));
+        QCOMPARE(ohneNamen(e).join(QStringLiteral("; ")), QString());
     }
 
     // Ticks in any mix; an all-box ticks its sets and is ticked while they
@@ -558,6 +580,7 @@ private Q_SLOTS:
         QCOMPARE(a.balken->anteil(), 1.0);
         const QString worte = QString(erste.aufgabe).replace(QStringLiteral("\u00b7"), QStringLiteral("mal"));
         QCOMPARE(rolleUndName(a.lblAufgabe), QStringLiteral("%1 %2 gleich").arg(QAccessible::StaticText).arg(worte));
+        QCOMPARE(ohneNamen(a).join(QStringLiteral("; ")), QString());
 
         r.plattform.laufen(1.0);
         QVERIFY(qAbs(a.balken->anteil() - 0.5) < 0.01);
@@ -674,6 +697,7 @@ private Q_SLOTS:
         markiert.sort();
         QCOMPARE(markiertInDerTabelle, markiert);
         QVERIFY(ende.cmdMarkierte->isVisible());
+        QCOMPARE(ohneNamen(ende).join(QStringLiteral("; ")), QString());
         // The grid fits: no scrolling, every cell inside.
         QVERIFY(tabelle->columnCount() * tabelle->columnWidth(0) <= tabelle->viewport()->width());
         QVERIFY(tabelle->rowCount() * tabelle->rowHeight(0) <= tabelle->viewport()->height());
