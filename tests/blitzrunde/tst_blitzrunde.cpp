@@ -612,31 +612,29 @@ private Q_SLOTS:
             QVERIFY(!a.lblPause->isVisible());
             ohr.neu();
         }
-        // Space, Right, PageDown and a click: the next step at once.
-        const auto schritte = [&] { return QStringLiteral("%1 %2").arg(r.ablauf().nummer()).arg(a.lblLoesung->text().isEmpty() ? "Aufgabe" : "Lösung"); };
-        r.plattform.laufen(0.4);
-        QTest::keyClick(&a, Qt::Key_Space);
-        QCOMPARE(schritte(), QStringLiteral("2 Lösung"));
-        r.plattform.laufen(0.4);
-        QTest::keyClick(&a, Qt::Key_Right);
-        QCOMPARE(schritte(), QStringLiteral("3 Aufgabe"));
-        r.plattform.laufen(0.4);
-        QTest::keyClick(&a, Qt::Key_PageDown);
-        QCOMPARE(schritte(), QStringLiteral("3 Lösung"));
-        r.plattform.laufen(0.4);
-        QTest::mouseClick(&a, Qt::LeftButton);
-        QCOMPARE(schritte(), QStringLiteral("4 Aufgabe"));
-        // A held key repeats: the repeats do nothing.
-        r.plattform.laufen(0.4);
-        QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(&a, &wiederholt);
-        QCOMPARE(schritte(), QStringLiteral("4 Aufgabe"));
-        // Left and PageUp: back one task each.
-        QTest::keyClick(&a, Qt::Key_Left);
-        QCOMPARE(schritte(), QStringLiteral("3 Aufgabe"));
-        r.plattform.laufen(0.4);
-        QTest::keyClick(&a, Qt::Key_PageUp);
-        QCOMPARE(schritte(), QStringLiteral("2 Aufgabe"));
+        // Space, Right, PageDown and a click: the next step at once; Left and
+        // PageUp: back one task each. A held key repeats: the repeats
+        // (sent as such) do nothing. Qt::Key_unknown stands for the click.
+        struct Druck {
+            Qt::Key taste;
+            bool wiederholt;
+            const char* danach;
+        };
+        for (const Druck& d : {Druck{Qt::Key_Space, false, "2 Lösung"}, Druck{Qt::Key_Right, false, "3 Aufgabe"},
+                               Druck{Qt::Key_PageDown, false, "3 Lösung"}, Druck{Qt::Key_unknown, false, "4 Aufgabe"},
+                               Druck{Qt::Key_Right, true, "4 Aufgabe"}, Druck{Qt::Key_Left, false, "3 Aufgabe"},
+                               Druck{Qt::Key_PageUp, false, "2 Aufgabe"}}) {
+            r.plattform.laufen(0.4);
+            if (d.taste == Qt::Key_unknown) {
+                QTest::mouseClick(&a, Qt::LeftButton);
+            } else {
+                QKeyEvent druck(QEvent::KeyPress, d.taste, Qt::NoModifier, QString(), d.wiederholt);
+                QApplication::sendEvent(&a, &druck);
+            }
+            const QString schritt = QStringLiteral("%1 %2").arg(r.ablauf().nummer()).arg(
+                a.lblLoesung->text().isEmpty() ? QStringLiteral("Aufgabe") : QStringLiteral("Lösung"));
+            QCOMPARE(schritt, QString::fromUtf8(d.danach));
+        }
         // W: this task once more, three tasks later.
         QTest::keyClick(&a, Qt::Key_W);
         QCOMPARE(a.lblNummer->text(), QStringLiteral("2 / 11"));
