@@ -10,21 +10,6 @@
 
 namespace rk::blitz {
 
-namespace {
-
-// The printed page, in millimetres.
-constexpr double kLinks = 25.0;
-constexpr double kRechts = 195.0;
-constexpr double kOben = 20.0;
-constexpr double kUnten = 277.0;
-constexpr double kUeberschriftPunkte = 16.0;
-constexpr double kUnterzeilePunkte = 11.0;
-constexpr double kAbstandMm = 5.0;        // below the heading, above the legend
-constexpr double kSpaltenluft = 1.3;      // a column is this much wider than its widest task
-constexpr double kZeilenluft = 1.25;      // a row this much higher than a line
-
-} // namespace
-
 QFont aufgabenschrift()
 {
     QFont schrift(QStringLiteral("Arial"));
@@ -67,30 +52,30 @@ std::vector<Druckzeile> druckseite(const QString& ueberschrift, const QString& u
                                    const std::function<double(const QString&)>& breiteMm, double zeilenhoeheMm)
 {
     std::vector<Druckzeile> seite;
-    double y = kOben;
-    seite.push_back({kLinks, y, ueberschrift, kUeberschriftPunkte, true});
-    y += zeilenhoeheMm * kUeberschriftPunkte;
-    seite.push_back({kLinks, y, unterzeile, kUnterzeilePunkte, false});
-    y += zeilenhoeheMm * kUnterzeilePunkte + kAbstandMm;
-    double unten = kUnten;
+    double y = kDruckOben;
+    seite.push_back({kDruckLinks, y, ueberschrift, kDruckUeberschriftPunkte, true});
+    y += zeilenhoeheMm * kDruckUeberschriftPunkte;
+    seite.push_back({kDruckLinks, y, unterzeile, kDruckUnterzeilePunkte, false});
+    y += zeilenhoeheMm * kDruckUnterzeilePunkte + kDruckAbstandMm;
+    double unten = kDruckUnten;
     if (!legende.isEmpty()) {
-        unten -= zeilenhoeheMm * kUnterzeilePunkte;
-        seite.push_back({kLinks, unten, legende, kUnterzeilePunkte, false});
-        unten -= kAbstandMm;
+        unten -= zeilenhoeheMm * kDruckUnterzeilePunkte;
+        seite.push_back({kDruckLinks, unten, legende, kDruckUnterzeilePunkte, false});
+        unten -= kDruckAbstandMm;
     }
     double breitste = 0;
     for (const QString& a : aufgaben)
         breitste = std::max(breitste, breiteMm(a));
     const int n = static_cast<int>(aufgaben.size());
-    const Gitter g = gitter(n, std::max(breitste, 1e-6) * kSpaltenluft, zeilenhoeheMm * kZeilenluft, kRechts - kLinks,
-                            unten - y, kDruckHoechstensPunkte);
+    const Gitter g = gitter(n, std::max(breitste, 1e-6) * kDruckSpaltenluft, zeilenhoeheMm * kDruckZeilenluft,
+                            kDruckRechts - kDruckLinks, unten - y, kDruckHoechstensPunkte);
     // Whole and half points, as a printer's font sizes go.
     const double punkte = std::max(1.0, std::floor(g.groesse * 2.0) / 2.0);
-    const double spaltenbreite = (kRechts - kLinks) / g.spalten;
+    const double spaltenbreite = (kDruckRechts - kDruckLinks) / g.spalten;
     for (int i = 0; i < n; ++i) {
         const int spalte = i / g.zeilen;
         const int zeile = i % g.zeilen;
-        seite.push_back({kLinks + spalte * spaltenbreite, y + zeile * zeilenhoeheMm * kZeilenluft * punkte,
+        seite.push_back({kDruckLinks + spalte * spaltenbreite, y + zeile * zeilenhoeheMm * kDruckZeilenluft * punkte,
                          aufgaben[static_cast<std::size_t>(i)], punkte, false});
     }
     return seite;

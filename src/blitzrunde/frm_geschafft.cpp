@@ -35,11 +35,6 @@ QString mitLoesung(const Rundenablauf::Eintrag& e)
     return uebung::tafeltext(e.aufgabe.aufgabe) + e.aufgabe.ergebnis + (e.markiert ? kMarke : QString());
 }
 
-// A cell is this much wider than its widest task, a row this much higher
-// than a line.
-constexpr double kSpaltenluft = 1.3;
-constexpr double kZeilenluft = 1.4;
-
 } // namespace
 
 FrmGeschafft::FrmGeschafft(ui::Plattform& plattform, ui::Sprecher& sprecher)
@@ -123,11 +118,11 @@ void FrmGeschafft::gitterFuellen()
     const int hoehe = std::max(1, height());
     QFont ueberschrift(QStringLiteral("Arial"));
     ueberschrift.setBold(true);
-    ueberschrift.setPixelSize(std::max(1, hoehe / 14));
+    ueberschrift.setPixelSize(std::max(1, static_cast<int>(hoehe * kGeschafftHoehe)));
     lblGeschafft->setFont(ueberschrift);
     QFont knopfschrift(QStringLiteral("Arial"));
     knopfschrift.setBold(true);
-    knopfschrift.setPixelSize(std::max(14, hoehe / 32));
+    knopfschrift.setPixelSize(std::max(14, static_cast<int>(hoehe * kKnopfhoehe)));
     for (QPushButton* knopf : {cmdNochEinmal, cmdMarkierte, cmdDrucken, cmdBeenden}) {
         knopf->setFont(knopfschrift);
         knopf->setMinimumHeight(knopfschrift.pixelSize() * 2);
@@ -143,7 +138,7 @@ void FrmGeschafft::gitterFuellen()
     for (const Rundenablauf::Eintrag& e : m_eintraege)
         breitste = std::max(breitste, masse.horizontalAdvance(mitLoesung(e)));
     const QSize flaeche = tabAufgaben->viewport()->size();
-    const Gitter g = gitter(n, breitste / 100.0 * kSpaltenluft, masse.height() / 100.0 * kZeilenluft,
+    const Gitter g = gitter(n, breitste / 100.0 * kGitterSpaltenluft, masse.height() / 100.0 * kGitterZeilenluft,
                             flaeche.width(), flaeche.height(), hoehe * kGitterHoechstens);
     QFont schrift(QStringLiteral("Arial"));
     schrift.setPixelSize(std::max(kGitterMindestensPx, static_cast<int>(std::floor(g.groesse))));

@@ -64,6 +64,11 @@ std::vector<Rundenablauf::Eintrag> Rundenablauf::gezeigte() const
     return liste;
 }
 
+bool Rundenablauf::laeuft() const
+{
+    return m_schritt != Schritt::Ende && !m_folge.empty();
+}
+
 bool Rundenablauf::zuFrueh() const
 {
     return (m_plattform.timer() - m_letzteAenderung) * 1000.0 < kKleinsterAbstandMs;
@@ -76,7 +81,7 @@ void Rundenablauf::geaendert()
 
 void Rundenablauf::weiter()
 {
-    if (m_schritt == Schritt::Ende || zuFrueh())
+    if (!laeuft() || zuFrueh())
         return;
     m_pausiert = false;
     if (m_schritt == Schritt::Aufgabe && m_wahl.loesungZeigen)
@@ -87,7 +92,7 @@ void Rundenablauf::weiter()
 
 void Rundenablauf::zurueck()
 {
-    if (m_schritt == Schritt::Ende || zuFrueh())
+    if (!laeuft() || zuFrueh())
         return;
     m_pausiert = false;
     m_stelle = std::max(0, m_stelle - 1);
@@ -96,7 +101,7 @@ void Rundenablauf::zurueck()
 
 void Rundenablauf::zuruecklegen()
 {
-    if (m_schritt == Schritt::Ende || zurueckgelegt())
+    if (!laeuft() || zurueckgelegt())
         return;
     const auto stelle = static_cast<std::size_t>(m_stelle);
     const auto aufgabe = static_cast<std::size_t>(m_folge[stelle]);
@@ -112,7 +117,7 @@ void Rundenablauf::zuruecklegen()
 
 void Rundenablauf::pause()
 {
-    if (m_schritt == Schritt::Ende || zuFrueh())
+    if (!laeuft() || zuFrueh())
         return;
     if (!m_pausiert) {
         m_uebrig = m_dauer > 0 ? std::max(0.0, m_ende - m_plattform.timer()) : 0.0;

@@ -81,6 +81,7 @@ private:
     void zeitAbgelaufen();
     // Starts the time of a step that lasts `ms`; 0: it waits for the teacher.
     void zeitStarten(int ms);
+    bool laeuft() const;  // a task or its solution shows
     bool zuFrueh() const;
     void geaendert();
 

@@ -43,11 +43,28 @@ inline constexpr double kBalkenhoehe = 1.0 / 60.0;    // the shrinking bar …
 inline constexpr double kBalkenbreite = 0.6;          // … at its full width
 inline constexpr double kRand = 1.0 / 40.0;           // around everything
 
-// The end: every task in a grid that fits the screen, its letters at most
-// this share of the screen high and at least this many pixels.
+// The end: "Geschafft!" and the buttons' letters as shares of the screen;
+// every task in a grid that fits the screen, its letters at most this share
+// of the screen high and at least this many pixels, a cell this much wider
+// than the widest task and this much higher than a line.
+inline constexpr double kGeschafftHoehe = 1.0 / 14.0;
+inline constexpr double kKnopfhoehe = 1.0 / 32.0;
 inline constexpr double kGitterHoechstens = 1.0 / 12.0;
 inline constexpr int kGitterMindestensPx = 10;
-// The printed list: one page, its letters at most this many points.
+inline constexpr double kGitterSpaltenluft = 1.3;
+inline constexpr double kGitterZeilenluft = 1.4;
+
+// The printed list, on one page (millimetres, points): the tasks' letters at
+// most kDruckHoechstensPunkte, in columns and rows with air as on the screen.
 inline constexpr double kDruckHoechstensPunkte = 16.0;
+inline constexpr double kDruckLinks = 25.0;
+inline constexpr double kDruckRechts = 195.0;
+inline constexpr double kDruckOben = 20.0;
+inline constexpr double kDruckUnten = 277.0;
+inline constexpr double kDruckUeberschriftPunkte = 16.0;
+inline constexpr double kDruckUnterzeilePunkte = 11.0;
+inline constexpr double kDruckAbstandMm = 5.0;      // below the heading, above the legend
+inline constexpr double kDruckSpaltenluft = 1.3;
+inline constexpr double kDruckZeilenluft = 1.25;
 
 } // namespace rk::blitz

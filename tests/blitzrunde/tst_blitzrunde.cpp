@@ -206,6 +206,7 @@ private Q_SLOTS:
             << QStringList{"0.00 A 1/2", "2.00 a 1/2", "2.40 B 2/2", "4.40 b 2/2", "6.40 Ende"};
         QTest::newRow("Esc") << 5000 << true << 3 << "e@3 w@4 p@5 z@6 l@7"
             << QStringList{"0.00 A 1/3", "3.00 Ende"};
+        QTest::newRow("keine Aufgabe") << 5000 << true << 0 << "w@1 z@2 l@3 p@4 e@5" << QStringList{"0.00 Ende"};
     }
     void ablauf()
     {
@@ -381,8 +382,9 @@ private Q_SLOTS:
         const double punkte = seite.back().punkte;
         QVERIFY(punkte <= blitz::kDruckHoechstensPunkte && punkte >= 4);
         for (const blitz::Druckzeile& z : seite) {
-            QVERIFY2(z.x >= 25 && z.x + breite(z.text) * z.punkte <= 195 + 1e-6, qPrintable(z.text));
-            QVERIFY2(z.y >= 20 && z.y + 0.5 * z.punkte <= 277 + 1e-6, qPrintable(z.text));
+            QVERIFY2(z.x >= blitz::kDruckLinks && z.x + breite(z.text) * z.punkte <= blitz::kDruckRechts + 1e-6,
+                     qPrintable(z.text));
+            QVERIFY2(z.y >= blitz::kDruckOben && z.y + 0.5 * z.punkte <= blitz::kDruckUnten + 1e-6, qPrintable(z.text));
         }
         // The tasks stand above the legend, the columns apart.
         const double legende = seite.at(2).y;
