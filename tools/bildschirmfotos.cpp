@@ -78,7 +78,7 @@ struct Programmlauf {
         app::bildschirmeAnmelden(p.bildschirme);
         p.zufall.festlegen(7);
         if (!auftrag.isEmpty())
-            app::uebungsauftragOeffnen(p, auftrag, stderr);
+            app::uebungsauftragOeffnen(p, QFile::encodeName(auftrag), stderr);
         p.Programmstart();
         plattform.laufen(3.0);
     }

@@ -6,9 +6,11 @@
 #include "shell/programm.h"
 #include "ui/plattform.h"
 
+#include <QFile>
+
 namespace rk::app {
 
-std::optional<int> uebungsauftragOeffnen(Programm& programm, const QString& pfad, std::FILE* fehlerausgabe)
+std::optional<int> uebungsauftragOeffnen(Programm& programm, const QByteArray& pfad, std::FILE* fehlerausgabe)
 {
     const uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(pfad);
     if (!gelesen.auftrag)
@@ -24,9 +26,10 @@ std::optional<int> uebungsauftragOeffnen(Programm& programm, const QString& pfad
     return std::nullopt;
 }
 
-int auftragAblehnen(ui::Plattform& plattform, const QString& pfad, const QString& grund, std::FILE* fehlerausgabe)
+int auftragAblehnen(ui::Plattform& plattform, const QByteArray& pfad, const QString& grund, std::FILE* fehlerausgabe)
 {
-    const QString text = uebungsauftrag::nichtZuOeffnen(pfad, grund);
+    // A byte of the name that is no UTF-8 shows as "\uFFFD".
+    const QString text = uebungsauftrag::nichtZuOeffnen(QFile::decodeName(pfad), grund);
     ui::ausgeben(fehlerausgabe, QStringLiteral("rechenkerne: ") + text + QLatin1Char('\n'));
     plattform.meldung(nullptr, text, uebungsauftrag::kTitel);
     return kCodeFalscherAufruf;

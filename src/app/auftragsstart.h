@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdio>
@@ -22,10 +23,10 @@ namespace rk::app {
 // practise is refused: the reason goes to `fehlerausgabe` and into the
 // program's message box, nothing is prepared, and the exit code for a wrong
 // call comes back.
-std::optional<int> uebungsauftragOeffnen(Programm& programm, const QString& pfad, std::FILE* fehlerausgabe);
+std::optional<int> uebungsauftragOeffnen(Programm& programm, const QByteArray& pfad, std::FILE* fehlerausgabe);
 
 // An assignment file refused with its reason: on `fehlerausgabe` and in the
 // program's message box. Returns the exit code for a wrong call.
-int auftragAblehnen(ui::Plattform& plattform, const QString& pfad, const QString& grund, std::FILE* fehlerausgabe);
+int auftragAblehnen(ui::Plattform& plattform, const QByteArray& pfad, const QString& grund, std::FILE* fehlerausgabe);
 
 } // namespace rk::app

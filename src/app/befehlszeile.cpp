@@ -85,6 +85,7 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
             return fehler(QStringLiteral("Unbekannte Option %1.").arg(zitiert(argument)));
         } else if (aufruf.datei.isEmpty() && !argument.isEmpty() && argument != QLatin1String("-")) {
             aufruf.datei = argument;
+            aufruf.dateiArgument = i;
         } else {
             return fehler(QStringLiteral("Unerwartetes Argument %1.").arg(zitiert(argument)));
         }

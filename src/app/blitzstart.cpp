@@ -11,7 +11,7 @@
 
 namespace rk::app {
 
-std::optional<int> blitzrundeOeffnen(blitz::Blitzrunde& runde, ui::Plattform& plattform, const QString& pfad,
+std::optional<int> blitzrundeOeffnen(blitz::Blitzrunde& runde, ui::Plattform& plattform, const QByteArray& pfad,
                                      std::FILE* fehlerausgabe)
 {
     if (!pfad.isEmpty())
@@ -21,7 +21,8 @@ std::optional<int> blitzrundeOeffnen(blitz::Blitzrunde& runde, ui::Plattform& pl
     return std::nullopt;
 }
 
-int blitzrundeAusfuehren(Anwendung& anwendung, ui::Plattform& plattform, ui::Sprecher& sprecher, const QString& pfad)
+int blitzrundeAusfuehren(Anwendung& anwendung, ui::Plattform& plattform, ui::Sprecher& sprecher,
+                         const QByteArray& pfad)
 {
     Zufall zufall;
     blitz::Blitzrunde runde(plattform, sprecher, zufall);

@@ -21,11 +21,11 @@ int main(int argc, char** argv)
         = aufruf.vorlesen ? rk::ui::vorlesenStarten(plattform, plattform.programmordner()) : nullptr;
     rk::ui::Sprecher& sprecher = vorleser ? static_cast<rk::ui::Sprecher&>(*vorleser) : rk::ui::stummerSprecher();
     if (aufruf.blitzrunde)
-        return rk::app::blitzrundeAusfuehren(anwendung, plattform, sprecher, aufruf.datei);
+        return rk::app::blitzrundeAusfuehren(anwendung, plattform, sprecher, aufruf.dateipfad);
     rk::Programm programm(plattform, sprecher);
     rk::app::bildschirmeAnmelden(programm.bildschirme);
     if (!aufruf.datei.isEmpty())
-        if (const std::optional<int> ende = rk::app::uebungsauftragOeffnen(programm, aufruf.datei, stderr))
+        if (const std::optional<int> ende = rk::app::uebungsauftragOeffnen(programm, aufruf.dateipfad, stderr))
             return *ende;
     anwendung.beiUnerwartetemFehler = [&programm] {
         if (programm.beendet())

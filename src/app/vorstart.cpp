@@ -45,6 +45,10 @@ std::optional<int> befehlszeileAnwenden(int argc, char** argv, Aufruf& aufruf)
     for (int i = 1; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
     aufruf = befehlszeileLesen(argumente);
+    // The file is opened by the bytes given: a name that is no text in the
+    // system's encoding (from a zip file made on Windows) would be lost.
+    if (aufruf.dateiArgument >= 0)
+        aufruf.dateipfad = QByteArray(argv[1 + aufruf.dateiArgument]);
     if (const std::optional<Antwort> antwort = antwortOhneFenster(aufruf)) {
         ui::ausgeben(stdout, antwort->ausgabe);
         ui::ausgeben(stderr, antwort->fehlerausgabe);

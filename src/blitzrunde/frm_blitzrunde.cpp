@@ -13,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -226,7 +227,16 @@ void FrmBlitzrunde::kaestchenGeaendert(std::size_t feld, int index, bool an)
 
 QString FrmBlitzrunde::dateiLaden(const QString& pfad)
 {
-    const uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(pfad);
+    return auftragNehmen(uebungsauftrag::dateiLesen(pfad), QFileInfo(pfad).fileName());
+}
+
+QString FrmBlitzrunde::dateiLaden(const QByteArray& pfad)
+{
+    return auftragNehmen(uebungsauftrag::dateiLesen(pfad), QFileInfo(QFile::decodeName(pfad)).fileName());
+}
+
+QString FrmBlitzrunde::auftragNehmen(const uebungsauftrag::Leseergebnis& gelesen, const QString& dateiname)
+{
     if (!gelesen.auftrag)
         return gelesen.grund;
     m_regelLaeuft = true;
@@ -235,7 +245,7 @@ QString FrmBlitzrunde::dateiLaden(const QString& pfad)
             k->setChecked(false);
     m_regelLaeuft = false;
     m_datei = zeilen(gelesen.auftrag->aufgaben);
-    m_dateititel = gelesen.auftrag->titel.isEmpty() ? QFileInfo(pfad).fileName() : gelesen.auftrag->titel;
+    m_dateititel = gelesen.auftrag->titel.isEmpty() ? dateiname : gelesen.auftrag->titel;
     lblDatei->setText(m_dateititel);
     m_gezaehlt = -1;  // said with the title, even where the count stays
     zaehlen();

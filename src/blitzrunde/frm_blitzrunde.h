@@ -2,6 +2,7 @@
 #pragma once
 
 #include "blitzrunde/rundenablauf.h"
+#include "evaluation/uebungsauftrag.h"
 #include "selection/katalog.h"
 
 #include <QDialog>
@@ -35,8 +36,11 @@ public:
 
     // Takes the tasks of the assignment file at `pfad` instead of the ticked
     // sets; its title (or, without one, the file's name) shows. The reason
-    // when the file cannot be used; empty when it was taken.
+    // when the file cannot be used; empty when it was taken. The path is
+    // chosen in the file dialog, or given as the bytes of its name on the
+    // command line.
     QString dateiLaden(const QString& pfad);
+    QString dateiLaden(const QByteArray& pfad);
 
     // The tasks chosen, in the order of the sets or of the file.
     std::vector<katalog::Zeile> gewaehlteAufgaben() const;
@@ -75,6 +79,7 @@ private:
     QGroupBox* optionsrahmen(const QString& titel, const QStringList& texte, int gewaehlt, QList<QRadioButton*>& knoepfe);
     void kaestchenGeaendert(std::size_t feld, int index, bool an);
     void dateiWaehlen();
+    QString auftragNehmen(const uebungsauftrag::Leseergebnis& gelesen, const QString& dateiname);
     void zaehlen();
 
     ui::Plattform& m_plattform;

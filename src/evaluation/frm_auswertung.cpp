@@ -202,7 +202,9 @@ void FrmAuswertung::cmdAuswahl_Click()
 // there comes back to it.
 void FrmAuswertung::cmdSchwierigeUeben_Click()
 {
-    if (!m_gesichert && p.plattform.frage(this, kNichtGesichert, texte::kTitelSicherheitsabfrage) != ui::Antwort::Ja)
+    // Enter keeps the protocol: giving it up takes a click on Ja.
+    if (!m_gesichert
+        && p.plattform.frage(this, kNichtGesichert, texte::kTitelSicherheitsabfrage, ui::Antwort::Nein) != ui::Antwort::Ja)
         return;
     if (p.beendet())
         return;

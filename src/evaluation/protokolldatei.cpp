@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -28,14 +29,15 @@ constexpr std::array<char16_t, 32> kBereich80{
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char byteFuer(char16_t zeichen)
+// The byte of the code page for the character, or none.
+std::optional<char> byteFuer(char16_t zeichen)
 {
     if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF))
         return static_cast<char>(zeichen);
     for (std::size_t i = 0; i < kBereich80.size(); ++i)
         if (kBereich80[i] == zeichen)
             return static_cast<char>(0x80 + i);
-    return '?';
+    return std::nullopt;
 }
 
 const QString kGibtEsSchon = QStringLiteral("Die Datei gibt es schon.");
@@ -139,10 +141,22 @@ QByteArray alsWindows1252(const QString& text)
         } else if (zeichen.isSurrogate()) {
             bytes.append('?');
         } else {
-            bytes.append(byteFuer(zeichen.unicode()));
+            bytes.append(byteFuer(zeichen.unicode()).value_or('?'));
         }
     }
     return bytes;
+}
+
+bool passtInWindows1252(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar zeichen) { return byteFuer(zeichen.unicode()).has_value(); });
+}
+
+QByteArray protokollbytes(const QString& text)
+{
+    if (passtInWindows1252(text))
+        return alsWindows1252(text);
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 QString speicherfehlerGrund(Speicherschritt schritt, int fehlernummer)
@@ -226,51 +240,56 @@ QString protokolltext(const QByteArray& bytes)
 
 QString protokollSpeichern(const QString& pfad, const QString& text)
 {
-    return dateiSpeichern(pfad, alsWindows1252(text + QStringLiteral("\r\n")));
+    return dateiSpeichern(pfad, protokollbytes(text + QStringLiteral("\r\n")));
 }
 
-QString dateiSpeichern(const QString& pfad, const QByteArray& inhalt, Vorhandenes vorhandenes)
+namespace {
+
+// Where a file of that name is to go, or why it cannot: the bytes of the
+// name the new file takes (a link followed to its file when it is to be
+// replaced) and the permissions it gets.
+struct Ablage {
+    QByteArray name;
+    mode_t rechte = 0;
+    QString grund; // not empty: it cannot go there
+};
+
+Ablage ablageFinden(const QString& pfad, Vorhandenes vorhandenes)
 {
     const QFileInfo ziel(pfad);
-    const bool behalten = vorhandenes == Vorhandenes::Behalten;
-    if (behalten && (ziel.exists() || ziel.isSymLink()))
-        return ziel.isDir() ? speicherfehlerGrund(Speicherschritt::Ablegen, EISDIR) : kGibtEsSchon;
+    if (vorhandenes == Vorhandenes::Behalten && (ziel.exists() || ziel.isSymLink()))
+        return {{}, 0, ziel.isDir() ? speicherfehlerGrund(Speicherschritt::Ablegen, EISDIR) : kGibtEsSchon};
     if (ziel.isDir())
-        return QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner.");
+        return {{}, 0, QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner.")};
     // A device, pipe or socket would be replaced by a plain file.
     if (ziel.exists() && !ziel.isFile())
-        return QStringLiteral("Unter diesem Namen gibt es bereits etwas, das keine gewöhnliche Datei ist.");
+        return {{}, 0, QStringLiteral("Unter diesem Namen gibt es bereits etwas, das keine gewöhnliche Datei ist.")};
 
     // A link is followed: the file it points to is replaced, the link stays.
     QFileInfo endgueltig(ziel.absoluteFilePath());
     for (int tiefe = 0; tiefe < 40 && endgueltig.isSymLink(); ++tiefe)
         endgueltig.setFile(endgueltig.symLinkTarget());
-    const QByteArray name = QFile::encodeName(endgueltig.absoluteFilePath());
+    Ablage ablage{QFile::encodeName(endgueltig.absoluteFilePath()), 0, {}};
 
-    struct stat vorhanden {};
-    const bool gibtEs = ::stat(name.constData(), &vorhanden) == 0;
-    if (gibtEs && ::euidaccess(name.constData(), W_OK) != 0)
-        return errno == EROFS ? speicherfehlerGrund(Speicherschritt::Anlegen, EROFS)
-                              : QStringLiteral("Die vorhandene Datei ist schreibgeschützt.");
-
-    // The new file lies beside the target until every byte is on disk; a
-    // failure removes it and leaves an existing file as it was. Each step
-    // reports the system's own error number, so the reason is the true one.
-    QByteArray zwischen = name + QByteArrayLiteral(".XXXXXX");
-    int datei = ::mkostemp(zwischen.data(), O_CLOEXEC);
-    if (datei < 0)
-        return speicherfehlerGrund(Speicherschritt::Anlegen, errno);
-    const auto abbrechen = [&](Speicherschritt schritt, int fehlernummer) {
-        if (datei >= 0)
-            ::close(datei);
-        ::unlink(zwischen.constData());
-        return speicherfehlerGrund(schritt, fehlernummer);
-    };
     // The permissions of the file it replaces, or those of any new file.
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    ::fchmod(datei, gibtEs ? (vorhanden.st_mode & 07777) : (0666 & ~maske));
+    struct stat vorhanden {};
+    if (::stat(ablage.name.constData(), &vorhanden) == 0) {
+        if (::euidaccess(ablage.name.constData(), W_OK) != 0)
+            ablage.grund = errno == EROFS ? speicherfehlerGrund(Speicherschritt::Anlegen, EROFS)
+                                          : QStringLiteral("Die vorhandene Datei ist schreibgeschützt.");
+        ablage.rechte = vorhanden.st_mode & 07777;
+    } else {
+        const mode_t maske = ::umask(0);
+        ::umask(maske);
+        ablage.rechte = 0666 & ~maske;
+    }
+    return ablage;
+}
 
+// Writes every byte of `inhalt` to the open file `datei` and forces it onto
+// the disk: 0, or the system's error number.
+int ganzSchreiben(int datei, const QByteArray& inhalt)
+{
     qsizetype geschrieben = 0;
     while (geschrieben < inhalt.size()) {
         const ssize_t n = ::write(datei, inhalt.constData() + geschrieben,
@@ -278,23 +297,47 @@ QString dateiSpeichern(const QString& pfad, const QByteArray& inhalt, Vorhandene
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return abbrechen(Speicherschritt::Schreiben, n < 0 ? errno : EIO);
+            return n < 0 ? errno : EIO;
         geschrieben += n;
     }
-    // A full disk may show only when the data is forced onto it, or when
-    // the file is closed (network folders).
+    // A full disk may show only when the data is forced onto it.
     if (::fsync(datei) != 0 && errno != EINVAL && errno != EROFS)
-        return abbrechen(Speicherschritt::Schreiben, errno);
-    const int geschlossen = ::close(datei);
-    datei = -1;
-    if (geschlossen != 0 && errno != EINTR)
-        return abbrechen(Speicherschritt::Schreiben, errno);
-    if (behalten) {
-        if (const int fehler = umbenennenOhneErsetzen(zwischen.constData(), name.constData()))
-            return abbrechen(Speicherschritt::Ablegen, fehler);
-    } else if (::rename(zwischen.constData(), name.constData()) != 0) {
-        return abbrechen(Speicherschritt::Ablegen, errno);
+        return errno;
+    return 0;
+}
+
+} // namespace
+
+QString dateiSpeichern(const QString& pfad, const QByteArray& inhalt, Vorhandenes vorhandenes)
+{
+    const Ablage ablage = ablageFinden(pfad, vorhandenes);
+    if (!ablage.grund.isEmpty())
+        return ablage.grund;
+
+    // The new file lies beside the target until every byte is on disk; a
+    // failure removes it and leaves an existing file as it was. Each step
+    // reports the system's own error number, so the reason is the true one.
+    QByteArray zwischen = ablage.name + QByteArrayLiteral(".XXXXXX");
+    const int datei = ::mkostemp(zwischen.data(), O_CLOEXEC);
+    if (datei < 0)
+        return speicherfehlerGrund(Speicherschritt::Anlegen, errno);
+    const auto abbrechen = [&zwischen](Speicherschritt schritt, int fehlernummer) {
+        ::unlink(zwischen.constData());
+        return speicherfehlerGrund(schritt, fehlernummer);
+    };
+    ::fchmod(datei, ablage.rechte);
+    if (const int fehler = ganzSchreiben(datei, inhalt)) {
+        ::close(datei);
+        return abbrechen(Speicherschritt::Schreiben, fehler);
     }
+    // A network folder may report a full disk only when the file is closed.
+    if (::close(datei) != 0 && errno != EINTR)
+        return abbrechen(Speicherschritt::Schreiben, errno);
+    const int abgelegt = vorhandenes == Vorhandenes::Behalten
+                             ? umbenennenOhneErsetzen(zwischen.constData(), ablage.name.constData())
+                             : (::rename(zwischen.constData(), ablage.name.constData()) == 0 ? 0 : errno);
+    if (abgelegt != 0)
+        return abbrechen(Speicherschritt::Ablegen, abgelegt);
     return {};
 }
 

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace rk {
 
@@ -10,6 +11,15 @@ namespace rk {
 // page lacks becomes "?" (a character outside the Basic Multilingual Plane,
 // such as an emoji, becomes a single "?").
 QByteArray alsWindows1252(const QString& text);
+
+// Whether every character of the text has its byte in Windows-1252.
+bool passtInWindows1252(QStringView text);
+
+// The bytes of a protocol file: Windows-1252 wherever the text fits, as
+// ever; a text with a character the code page lacks (a name such as
+// "Łukasz" or "Emir Yılmaz") as UTF-8 with a byte-order mark instead, so
+// that nothing is lost. Both read back with protokolltext.
+QByteArray protokollbytes(const QString& text);
 
 // The text of a saved protocol file: Windows-1252, as the program writes it.
 // A file that is valid UTF-8 (with or without byte-order mark) and holds
@@ -30,8 +40,8 @@ enum class Vorhandenes {
 QString dateiSpeichern(const QString& pfad, const QByteArray& inhalt,
                        Vorhandenes vorhandenes = Vorhandenes::Ersetzen);
 
-// Saves the protocol text as a file: the text and a final CR LF, in
-// Windows-1252, as dateiSpeichern does.
+// Saves the protocol text as a file: the text and a final CR LF, in the
+// bytes of protokollbytes, as dateiSpeichern does.
 QString protokollSpeichern(const QString& pfad, const QString& text);
 
 // The steps of saving at which the system may refuse.

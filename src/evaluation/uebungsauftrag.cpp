@@ -5,9 +5,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QStringDecoder>
 
 #include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rk::uebungsauftrag {
 
@@ -145,13 +150,40 @@ QString kopfwert(const QString& text)
     return zeile;
 }
 
+// The text of the file: UTF-16 with its byte-order mark (what a Windows
+// editor saves as "Unicode"), else as a protocol is read.
+QString auftragstext(const QByteArray& inhalt)
+{
+    const bool le = inhalt.startsWith("\xFF\xFE");
+    if (!le && !inhalt.startsWith("\xFE\xFF"))
+        return protokolltext(inhalt);
+    // An odd last byte or a lone half of a pair is no text: binary.
+    const QString binaer(QChar(u'\0'));
+    if (inhalt.size() % 2 != 0)
+        return binaer;
+    QStringDecoder utf16(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                         QStringConverter::Flag::Stateless);
+    const QString text = utf16.decode(QByteArrayView(inhalt).sliced(2));
+    return utf16.hasError() ? binaer : text;
+}
+
+// Closes a descriptor when it goes.
+struct Deskriptor {
+    int fd;
+    ~Deskriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 } // namespace
 
 Leseergebnis lesen(const QByteArray& inhalt)
 {
     if (inhalt.size() > kHoechstensBytes)
         return fehler(QStringLiteral("Die Datei ist zu groß: Ein Übungsauftrag hat höchstens 64 KB."));
-    const QString text = protokolltext(inhalt);
+    const QString text = auftragstext(inhalt);
     if (text.contains(QChar(u'\0')))
         return fehler(QStringLiteral("Die Datei ist kein Übungsauftrag (sie enthält Binärdaten)."));
 
@@ -183,7 +215,8 @@ Leseergebnis lesen(const QByteArray& inhalt)
             if (kopfGelesen[k])
                 return fehler(zeilenGrund(nummer, QStringLiteral("„%1“ steht zum zweiten Mal in der Datei.").arg(kKoepfe[k])));
             kopfGelesen[k] = true;
-            kopffeld(auftrag, k) = zeile.sliced(kKoepfe[k].size()).trimmed().toString();
+            // As long as the writer writes it, on one line.
+            kopffeld(auftrag, k) = kopfwert(zeile.sliced(kKoepfe[k].size()).toString());
             kopfzeile = true;
             break;
         }
@@ -213,21 +246,42 @@ Leseergebnis lesen(const QByteArray& inhalt)
 
 Leseergebnis dateiLesen(const QString& pfad)
 {
-    const QFileInfo info(pfad);
-    if (!info.exists())
-        return fehler(QStringLiteral("Die Datei gibt es nicht."));
-    if (info.isDir())
+    return dateiLesen(QFile::encodeName(pfad));
+}
+
+Leseergebnis dateiLesen(const QByteArray& pfad)
+{
+    // By the bytes of its name: a name that is no UTF-8 (from a zip file
+    // made on Windows) can be given, but not turned into text and back.
+    struct stat info {};
+    if (::stat(pfad.constData(), &info) != 0)
+        return fehler(errno == EACCES ? QStringLiteral("Es fehlt die Berechtigung, die Datei zu lesen.")
+                                      : QStringLiteral("Die Datei gibt es nicht."));
+    if (S_ISDIR(info.st_mode))
         return fehler(QStringLiteral("Das ist ein Ordner, keine Datei."));
-    if (!info.isFile())
+    if (!S_ISREG(info.st_mode))
         return fehler(QStringLiteral("Das ist keine gewöhnliche Datei."));
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return fehler(info.isReadable() ? QStringLiteral("Die Datei kann nicht gelesen werden (%1).").arg(datei.errorString())
-                                        : QStringLiteral("Es fehlt die Berechtigung, die Datei zu lesen."));
+    // Non-blocking: a file swapped for a pipe meanwhile must not hang.
+    const Deskriptor d{::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    if (d.fd < 0)
+        return fehler(errno == EACCES ? QStringLiteral("Es fehlt die Berechtigung, die Datei zu lesen.")
+                                      : QStringLiteral("Die Datei kann nicht gelesen werden (%1).").arg(qt_error_string(errno)));
+    if (::fstat(d.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return fehler(QStringLiteral("Das ist keine gewöhnliche Datei."));
     // One byte more than allowed tells a file that is too large.
-    const QByteArray inhalt = datei.read(kHoechstensBytes + 1);
-    if (datei.error() != QFileDevice::NoError)
-        return fehler(QStringLiteral("Die Datei kann nicht gelesen werden (%1).").arg(datei.errorString()));
+    QByteArray inhalt(kHoechstensBytes + 1, Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen < inhalt.size()) {
+        const ssize_t n = ::read(d.fd, inhalt.data() + gelesen, static_cast<size_t>(inhalt.size() - gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fehler(QStringLiteral("Die Datei kann nicht gelesen werden (%1).").arg(qt_error_string(errno)));
+        if (n == 0)
+            break;
+        gelesen += n;
+    }
+    inhalt.truncate(gelesen);
     return lesen(inhalt);
 }
 

@@ -23,7 +23,9 @@
 // zeros. Every task must be one that a task set of the program holds
 // (istAufgabeDesProgramms). Empty lines and lines beginning with "#" are
 // left aside, blanks at the ends of a line too; a task written twice counts
-// once. UTF-8 with or without byte-order mark, or Windows-1252; lines end
+// once. Name, class and title are read as the writer writes them: on one
+// line, cut to kHoechstensZeichenImKopf characters. UTF-8 with or without
+// byte-order mark, UTF-16 with byte-order mark, or Windows-1252; lines end
 // with CR LF or LF; at most kHoechstensBytes and kHoechstensAufgaben.
 
 #include "evaluation/rechenaufgabe.h"
@@ -64,6 +66,8 @@ Leseergebnis lesen(const QByteArray& inhalt);
 // Reads the file at `pfad`: a file that is missing, unreadable, no ordinary
 // file or too large is refused with its reason, as a bad content is.
 Leseergebnis dateiLesen(const QString& pfad);
+// The same for a path given as the bytes of its name, as on a command line.
+Leseergebnis dateiLesen(const QByteArray& pfad);
 
 // What the program says when it cannot use the file at `pfad`, in its
 // message box titled kTitel and on standard error:

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/sprachen.h"
+
 #include <QTemporaryDir>
 
 class QApplication;
-class QCoreApplication;
 
 namespace rk::ui {
-
-// Loads Qt's German translations, so that message boxes and dialogs read
-// "Ja", "Nein", "OK", "Abbrechen" whatever the system language.
-void deutschEinrichten(QCoreApplication& anwendung);
 
 // The look of both programs: the Fusion style with a keyboard focus that is
 // easy to see, and German standard texts.

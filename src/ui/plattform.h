@@ -43,8 +43,13 @@ public:
     // A new stopped timer, owned by `besitzer`, with the given object name.
     virtual Zeitgeber* neuerZeitgeber(QObject* besitzer, const QString& name) = 0;
 
-    // Question box with Ja and Nein, no icon.
-    virtual Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) = 0;
+    // Question box with Ja and Nein, no icon; Enter gives `vorgabe`. Ja is
+    // the default of the safety questions; a question whether to give
+    // something up for good has Nein.
+    Antwort frage(QWidget* besitzer, const QString& text, const QString& titel, Antwort vorgabe = Antwort::Ja)
+    {
+        return frageStellen(besitzer, text, titel, vorgabe);
+    }
     // Message box with OK only.
     virtual void meldung(QWidget* besitzer, const QString& text, const QString& titel) = 0;
     // Shows `fenster` application-modal and returns once it is hidden or gone.
@@ -66,6 +71,9 @@ public:
 
     // Ends the program at once.
     virtual void beenden() = 0;
+
+protected:
+    virtual Antwort frageStellen(QWidget* besitzer, const QString& text, const QString& titel, Antwort vorgabe) = 0;
 };
 
 } // namespace rk::ui

@@ -90,9 +90,9 @@ Zeitgeber* QtPlattform::neuerZeitgeber(QObject* besitzer, const QString& name)
     return zeitgeber;
 }
 
-Antwort QtPlattform::frage(QWidget* besitzer, const QString& text, const QString& titel)
+Antwort QtPlattform::frageStellen(QWidget* besitzer, const QString& text, const QString& titel, Antwort vorgabe)
 {
-    return qtFrage(besitzer, text, titel, Antwort::Ja);
+    return qtFrage(besitzer, text, titel, vorgabe);
 }
 
 void QtPlattform::meldung(QWidget* besitzer, const QString& text, const QString& titel)

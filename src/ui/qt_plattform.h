@@ -17,7 +17,7 @@ public:
     QDate heute() const override;
     QString kurzesDatum(const QDate& datum) const override;
     Zeitgeber* neuerZeitgeber(QObject* besitzer, const QString& name) override;
-    Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) override;
+    Antwort frageStellen(QWidget* besitzer, const QString& text, const QString& titel, Antwort vorgabe) override;
     void meldung(QWidget* besitzer, const QString& text, const QString& titel) override;
     void modalWarten(QWidget& fenster) override;
     QString speichernDialog(QWidget* besitzer, const QString& titel, const QString& filter) override;

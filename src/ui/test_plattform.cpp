@@ -178,9 +178,9 @@ void TestPlattform::offenHalten()
     m_frageOffen = false;
 }
 
-Antwort TestPlattform::frage(QWidget*, const QString& text, const QString& titel)
+Antwort TestPlattform::frageStellen(QWidget*, const QString& text, const QString& titel, Antwort vorgabe)
 {
-    aufrufe.append({QStringLiteral("frage"), text, titel});
+    aufrufe.append({QStringLiteral("frage"), text, titel, vorgabe});
     if (beiFrage)
         beiFrage(text);
     offenHalten();

@@ -69,6 +69,7 @@ public:
         QString art;    // "frage", "meldung", "modal", "speichern", "oeffnen", "drucken", "hilfe"
         QString text;   // text, window name, or file name
         QString titel;  // title, filter, or topic
+        Antwort vorgabe = Antwort::Ja; // of a question: the button Enter presses
     };
     QList<Dialogaufruf> aufrufe;
     std::deque<Antwort> antworten;            // answers to the next questions
@@ -99,7 +100,7 @@ public:
     QDate heute() const override { return datum; }
     QString kurzesDatum(const QDate& d) const override;
     Zeitgeber* neuerZeitgeber(QObject* besitzer, const QString& name) override;
-    Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) override;
+    Antwort frageStellen(QWidget* besitzer, const QString& text, const QString& titel, Antwort vorgabe) override;
     void meldung(QWidget* besitzer, const QString& text, const QString& titel) override;
     void modalWarten(QWidget& fenster) override;
     QString speichernDialog(QWidget* besitzer, const QString& titel, const QString& filter) override;

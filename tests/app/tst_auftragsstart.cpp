@@ -20,6 +20,9 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace rk;
 using test::klick;
 
@@ -45,24 +48,27 @@ Aufruf mitFehlerausgabe(const std::function<std::optional<int>(std::FILE*)>& oef
     return aufruf;
 }
 
-// The file opened the way main() opens it.
-Aufruf oeffnen(test::Umgebung& u, const QString& pfad)
+// The file with these bytes opened the way main() opens it.
+Aufruf oeffnen(test::Umgebung& u, const QByteArray& pfad)
 {
     return mitFehlerausgabe([&](std::FILE* fehler) { return app::uebungsauftragOeffnen(u.programm, pfad, fehler); });
 }
 
 // The file opened for the class round (`--blitzrunde DATEI`).
-Aufruf blitzrundeOeffnen(test::Umgebung& u, blitz::Blitzrunde& runde, const QString& pfad)
+Aufruf blitzrundeOeffnen(test::Umgebung& u, blitz::Blitzrunde& runde, const QByteArray& pfad)
 {
     return mitFehlerausgabe([&](std::FILE* fehler) { return app::blitzrundeOeffnen(runde, u.plattform, pfad, fehler); });
 }
 
-QString datei(const QTemporaryDir& ordner, const QByteArray& inhalt)
+// The file `name` (the bytes of its name) of the folder with these bytes.
+QByteArray datei(const QTemporaryDir& ordner, const QByteArray& inhalt,
+                 const QByteArray& name = QByteArrayLiteral("anna.rechenkerne"))
 {
-    const QString pfad = ordner.filePath(QStringLiteral("anna.rechenkerne"));
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+    const QByteArray pfad = QFile::encodeName(ordner.path()) + '/' + name;
+    const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, inhalt.constData(), static_cast<size_t>(inhalt.size())) != inhalt.size())
         qFatal("Datei nicht geschrieben");
+    ::close(fd);
     return pfad;
 }
 
@@ -75,6 +81,18 @@ class TstAuftragsstart : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void cleanup() { test::aufraeumen(); }
+
+    // A name that is no UTF-8 (from a zip file made on Windows) is opened
+    // by its bytes.
+    void dateinameOhneUtf8()
+    {
+        QTemporaryDir ordner;
+        test::Umgebung u;
+        const Aufruf aufruf = oeffnen(u, datei(ordner, kAnna, QByteArrayLiteral("J\xF6rg.rechenkerne")));
+        QVERIFY2(!aufruf.code, qPrintable(aufruf.fehlerausgabe));
+        QVERIFY(u.programm.vorbereitet);
+        QCOMPARE(u.programm.zustand.Schuelername, QStringLiteral("Anna"));
+    }
 
     void vonDerDateiZurUebung()
     {
@@ -225,25 +243,37 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("inhalt"); // empty: no file
         QTest::addColumn<QString>("grund");
-        QTest::newRow("fehlt") << QByteArray() << "Die Datei gibt es nicht.";
+        QTest::addColumn<QByteArray>("name");
+        const QByteArray anna("anna.rechenkerne");
+        QTest::newRow("fehlt") << QByteArray() << "Die Datei gibt es nicht." << anna;
+        // A name from a zip file made on Windows, shown with "\uFFFD".
+        QTest::newRow("fehlt, Name kein UTF-8") << QByteArray() << "Die Datei gibt es nicht."
+                                                << QByteArray("J\xF6rg.rechenkerne");
+        QTest::newRow("Name kein UTF-8, Inhalt falsch")
+            << QByteArray("Rechenkerne-\xDC" "bungsauftrag\r\n7 \xB7 11\r\n")
+            << "Zeile 2: „7 · 11“ ist keine Aufgabe des Programms." << QByteArray("J\xF6rg.rechenkerne");
         QTest::newRow("kein Auftrag") << QByteArray("Anna, 3 a - 12.12.26\r\n")
                                       << "Die Datei ist kein Übungsauftrag: Ihre erste Zeile lautet nicht "
-                                         "„Rechenkerne-Übungsauftrag“.";
+                                         "„Rechenkerne-Übungsauftrag“." << anna;
         QTest::newRow("keine Aufgabe des Programms")
             << QByteArray("Rechenkerne-\xC3\x9C" "bungsauftrag\nName: Anna\nKlasse: 3 a\nTitel: Malfolgen\n7 \xC2\xB7 8\n"
                           "7 \xC2\xB7 11\n")
-            << "Zeile 6: „7 · 11“ ist keine Aufgabe des Programms.";
+            << "Zeile 6: „7 · 11“ ist keine Aufgabe des Programms." << anna;
     }
     void schlechteDatei()
     {
         QFETCH(QByteArray, inhalt);
         QFETCH(QString, grund);
+        QFETCH(QByteArray, name);
         QTemporaryDir ordner;
         test::Umgebung u;
-        const QString pfad = inhalt.isEmpty() ? ordner.filePath(QStringLiteral("fehlt.rechenkerne")) : datei(ordner, inhalt);
+        const QByteArray pfad = inhalt.isEmpty() ? QFile::encodeName(ordner.path()) + '/' + name : datei(ordner, inhalt, name);
         const Aufruf aufruf = oeffnen(u, pfad);
         QCOMPARE(aufruf.code, std::optional<int>(2));
-        const QString text = QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\nGrund: %2").arg(pfad, grund);
+        const QString gezeigt = ordner.path() + QLatin1Char('/') + QString::fromUtf8(name);
+        QVERIFY(!name.startsWith('J') || gezeigt.contains(QStringLiteral("J\uFFFDrg.rechenkerne")));
+        const QString text =
+            QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\nGrund: %2").arg(gezeigt, grund);
         QCOMPARE(aufruf.fehlerausgabe, QStringLiteral("rechenkerne: ") + text + QLatin1Char('\n'));
         QCOMPARE(u.plattform.meldungen(), QStringList{text});
         QCOMPARE(u.plattform.aufrufeDerArt(QStringLiteral("meldung")).constFirst().titel, QStringLiteral("Übungsauftrag"));

@@ -3,6 +3,7 @@
 // they print and their exit code, and the factor that fills a screen.
 
 #include "app/befehlszeile.h"
+#include "app/vorstart.h"
 
 #include <QProcess>
 #include <QTest>
@@ -168,6 +169,17 @@ private Q_SLOTS:
         else
             QCOMPARE(aufruf.datei, datei);
         QCOMPARE(aufruf.blitzrunde, blitzrunde);
+    }
+
+    // The file is kept as the bytes given, whatever the system's encoding.
+    void dateinameAlsBytes()
+    {
+        QByteArray programm("rechenkerne"), vorlesen("--vorlesen"), datei("/tmp/J\xF6rg.rechenkerne");
+        char* argumente[] = {programm.data(), vorlesen.data(), datei.data(), nullptr};
+        Aufruf aufruf;
+        QVERIFY(!befehlszeileAnwenden(3, argumente, aufruf));
+        QCOMPARE(aufruf.dateipfad, datei);
+        QVERIFY(aufruf.vorlesen);
     }
 
     // The program itself answers before it touches the window system: it

@@ -115,6 +115,29 @@ private Q_SLOTS:
         QCOMPARE(alsWindows1252(text), bytes);
     }
 
+    // A protocol file is Windows-1252 whenever its text fits; a name with a
+    // letter beyond the code page makes it UTF-8 with a byte-order mark, so
+    // the name comes back as typed wherever the file is read.
+    void protokollbytes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("windows1252");
+        QTest::newRow("Jörg") << "Jörg Weiß" << true;
+        QTest::newRow("Emir Yılmaz") << "Emir Yılmaz" << false;
+        QTest::newRow("Łukasz") << "Łukasz" << false;
+        QTest::newRow("Dvořák") << "Dvořák" << false;
+        QTest::newRow("Emoji") << QString::fromUtf8("Mia \xF0\x9F\x98\x80") << false;
+    }
+    void protokollbytes()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, windows1252);
+        const QString text = name + QStringLiteral(", 3 a - 12.12.26\r\n\r\n7 · 8 = 56 (2s)\r\n\r\nFehlerzahl: 0\r\n");
+        const QByteArray bytes = rk::protokollbytes(text);
+        QCOMPARE(bytes, windows1252 ? alsWindows1252(text) : QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+        QCOMPARE(rk::protokolltext(bytes), text);
+    }
+
     // Every byte that the system's converter decodes to one character comes
     // back as the same byte.
     void windows1252WieSystemkonverter()

@@ -204,8 +204,11 @@ private Q_SLOTS:
         u.plattform.antworten.push_back(ja ? ui::Antwort::Ja : ui::Antwort::Nein);
         klick(frm.cmdSchwierigeUeben);
         QCOMPARE(u.plattform.fragen().size(), fragen + (gefragt ? 1 : 0));
-        if (gefragt)
+        if (gefragt) {
             QCOMPARE(u.plattform.fragen().constLast(), kFrage);
+            // Enter keeps the protocol: Nein is the default button.
+            QCOMPARE(u.plattform.aufrufeDerArt(QStringLiteral("frage")).constLast().vorgabe, ui::Antwort::Nein);
+        }
         QCOMPARE(u.sichtbare(), weiter ? test::namen({"frmZeit"}) : test::namen({"frmAuswertung"}));
         QCOMPARE(bool(u.programm.vorbereitet), weiter);
     }

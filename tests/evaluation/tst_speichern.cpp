@@ -110,20 +110,35 @@ private:
 class TstSpeichern : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Windows-1252 as ever; a name with a letter beyond it (Turkish, Polish,
+    // Czech names) makes the file UTF-8 with a byte-order mark, the name kept.
+    void dateiInhalt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Jörg") << "Jörg"
+                              << QByteArray("J\xF6rg, 3 a - 12.12.26\r\n\r\nAufgabenanzahl: 12\r\n"
+                                            "\xDC" "bungszeit: 8 Minuten\r\n\r\n7 \xB7 8 = 56 (3s)\r\n\r\n"
+                                            "Fehlerzahl: 0\r\n");
+        QTest::newRow("Emir Yılmaz") << "Emir Yılmaz"
+                                     << QByteArray("\xEF\xBB\xBF" "Emir Y\xC4\xB1lmaz, 3 a - 12.12.26\r\n\r\n"
+                                                   "Aufgabenanzahl: 12\r\n\xC3\x9C" "bungszeit: 8 Minuten\r\n\r\n"
+                                                   "7 \xC2\xB7 8 = 56 (3s)\r\n\r\nFehlerzahl: 0\r\n");
+    }
     void dateiInhalt()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
         QTemporaryDir ordner;
         test::Umgebung u;
         test::Uebung uebung;
-        uebung.name = QStringLiteral("Jörg");
+        uebung.name = name;
         uebung.zeilen = QStringList{QStringLiteral("7 · 8 = 56 (3s)"), QStringLiteral("8 · 8 = 64")};
         auto& frm = test::protokollZeigen(u, uebung);
         const QString pfad = ordner.filePath(QStringLiteral("protokoll.txt"));
         u.plattform.speicherpfade.push_back(pfad);
         klick(frm.cmdSpeichern);
-        QCOMPARE(lesen(pfad), QByteArray("J\xF6rg, 3 a - 12.12.26\r\n\r\nAufgabenanzahl: 12\r\n"
-                                         "\xDC" "bungszeit: 8 Minuten\r\n\r\n7 \xB7 8 = 56 (3s)\r\n\r\n"
-                                         "Fehlerzahl: 0\r\n"));
+        QCOMPARE(lesen(pfad), bytes);
         const auto dialoge = u.plattform.aufrufeDerArt(QStringLiteral("speichern"));
         QCOMPARE(dialoge.size(), 1);
         QCOMPARE(dialoge.first().text, kTitel);

@@ -84,6 +84,21 @@ private Q_SLOTS:
             << QByteArray("Rechenkerne-\xDC" "bungsauftrag\r\nName: J\xFCrgen\r\nTitel: \x84" "Einmaleins\x93\r\n"
                           "6 \xB7 7\r\n5 \xD7 9\r\n72 \xF7 8\r\n")
             << "Jürgen" << "" << "„Einmaleins“" << QStringList{"6 · 7", "5 · 9", "72 : 8"};
+        // What a Windows editor saves as "Unicode" (and "Unicode big endian").
+        const QString unicode = QStringLiteral("Rechenkerne-Übungsauftrag\r\nName: Łukasz\r\n7 · 8\r\n");
+        QByteArray utf16le("\xFF\xFE"), utf16be("\xFE\xFF");
+        for (const QChar zeichen : unicode) {
+            const char hoch = static_cast<char>(zeichen.unicode() >> 8), tief = static_cast<char>(zeichen.unicode() & 0xFF);
+            utf16le.append(tief).append(hoch);
+            utf16be.append(hoch).append(tief);
+        }
+        QTest::newRow("UTF-16 LE") << utf16le << "Łukasz" << "" << "" << QStringList{"7 · 8"};
+        QTest::newRow("UTF-16 BE") << utf16be << "Łukasz" << "" << "" << QStringList{"7 · 8"};
+        // Name, class and title as long as the writer writes them.
+        const QString lang = QStringLiteral("Anna ").repeated(30);
+        QTest::newRow("lange Köpfe gekürzt")
+            << datei({ua::kKennung, "Name: " + lang, "Klasse: " + lang, "Titel: " + lang, "7 · 8"})
+            << lang.left(100).trimmed() << lang.left(100).trimmed() << lang.left(100).trimmed() << QStringList{"7 · 8"};
         QTest::newRow("doppelte Aufgaben zählen einmal")
             << datei({"Rechenkerne-Übungsauftrag", "7 · 8", "7*8", "7 · 8 = 56", "8 · 7", "7 · 8"})
             << "" << "" << "" << QStringList{"7 · 8", "8 · 7"};
@@ -142,6 +157,8 @@ private Q_SLOTS:
             << QByteArray("Anna, 3 a - 12.12.26\r\n\r\nAufgabenanzahl: 1\r\n\xDC" "bungszeit: 0 Minuten\r\n\r\n"
                           "7 + 5 = 12 (4s)\r\n\r\nFehlerzahl: 0\r\n")
             << keinAuftrag;
+        QTest::newRow("UTF-16 mit halbem Zeichen")
+            << QByteArray("\xFF\xFER\0e\0\n", 7) << "Die Datei ist kein Übungsauftrag (sie enthält Binärdaten).";
         QTest::newRow("Binärdaten") << QByteArray("Rechenkerne-\xDC" "bungsauftrag\n7 \xB7 8\n\0\x01\x02", 36)
                                     << "Die Datei ist kein Übungsauftrag (sie enthält Binärdaten).";
         QTest::newRow("7 · 11") << datei(kopf + QStringList{"7 · 11"}) << keine(6, "7 · 11");
