@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of every screen of the program as PNG, on the test platform
 // (no real dialog, no waiting), of a practice with its difficult tasks, of an
-// assignment file opened, and of the help window:
+// assignment file opened, of the help window, and of the class round at the
+// sizes of two projectors:
 //   bildschirmfotos <folder> [--skalierung FAKTOR]
 // The options after the folder are the program's own: at a factor the
 // pictures show the screens as a projector does.
@@ -9,6 +10,10 @@
 #include "app/auftragsstart.h"
 #include "app/bildschirmfabrik.h"
 #include "app/vorstart.h"
+#include "blitzrunde/blitzrunde.h"
+#include "blitzrunde/frm_blitzrunde.h"
+#include "blitzrunde/frm_geschafft.h"
+#include "blitzrunde/rundenansicht.h"
 #include "evaluation/frm_auswertung.h"
 #include "exercise/frm_uebungen.h"
 #include "selection/frm_optionen.h"
@@ -18,7 +23,9 @@
 #include "shell/frm_start.h"
 #include "shell/bildschirm.h"
 #include "shell/programm.h"
+#include "state/zufall.h"
 #include "ui/qt_hilfefenster.h"
+#include "ui/sprecher.h"
 #include "ui/test_plattform.h"
 
 #include <QAbstractButton>
@@ -261,6 +268,56 @@ void hilfe(const QString& ordner)
     ui::hilfefensterSchliessen();
 }
 
+// The class round: its set-up with task sets ticked, and at 1600 × 1200 and
+// 1920 × 1080 a task with its bar, its solution, the pause and the end with
+// two tasks put back.
+void blitzrunde(const QString& ordner)
+{
+    for (const QSize groesse : {QSize(1600, 1200), QSize(1920, 1080)}) {
+        const QString masse = QStringLiteral("_%1x%2").arg(groesse.width()).arg(groesse.height());
+        ui::TestPlattform plattform;
+        Zufall zufall;
+        zufall.festlegen(7);
+        blitz::Blitzrunde runde(plattform, ui::stummerSprecher(), zufall);
+        runde.zeigen();
+        auto& einrichtung = runde.einrichtung();
+        for (const auto& feld : einrichtung.satzfelder)
+            for (QCheckBox* k : feld.kaestchen)
+                if (k->text() == QLatin1String("Malfolge der 7") || k->text() == QLatin1String("Malfolge der 8"))
+                    klick(k);
+        bild(einrichtung, ordner, QStringLiteral("blitzrunde_1_einrichtung"));
+        klick(einrichtung.cmdStarten);
+        auto& ansicht = runde.runde();
+        const auto passend = [&](QWidget& fenster) {
+            fenster.setWindowState(Qt::WindowNoState);
+            fenster.setGeometry(QRect(QPoint(), groesse));
+        };
+        passend(ansicht);
+        const auto taste = [&](int schluessel) {
+            plattform.laufen(0.5);
+            QKeyEvent druck(QEvent::KeyPress, schluessel, Qt::NoModifier);
+            QApplication::sendEvent(&ansicht, &druck);
+        };
+        plattform.laufen(1.5);
+        bild(ansicht, ordner, QStringLiteral("blitzrunde_2_aufgabe") + masse);
+        plattform.laufen(3.6);
+        bild(ansicht, ordner, QStringLiteral("blitzrunde_3_loesung") + masse);
+        plattform.laufen(3.0);
+        taste(Qt::Key_W);
+        taste(Qt::Key_P);
+        bild(ansicht, ordner, QStringLiteral("blitzrunde_4_pause") + masse);
+        taste(Qt::Key_P);
+        for (int i = 0; i < 100 && ansicht.isVisible(); ++i) {
+            taste(Qt::Key_Space);
+            if (i == 9)
+                taste(Qt::Key_W);
+        }
+        auto& ende = runde.ende();
+        passend(ende);
+        bild(ende, ordner, QStringLiteral("blitzrunde_5_ende") + masse);
+    }
+}
+
 int main(int argc, char** argv)
 {
     // Offscreen, unless an offscreen screen of some size is asked for
@@ -289,5 +346,6 @@ int main(int argc, char** argv)
     auftrag(ordner);
     tastatur(ordner);
     hilfe(ordner);
+    blitzrunde(ordner);
     return 0;
 }

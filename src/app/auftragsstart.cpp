@@ -6,7 +6,6 @@
 #include "shell/programm.h"
 #include "ui/plattform.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace rk::app {
@@ -14,17 +13,8 @@ namespace rk::app {
 std::optional<int> uebungsauftragOeffnen(Programm& programm, const QByteArray& pfad, std::FILE* fehlerausgabe)
 {
     const uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(pfad);
-    if (!gelesen.auftrag) {
-        // A byte of the name that is no UTF-8 shows as "\uFFFD". Several
-        // faulty lines stand one below the other.
-        const bool mehrere = gelesen.grund.contains(QLatin1Char('\n'));
-        const QString text = QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\n%2%3")
-                                 .arg(QDir::toNativeSeparators(QFile::decodeName(pfad)),
-                                      mehrere ? QStringLiteral("Gründe:\n") : QStringLiteral("Grund: "), gelesen.grund);
-        ui::ausgeben(fehlerausgabe, QStringLiteral("rechenkerne: ") + text + QLatin1Char('\n'));
-        programm.plattform.meldung(nullptr, text, QStringLiteral("Übungsauftrag"));
-        return kCodeFalscherAufruf;
-    }
+    if (!gelesen.auftrag)
+        return auftragAblehnen(programm.plattform, pfad, gelesen.grund, fehlerausgabe);
     const uebungsauftrag::Auftrag& auftrag = *gelesen.auftrag;
     if (!auftrag.name.isEmpty())
         programm.zustand.Schuelername = auftrag.name;
@@ -34,6 +24,15 @@ std::optional<int> uebungsauftragOeffnen(Programm& programm, const QByteArray& p
         vorbereiteteUebung(auftrag.aufgaben, auftrag.titel.isEmpty() ? QStringLiteral("Übungsauftrag") : auftrag.titel,
                            BildschirmId::frmName, QStringLiteral("Name und Klasse eingeben"));
     return std::nullopt;
+}
+
+int auftragAblehnen(ui::Plattform& plattform, const QByteArray& pfad, const QString& grund, std::FILE* fehlerausgabe)
+{
+    // A byte of the name that is no UTF-8 shows as "\uFFFD".
+    const QString text = uebungsauftrag::nichtZuOeffnen(QFile::decodeName(pfad), grund);
+    ui::ausgeben(fehlerausgabe, QStringLiteral("rechenkerne: ") + text + QLatin1Char('\n'));
+    plattform.meldung(nullptr, text, uebungsauftrag::kTitel);
+    return kCodeFalscherAufruf;
 }
 
 } // namespace rk::app

@@ -2,13 +2,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdio>
 #include <optional>
 
 namespace rk {
 class Programm;
+namespace ui {
+class Plattform;
 }
+} // namespace rk
 
 namespace rk::app {
 
@@ -20,5 +24,9 @@ namespace rk::app {
 // program's message box, nothing is prepared, and the exit code for a wrong
 // call comes back.
 std::optional<int> uebungsauftragOeffnen(Programm& programm, const QByteArray& pfad, std::FILE* fehlerausgabe);
+
+// An assignment file refused with its reason: on `fehlerausgabe` and in the
+// program's message box. Returns the exit code for a wrong call.
+int auftragAblehnen(ui::Plattform& plattform, const QByteArray& pfad, const QString& grund, std::FILE* fehlerausgabe);
 
 } // namespace rk::app

@@ -57,6 +57,8 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
             version = true;
         } else if (argument == QLatin1String("--vorlesen")) {
             aufruf.vorlesen = true;
+        } else if (argument == QLatin1String("--blitzrunde")) {
+            aufruf.blitzrunde = true;
         } else if (argument == kBildschirmfuellend) {
             if (groesseGewaehlt)
                 return fehler(zweiGroessen);
@@ -110,6 +112,8 @@ QString gebrauchstext()
         "                        (für Tafel und Beamer)\n"
         "  --vorlesen            Aufgaben und Rückmeldungen auf Deutsch vorlesen\n"
         "                        (mit dem Sprachdienst speech-dispatcher)\n"
+        "  --blitzrunde          Blitzrunde für die Klasse: eine Aufgabe nach der\n"
+        "                        anderen groß am Beamer (mit DATEI deren Aufgaben)\n"
         "  -h, --help            diese Hilfe anzeigen und beenden\n"
         "  --version             die Versionsnummer anzeigen und beenden\n"
         "\n"

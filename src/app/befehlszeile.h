@@ -20,7 +20,8 @@ struct Aufruf {
     std::optional<double> skalierung; // --skalierung FAKTOR
     bool bildschirmfuellend = false;  // --bildschirmfuellend
     bool vorlesen = false;            // --vorlesen
-    QString datei;                    // an assignment file to practise; empty: none
+    bool blitzrunde = false;          // --blitzrunde: the class round instead of a practice
+    QString datei;                    // an assignment file to practise (or for the round); empty: none
     qsizetype dateiArgument = -1;     // its place among the arguments
     QByteArray dateipfad;             // its name as the bytes given (befehlszeileAnwenden)
     QString fehler;                   // with Art::Fehler: why the line was refused

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/auftragsstart.h"
 #include "app/bildschirmfabrik.h"
+#include "app/blitzstart.h"
 #include "app/vorstart.h"
 #include "shell/anwendung.h"
 #include "shell/programm.h"
@@ -18,7 +19,10 @@ int main(int argc, char** argv)
     // Only with --vorlesen is the speech module loaded at all.
     const std::unique_ptr<rk::ui::Vorleser> vorleser
         = aufruf.vorlesen ? rk::ui::vorlesenStarten(plattform, plattform.programmordner()) : nullptr;
-    rk::Programm programm(plattform, vorleser ? static_cast<rk::ui::Sprecher&>(*vorleser) : rk::ui::stummerSprecher());
+    rk::ui::Sprecher& sprecher = vorleser ? static_cast<rk::ui::Sprecher&>(*vorleser) : rk::ui::stummerSprecher();
+    if (aufruf.blitzrunde)
+        return rk::app::blitzrundeAusfuehren(anwendung, plattform, sprecher, aufruf.dateipfad);
+    rk::Programm programm(plattform, sprecher);
     rk::app::bildschirmeAnmelden(programm.bildschirme);
     if (!aufruf.datei.isEmpty())
         if (const std::optional<int> ende = rk::app::uebungsauftragOeffnen(programm, aufruf.dateipfad, stderr))

@@ -4,6 +4,7 @@
 #include "evaluation/protokolldatei.h"
 #include "evaluation/protokollformat.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -360,6 +361,14 @@ Leseergebnis dateiLesen(const QByteArray& pfad)
     }
     inhalt.truncate(gelesen);
     return lesen(inhalt);
+}
+
+QString nichtZuOeffnen(const QString& pfad, const QString& grund)
+{
+    // Several faulty lines stand one below the other.
+    const bool mehrere = grund.contains(QLatin1Char('\n'));
+    return QStringLiteral("Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: %1\n%2%3")
+        .arg(QDir::toNativeSeparators(pfad), mehrere ? QStringLiteral("Gründe:\n") : QStringLiteral("Grund: "), grund);
 }
 
 QByteArray schreiben(const Auftrag& auftrag)

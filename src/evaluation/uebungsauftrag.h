@@ -69,6 +69,12 @@ Leseergebnis dateiLesen(const QString& pfad);
 // The same for a path given as the bytes of its name, as on a command line.
 Leseergebnis dateiLesen(const QByteArray& pfad);
 
+// What the program says when it cannot use the file at `pfad`, in its
+// message box titled kTitel and on standard error:
+// "Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: …\nGrund: …".
+inline const QString kTitel = QStringLiteral("Übungsauftrag");
+QString nichtZuOeffnen(const QString& pfad, const QString& grund);
+
 // The assignment file for a plain list of tasks, in the program's notation,
 // UTF-8 without byte-order mark, lines ending with CR LF. Tasks are written
 // without their results (the pupil may open the file). Line breaks in name,

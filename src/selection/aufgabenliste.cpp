@@ -11,10 +11,17 @@ namespace rk {
 
 QString aufgabenzahlText(int n)
 {
+    if (n > 0 && n < kMindestaufgaben)
+        return QStringLiteral("noch zu wenig Aufgaben ausgewählt (mind. 10)");
+    return aufgabenAusgewaehlt(n);
+}
+
+QString aufgabenAusgewaehlt(int n)
+{
     if (n <= 0)
         return QStringLiteral("keine Aufgabe ausgewählt");
-    if (n < kMindestaufgaben)
-        return QStringLiteral("noch zu wenig Aufgaben ausgewählt (mind. 10)");
+    if (n == 1)
+        return QStringLiteral("1 Aufgabe ausgewählt");
     return QString::number(n) + QStringLiteral(" Aufgaben ausgewählt");
 }
 

@@ -17,6 +17,9 @@ inline constexpr int kMindestaufgaben = 10;
 
 // Caption of the count label for n selected tasks.
 QString aufgabenzahlText(int n);
+// The count alone, for a choice that needs no minimum (the class round):
+// "keine Aufgabe ausgewählt", "1 Aufgabe ausgewählt", "20 Aufgaben ausgewählt".
+QString aufgabenAusgewaehlt(int n);
 bool genugAufgaben(int n);
 // The count label as a screen reader says it, without brackets and
 // abbreviations: "noch zu wenig Aufgaben ausgewählt, mindestens 10".

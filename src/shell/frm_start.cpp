@@ -22,7 +22,6 @@ struct Inhalt {
     Rechenart art;
     const char* name;      // object name of the option button
     const char* bild;      // picture of the resources
-    QString tooltip;
     QString auswahl;       // caption of lblAuswahl
     QString aufgabenzahl;  // caption of lblAufgabenzahl
 };
@@ -30,19 +29,19 @@ struct Inhalt {
 const std::array<Inhalt, 7>& inhalte()
 {
     static const std::array<Inhalt, 7> tabelle{{
-        {Rechenart::Addition, "optAddition", "op_addition", QStringLiteral("Addition"),
+        {Rechenart::Addition, "optAddition", "op_addition",
          QStringLiteral("Addition "), QStringLiteral("10 bis 80 Aufgaben")},
-        {Rechenart::Subtraktion, "optSubtraktion", "op_subtraktion", QStringLiteral("Subtraktion"),
+        {Rechenart::Subtraktion, "optSubtraktion", "op_subtraktion",
          QStringLiteral("Subtraktion"), QStringLiteral("10 bis 80 Aufgaben")},
-        {Rechenart::Multiplikation, "optMultiplikation", "op_multiplikation", QStringLiteral("Multiplikation"),
+        {Rechenart::Multiplikation, "optMultiplikation", "op_multiplikation",
          QStringLiteral("Multiplikation"), QStringLiteral("10 bis 90 Aufgaben")},
-        {Rechenart::Division, "optDivision", "op_division", QStringLiteral("Division"),
+        {Rechenart::Division, "optDivision", "op_division",
          QStringLiteral("Division"), QStringLiteral("10 bis 90 Aufgaben")},
-        {Rechenart::AddSubtr, "optAddSubtr", "op_addsubtr", QStringLiteral("Addition und Subtraktion"),
+        {Rechenart::AddSubtr, "optAddSubtr", "op_addsubtr",
          QStringLiteral("Addition und Subtraktion"), QStringLiteral("10 bis 160 Aufgaben")},
-        {Rechenart::MultDiv, "optMultDiv", "op_multdiv", QStringLiteral("Multiplikation und Division"),
+        {Rechenart::MultDiv, "optMultDiv", "op_multdiv",
          QStringLiteral("Multiplikation und Division"), QStringLiteral("10 bis 180 Aufgaben")},
-        {Rechenart::Alle, "optAlle", "op_alle", QStringLiteral("Alle Rechenarten gemischt"),
+        {Rechenart::Alle, "optAlle", "op_alle",
          QStringLiteral("Alle Rechenkerne"), QStringLiteral("80 bis 340 Aufgaben")},
     }};
     return tabelle;
@@ -122,8 +121,8 @@ FrmStart::FrmStart(Programm& programm)
     std::array<QToolButton*, 7> knoepfe{};
     for (const Inhalt& i : inhalte()) {
         const auto index = static_cast<std::size_t>(i.art);
-        auto* knopf = ui::benannt(new ui::Bildoption(this), QString::fromLatin1(i.name), i.tooltip);
-        knopf->setToolTip(i.tooltip);
+        auto* knopf = ui::benannt(new ui::Bildoption(this), QString::fromLatin1(i.name), inhaltsname(i.art));
+        knopf->setToolTip(inhaltsname(i.art));
         // A screen reader says the name once, then how many tasks it offers.
         knopf->setAccessibleDescription(i.aufgabenzahl);
         knopf->setIcon(QIcon(ui::bild(QString::fromLatin1(i.bild), QSize(72, 72), devicePixelRatioF())));

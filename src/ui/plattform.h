@@ -59,6 +59,8 @@ public:
     // It asks before an existing file is replaced, and opens in the folder
     // of the last file chosen in it during the run.
     virtual QString speichernDialog(QWidget* besitzer, const QString& titel, const QString& filter) = 0;
+    // Open dialog for one existing file: its path, empty when cancelled.
+    virtual QString oeffnenDialog(QWidget* besitzer, const QString& titel, const QString& filter) = 0;
     // Printer dialog without page range and print-to-file: a print job, or
     // nullptr when the user cancelled.
     virtual std::unique_ptr<Druckauftrag> druckerDialog(QWidget* besitzer) = 0;

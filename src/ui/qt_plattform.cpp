@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
@@ -119,6 +120,18 @@ QString QtPlattform::speichernDialog(QWidget* besitzer, const QString& titel, co
     if (!pfad.isEmpty())
         m_letzterOrdner = QFileInfo(pfad).absolutePath();
     return pfad;
+}
+
+QString QtPlattform::oeffnenDialog(QWidget* besitzer, const QString& titel, const QString& filter)
+{
+    // Qt's own dialog, as the save dialog: the same on every desktop.
+    QFileDialog dialog(besitzer, titel, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 std::unique_ptr<Druckauftrag> QtPlattform::druckerDialog(QWidget* besitzer)

@@ -21,6 +21,7 @@ public:
     void meldung(QWidget* besitzer, const QString& text, const QString& titel) override;
     void modalWarten(QWidget& fenster) override;
     QString speichernDialog(QWidget* besitzer, const QString& titel, const QString& filter) override;
+    QString oeffnenDialog(QWidget* besitzer, const QString& titel, const QString& filter) override;
     std::unique_ptr<Druckauftrag> druckerDialog(QWidget* besitzer) override;
     void hilfeOeffnen(const QString& hilfedatei, const QString& thema) override;
     QString programmordner() const override;

@@ -13,7 +13,17 @@ namespace rk::ui {
 
 namespace {
 constexpr double kTag = 86400.0;
+
+// The next answer of a file dialog; none left: cancelled.
+QString naechsterPfad(std::deque<QString>& pfade)
+{
+    if (pfade.empty())
+        return {};
+    QString pfad = pfade.front();
+    pfade.pop_front();
+    return pfad;
 }
+} // namespace
 
 TestZeitgeber::TestZeitgeber(TestPlattform& plattform, QObject* besitzer)
     : Zeitgeber(besitzer), m_plattform(plattform)
@@ -201,11 +211,13 @@ void TestPlattform::modalWarten(QWidget& fenster)
 QString TestPlattform::speichernDialog(QWidget*, const QString& titel, const QString& filter)
 {
     aufrufe.append({QStringLiteral("speichern"), titel, filter});
-    if (speicherpfade.empty())
-        return {};
-    const QString pfad = speicherpfade.front();
-    speicherpfade.pop_front();
-    return pfad;
+    return naechsterPfad(speicherpfade);
+}
+
+QString TestPlattform::oeffnenDialog(QWidget*, const QString& titel, const QString& filter)
+{
+    aufrufe.append({QStringLiteral("oeffnen"), titel, filter});
+    return naechsterPfad(oeffnenpfade);
 }
 
 std::unique_ptr<Druckauftrag> TestPlattform::druckerDialog(QWidget*)

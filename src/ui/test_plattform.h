@@ -66,7 +66,7 @@ public:
 
     // --- questions and messages ---------------------------------------------
     struct Dialogaufruf {
-        QString art;    // "frage", "meldung", "modal", "speichern", "drucken", "hilfe"
+        QString art;    // "frage", "meldung", "modal", "speichern", "oeffnen", "drucken", "hilfe"
         QString text;   // text, window name, or file name
         QString titel;  // title, filter, or topic
         Antwort vorgabe = Antwort::Ja; // of a question: the button Enter presses
@@ -89,6 +89,7 @@ public:
     // (like a click on its OK button or its close box).
     std::function<void(QWidget&)> beiModal;
     std::deque<QString> speicherpfade;        // answers of the save dialog ("" = cancel)
+    std::deque<QString> oeffnenpfade;         // answers of the open dialog ("" = cancel)
     std::function<std::unique_ptr<Druckauftrag>()> drucker; // nullptr result = cancel
     QString ordner;                           // program folder; empty = the test binary's
     bool beendet = false;
@@ -106,6 +107,7 @@ public:
     void meldung(QWidget* besitzer, const QString& text, const QString& titel) override;
     void modalWarten(QWidget& fenster) override;
     QString speichernDialog(QWidget* besitzer, const QString& titel, const QString& filter) override;
+    QString oeffnenDialog(QWidget* besitzer, const QString& titel, const QString& filter) override;
     std::unique_ptr<Druckauftrag> druckerDialog(QWidget* besitzer) override;
     void hilfeOeffnen(const QString& hilfedatei, const QString& thema) override;
     QString programmordner() const override;

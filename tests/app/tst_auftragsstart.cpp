@@ -2,13 +2,19 @@
 // `rechenkerne DATEI`: the program's start path with an assignment file:
 // the name screen instead of the start screen, filled in from the file, the
 // practice of exactly its tasks; a file that cannot be practised ends the
-// program with its reason in the message box and on standard error.
+// program with its reason in the message box and on standard error. The
+// same for `rechenkerne --blitzrunde DATEI`: the set-up of the class round
+// with the file's tasks.
 
 #include "app/auftragsstart.h"
+#include "app/blitzstart.h"
+#include "blitzrunde/blitzrunde.h"
+#include "blitzrunde/frm_blitzrunde.h"
 #include "exercise/uebungsumgebung.h"
 #include "selection/auswahlweg.h"
 #include "evaluation/uebungsende.h"
 
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -27,11 +33,11 @@ struct Aufruf {
     QString fehlerausgabe;
 };
 
-// The file with these bytes opened the way main() opens it.
-Aufruf oeffnen(test::Umgebung& u, const QByteArray& pfad)
+// A call with what it wrote on standard error.
+Aufruf mitFehlerausgabe(const std::function<std::optional<int>(std::FILE*)>& oeffnen)
 {
     std::FILE* fehler = std::tmpfile();
-    Aufruf aufruf{app::uebungsauftragOeffnen(u.programm, pfad, fehler), QString()};
+    Aufruf aufruf{oeffnen(fehler), QString()};
     std::rewind(fehler);
     QByteArray bytes;
     char puffer[256];
@@ -40,6 +46,18 @@ Aufruf oeffnen(test::Umgebung& u, const QByteArray& pfad)
     std::fclose(fehler);
     aufruf.fehlerausgabe = QString::fromLocal8Bit(bytes);
     return aufruf;
+}
+
+// The file with these bytes opened the way main() opens it.
+Aufruf oeffnen(test::Umgebung& u, const QByteArray& pfad)
+{
+    return mitFehlerausgabe([&](std::FILE* fehler) { return app::uebungsauftragOeffnen(u.programm, pfad, fehler); });
+}
+
+// The file opened for the class round (`--blitzrunde DATEI`).
+Aufruf blitzrundeOeffnen(test::Umgebung& u, blitz::Blitzrunde& runde, const QByteArray& pfad)
+{
+    return mitFehlerausgabe([&](std::FILE* fehler) { return app::blitzrundeOeffnen(runde, u.plattform, pfad, fehler); });
 }
 
 // The file `name` (the bytes of its name) of the folder with these bytes.
@@ -164,6 +182,22 @@ private Q_SLOTS:
         QCOMPARE(f.lblName->text(), QStringLiteral("Ben"));
     }
 
+    // The class round with the file: its set-up shows the file's title and
+    // tasks; no screen of the practice is loaded.
+    void blitzrundeMitDatei()
+    {
+        QTemporaryDir ordner;
+        test::Umgebung u;
+        blitz::Blitzrunde runde(u.plattform, ui::stummerSprecher(), u.programm.zufall);
+        const Aufruf aufruf = blitzrundeOeffnen(u, runde, datei(ordner, kAnna));
+        QVERIFY(!aufruf.code);
+        QVERIFY(aufruf.fehlerausgabe.isEmpty());
+        QVERIFY(runde.einrichtung().isVisible());
+        QCOMPARE(runde.einrichtung().lblDatei->text(), QStringLiteral("Malfolgen 7 und 8"));
+        QCOMPARE(runde.einrichtung().lblAufgzahl->text(), QStringLiteral("3 Aufgaben ausgewählt"));
+        QVERIFY(u.programm.bildschirme.alleGeladenen().isEmpty());
+    }
+
     // Leaving the name screen, or the practice time screen with Abbrechen,
     // gives the assignment up: the start screen, and the usual way from there.
     void auftragAufgeben_data()
@@ -250,6 +284,15 @@ private Q_SLOTS:
         QVERIFY(!u.programm.vorbereitet);
         QVERIFY(u.programm.zustand.Schuelername.isEmpty());
         QVERIFY(u.programm.bildschirme.alleGeladenen().isEmpty());
+
+        // The class round refuses it alike, and shows nothing.
+        test::Umgebung v;
+        blitz::Blitzrunde runde(v.plattform, ui::stummerSprecher(), v.programm.zufall);
+        const Aufruf blitz = blitzrundeOeffnen(v, runde, pfad);
+        QCOMPARE(blitz.code, std::optional<int>(2));
+        QCOMPARE(blitz.fehlerausgabe, aufruf.fehlerausgabe);
+        QCOMPARE(v.plattform.meldungen(), QStringList{text});
+        QVERIFY(!runde.einrichtung().isVisible());
     }
 };
 

@@ -116,7 +116,9 @@ private Q_SLOTS:
     }
 
     // An assignment file: alone, or with options before or after it; one
-    // file only. Help and version still answer without starting.
+    // file only. Help and version still answer without starting. The class
+    // round alone or with a file; without the option the program starts as
+    // ever.
     void auftragsdatei_data()
     {
         using A = Aufruf::Art;
@@ -124,20 +126,34 @@ private Q_SLOTS:
         QTest::addColumn<A>("art");
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("fehler");
-        QTest::newRow("allein") << QStringList{"anna.rechenkerne"} << A::Starten << "anna.rechenkerne" << QString();
+        QTest::addColumn<bool>("blitzrunde");
+        QTest::newRow("allein") << QStringList{"anna.rechenkerne"} << A::Starten << "anna.rechenkerne" << QString()
+                                << false;
         QTest::newRow("Pfad mit Blanks") << QStringList{"/home/lehrer/Übungen/Anna 3a.rechenkerne"} << A::Starten
-                                         << "/home/lehrer/Übungen/Anna 3a.rechenkerne" << QString();
+                                         << "/home/lehrer/Übungen/Anna 3a.rechenkerne" << QString() << false;
         QTest::newRow("Faktor davor") << QStringList{"--skalierung", "2", "a.rechenkerne"} << A::Starten
-                                      << "a.rechenkerne" << QString();
+                                      << "a.rechenkerne" << QString() << false;
         QTest::newRow("füllend danach") << QStringList{"a.rechenkerne", "--bildschirmfuellend"} << A::Starten
-                                        << "a.rechenkerne" << QString();
-        QTest::newRow("mit Hilfe") << QStringList{"a.rechenkerne", "--help"} << A::Hilfe << "a.rechenkerne" << QString();
+                                        << "a.rechenkerne" << QString() << false;
+        QTest::newRow("mit Hilfe") << QStringList{"a.rechenkerne", "--help"} << A::Hilfe << "a.rechenkerne" << QString()
+                                   << false;
         QTest::newRow("mit Version") << QStringList{"--version", "a.rechenkerne"} << A::Version << "a.rechenkerne"
-                                     << QString();
+                                     << QString() << false;
         QTest::newRow("zwei Dateien") << QStringList{"a.rechenkerne", "b.rechenkerne"} << A::Fehler << QString()
-                                      << QStringLiteral("Unerwartetes Argument \u201eb.rechenkerne\u201c.");
+                                      << QStringLiteral("Unerwartetes Argument \u201eb.rechenkerne\u201c.") << false;
         QTest::newRow("leer") << QStringList{""} << A::Fehler << QString()
-                              << QStringLiteral("Unerwartetes Argument \u201e\u201c.");
+                              << QStringLiteral("Unerwartetes Argument \u201e\u201c.") << false;
+        QTest::newRow("Blitzrunde") << QStringList{"--blitzrunde"} << A::Starten << QString() << QString() << true;
+        QTest::newRow("Blitzrunde mit Datei") << QStringList{"--blitzrunde", "7er.rechenkerne"} << A::Starten
+                                              << "7er.rechenkerne" << QString() << true;
+        QTest::newRow("Datei vor Blitzrunde") << QStringList{"7er.rechenkerne", "--blitzrunde"} << A::Starten
+                                              << "7er.rechenkerne" << QString() << true;
+        QTest::newRow("Blitzrunde vorlesen, füllend") << QStringList{"--vorlesen", "--blitzrunde", "--bildschirmfuellend"}
+                                                      << A::Starten << QString() << QString() << true;
+        QTest::newRow("Blitzrunde, Hilfe") << QStringList{"--blitzrunde", "--help"} << A::Hilfe << QString() << QString()
+                                           << true;
+        QTest::newRow("Blitzrunde mit Wert") << QStringList{"--blitzrunde=ja"} << A::Fehler << QString()
+                                             << QStringLiteral("Unbekannte Option \u201e--blitzrunde=ja\u201c.") << false;
     }
     void auftragsdatei()
     {
@@ -145,12 +161,14 @@ private Q_SLOTS:
         QFETCH(Aufruf::Art, art);
         QFETCH(QString, datei);
         QFETCH(QString, fehler);
+        QFETCH(bool, blitzrunde);
         const Aufruf aufruf = befehlszeileLesen(argumente);
         QCOMPARE(aufruf.art, art);
         if (art == Aufruf::Art::Fehler)
             QCOMPARE(aufruf.fehler, fehler);
         else
             QCOMPARE(aufruf.datei, datei);
+        QCOMPARE(aufruf.blitzrunde, blitzrunde);
     }
 
     // The file is kept as the bytes given, whatever the system's encoding.
@@ -206,7 +224,8 @@ private Q_SLOTS:
         const QStringList zeilen = gebrauchstext().split(QLatin1Char('\n'));
         for (const QString& zeile : zeilen)
             QVERIFY2(zeile.size() <= 80, qPrintable(zeile));
-        for (const char* option : {"[DATEI]", "--skalierung FAKTOR", "--bildschirmfuellend", "--vorlesen", "-h, --help", "--version"})
+        for (const char* option : {"[DATEI]", "--skalierung FAKTOR", "--bildschirmfuellend", "--vorlesen", "--blitzrunde",
+                                   "-h, --help", "--version"})
             QVERIFY2(gebrauchstext().contains(QLatin1String(option)), option);
     }
 

@@ -14,16 +14,18 @@ if(NOT QUELLEN)
 endif()
 
 # Band of each folder: the platform and the state at the bottom, the shell
-# above them, the three subsystems above the shell, the composition root and
-# the class overview on top.
+# above them, the three subsystems above the shell, the class round above
+# them (it takes their catalogues, task words and assignment files), the
+# composition root and the class overview on top.
 set(band_state 0)
 set(band_ui 0)
 set(band_shell 1)
 set(band_selection 2)
 set(band_exercise 2)
 set(band_evaluation 2)
-set(band_app 3)
-set(band_overview 3)
+set(band_blitzrunde 3)
+set(band_app 4)
+set(band_overview 4)
 
 # Allowed includes inside one band, as "from>to" (a whole folder) or
 # "from>to/header.h" (that header only). The protocol's line format is known

@@ -84,13 +84,16 @@ ordner="$wurzel/usr/lib/rechenkerne"
 desktop="$wurzel/usr/share/applications/de.fenor.rechenkerne.desktop"
 desktop-file-validate "$desktop" || fehler "Desktop-Eintrag ungültig"
 grep -q '^Categories=.*Education' "$desktop" && grep -q '^Categories=.*Math' "$desktop" || fehler "Kategorien"
-grep -qx 'Actions=tafel;vorlesen;' "$desktop" \
+grep -qx 'Actions=tafel;vorlesen;blitzrunde;' "$desktop" \
   && grep -A3 -x '\[Desktop Action tafel\]' "$desktop" | grep -qx 'Name=Groß für Tafel und Beamer' \
   && grep -A3 -x '\[Desktop Action tafel\]' "$desktop" | grep -qx 'Exec=rechenkerne --bildschirmfuellend' \
   || fehler "Menüaktion für Tafel und Beamer fehlt"
 grep -A3 -x '\[Desktop Action vorlesen\]' "$desktop" | grep -qx 'Name=Mit Vorlesen' \
   && grep -A3 -x '\[Desktop Action vorlesen\]' "$desktop" | grep -qx 'Exec=rechenkerne --vorlesen' \
   || fehler "Menüaktion Mit Vorlesen fehlt"
+grep -A3 -x '\[Desktop Action blitzrunde\]' "$desktop" | grep -qx 'Name=Blitzrunde für die Klasse' \
+  && grep -A3 -x '\[Desktop Action blitzrunde\]' "$desktop" | grep -qx 'Exec=rechenkerne --blitzrunde' \
+  || fehler "Menüaktion Blitzrunde für die Klasse fehlt"
 
 # Assignment files: a double click opens them with the program.
 grep -qx 'Exec=rechenkerne %f' "$desktop" && grep -qx 'MimeType=application/x-rechenkerne-auftrag;' "$desktop" \

@@ -41,18 +41,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("weiter");
-        QTest::newRow("0") << 0 << "keine Aufgabe ausgewählt" << false;
-        QTest::newRow("1") << 1 << "noch zu wenig Aufgaben ausgewählt (mind. 10)" << false;
-        QTest::newRow("9") << 9 << "noch zu wenig Aufgaben ausgewählt (mind. 10)" << false;
-        QTest::newRow("10") << 10 << "10 Aufgaben ausgewählt" << true;
-        QTest::newRow("13") << 13 << "13 Aufgaben ausgewählt" << true;
-        QTest::newRow("340") << 340 << "340 Aufgaben ausgewählt" << true;
+        // The count of a choice without a minimum (the class round).
+        QTest::addColumn<QString>("ohneMindestzahl");
+        QTest::newRow("0") << 0 << "keine Aufgabe ausgewählt" << false << "keine Aufgabe ausgewählt";
+        QTest::newRow("1") << 1 << "noch zu wenig Aufgaben ausgewählt (mind. 10)" << false << "1 Aufgabe ausgewählt";
+        QTest::newRow("2") << 2 << "noch zu wenig Aufgaben ausgewählt (mind. 10)" << false << "2 Aufgaben ausgewählt";
+        QTest::newRow("9") << 9 << "noch zu wenig Aufgaben ausgewählt (mind. 10)" << false << "9 Aufgaben ausgewählt";
+        QTest::newRow("10") << 10 << "10 Aufgaben ausgewählt" << true << "10 Aufgaben ausgewählt";
+        QTest::newRow("13") << 13 << "13 Aufgaben ausgewählt" << true << "13 Aufgaben ausgewählt";
+        QTest::newRow("340") << 340 << "340 Aufgaben ausgewählt" << true << "340 Aufgaben ausgewählt";
     }
     void aufgabenzahlText()
     {
         QFETCH(int, n);
         QTEST(rk::aufgabenzahlText(n), "text");
         QTEST(genugAufgaben(n), "weiter");
+        QTEST(rk::aufgabenAusgewaehlt(n), "ohneMindestzahl");
     }
 
     // What a screen reader hears when the count changes: the count without
