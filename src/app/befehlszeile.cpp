@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/befehlszeile.h"
 
+#include "ui/sprachen.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -13,6 +15,7 @@ constexpr double kKleinsterFaktor = 1.0;
 constexpr double kGroessterFaktor = 4.0;
 
 const QString kSkalierung = QStringLiteral("--skalierung");
+const QString kSprache = QStringLiteral("--sprache");
 const QString kBildschirmfuellend = QStringLiteral("--bildschirmfuellend");
 
 QString zitiert(const QString& text)
@@ -59,6 +62,23 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
             aufruf.vorlesen = true;
         } else if (argument == QLatin1String("--blitzrunde")) {
             aufruf.blitzrunde = true;
+        } else if (argument == kSprache || argument.startsWith(kSprache + QLatin1Char('='))) {
+            QString code;
+            if (argument == kSprache) {
+                if (i + 1 == argumente.size())
+                    return fehler(QStringLiteral("Bei %1 fehlt die Sprache (%2).").arg(kSprache, ui::sprachcodes()));
+                code = argumente.at(++i);
+            } else {
+                code = argument.mid(kSprache.size() + 1);
+            }
+            // A code the program does not have: German, and a line saying so.
+            if (ui::istSprache(code)) {
+                aufruf.sprache = code;
+                aufruf.unbekannteSprache.clear();
+            } else {
+                aufruf.sprache = ui::kDeutsch;
+                aufruf.unbekannteSprache = code;
+            }
         } else if (argument == kBildschirmfuellend) {
             if (groesseGewaehlt)
                 return fehler(zweiGroessen);
@@ -110,14 +130,18 @@ QString gebrauchstext()
         "                        (eine Zahl von 1 bis 4, z. B. 1,5)\n"
         "  --bildschirmfuellend  so groß, wie der Bildschirm es erlaubt\n"
         "                        (für Tafel und Beamer)\n"
-        "  --vorlesen            Aufgaben und Rückmeldungen auf Deutsch vorlesen\n"
-        "                        (mit dem Sprachdienst speech-dispatcher)\n"
+        "  --vorlesen            Aufgaben und Rückmeldungen vorlesen, in der Sprache\n"
+        "                        der Bildschirme (mit dem Sprachdienst speech-dispatcher)\n"
+        "  --sprache CODE        die Bildschirme des Kindes in dieser Sprache: de, en,\n"
+        "                        uk, ru, ar, fa, tr, pl, ro (ohne: die Sprache des\n"
+        "                        Desktops, sonst Deutsch)\n"
         "  --blitzrunde          Blitzrunde für die Klasse: eine Aufgabe nach der\n"
         "                        anderen groß am Beamer (mit DATEI deren Aufgaben)\n"
         "  -h, --help            diese Hilfe anzeigen und beenden\n"
         "  --version             die Versionsnummer anzeigen und beenden\n"
         "\n"
-        "Ohne Option startet das Programm in der gewohnten Größe. Es schreibt keine\n"
+        "Ohne Option startet das Programm in der gewohnten Größe und in der Sprache\n"
+        "des Desktops (Deutsch, wenn es diese nicht kennt). Es schreibt keine\n"
         "Datei außer den Protokollen, die Sie selbst speichern. Die Hilfe zu jedem\n"
         "Bildschirm öffnet die Taste F1; mehr steht in \u201eman rechenkerne\u201c.\n");
 }
@@ -136,6 +160,15 @@ std::optional<Antwort> antwortOhneFenster(const Aufruf& aufruf)
     }
     return Antwort{QString(), QStringLiteral("rechenkerne: ") + aufruf.fehler + QStringLiteral("\n\n") + gebrauchstext(),
                    kCodeFalscherAufruf};
+}
+
+QString sprachhinweis(const Aufruf& aufruf)
+{
+    if (aufruf.unbekannteSprache.isNull())
+        return {};
+    return QStringLiteral("rechenkerne: Die Sprache %1 gibt es nicht, das Programm startet auf Deutsch. "
+                          "Sprachen: %2.\n")
+        .arg(zitiert(aufruf.unbekannteSprache), ui::sprachcodes());
 }
 
 bool passt(const QSize& verfuegbar, const QSize& fenster, double faktor)

@@ -21,6 +21,8 @@ struct Aufruf {
     bool bildschirmfuellend = false;  // --bildschirmfuellend
     bool vorlesen = false;            // --vorlesen
     bool blitzrunde = false;          // --blitzrunde: the class round instead of a practice
+    QString sprache;                  // --sprache CODE, a language of the program; empty: the desktop's
+    QString unbekannteSprache;        // --sprache with a code the program does not have
     QString datei;                    // an assignment file to practise (or for the round); empty: none
     qsizetype dateiArgument = -1;     // its place among the arguments
     QByteArray dateipfad;             // its name as the bytes given (befehlszeileAnwenden)
@@ -43,6 +45,9 @@ struct Antwort {
 };
 // Nothing when the program is to start.
 std::optional<Antwort> antwortOhneFenster(const Aufruf& aufruf);
+// The line on standard error for a language the program does not have: it
+// starts in German. Empty when there is nothing to say.
+QString sprachhinweis(const Aufruf& aufruf);
 
 QString gebrauchstext();
 inline constexpr int kCodeFalscherAufruf = 2;

@@ -7,6 +7,7 @@
 #include "shell/programm.h"
 #include "shell/texte.h"
 #include "ui/qt_plattform.h"
+#include "ui/sprachen.h"
 #include "ui/vorleser.h"
 
 int main(int argc, char** argv)
@@ -15,10 +16,16 @@ int main(int argc, char** argv)
     if (const std::optional<int> ende = rk::befehlszeileAnwenden(argc, argv, aufruf))
         return *ende;
     rk::Anwendung anwendung(argc, argv);
+    // The pupil's language: as asked for, else the desktop's; German is
+    // there already.
+    rk::ui::ausgeben(stderr, rk::sprachhinweis(aufruf));
+    const QString sprache = aufruf.sprache.isEmpty() ? rk::ui::desktopSprache() : aufruf.sprache;
+    if (sprache != rk::ui::kDeutsch)
+        rk::ui::spracheEinrichten(anwendung, sprache);
     rk::ui::QtPlattform plattform;
     // Only with --vorlesen is the speech module loaded at all.
     const std::unique_ptr<rk::ui::Vorleser> vorleser
-        = aufruf.vorlesen ? rk::ui::vorlesenStarten(plattform, plattform.programmordner()) : nullptr;
+        = aufruf.vorlesen ? rk::ui::vorlesenStarten(plattform, plattform.programmordner(), sprache) : nullptr;
     rk::ui::Sprecher& sprecher = vorleser ? static_cast<rk::ui::Sprecher&>(*vorleser) : rk::ui::stummerSprecher();
     if (aufruf.blitzrunde)
         return rk::app::blitzrundeAusfuehren(anwendung, plattform, sprecher, aufruf.dateipfad);

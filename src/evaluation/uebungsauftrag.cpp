@@ -3,6 +3,7 @@
 
 #include "evaluation/protokolldatei.h"
 #include "evaluation/protokollformat.h"
+#include "ui/sprachen.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,11 +31,13 @@ constexpr qsizetype kHoechstensGruende = 10;
 constexpr int kHoechstensZiffern = 9;
 
 // The head lines, in the order the writer writes them.
-const std::array<QString, 3> kKoepfe{QStringLiteral("Name:"), QStringLiteral("Klasse:"), QStringLiteral("Titel:")};
+const std::array<QString, 4> kKoepfe{QStringLiteral("Name:"), QStringLiteral("Klasse:"), QStringLiteral("Titel:"),
+                                     QStringLiteral("Sprache:")};
+constexpr std::size_t kSprachkopf = 3;
 
 template <class A> auto& kopffeld(A& auftrag, std::size_t kopf)
 {
-    return kopf == 0 ? auftrag.name : kopf == 1 ? auftrag.klasse : auftrag.titel;
+    return kopf == 0 ? auftrag.name : kopf == 1 ? auftrag.klasse : kopf == 2 ? auftrag.titel : auftrag.sprache;
 }
 
 // The signs a teacher may write, in the program's notation and by hand,
@@ -276,9 +279,12 @@ Leseergebnis lesen(const QByteArray& inhalt)
                 melden(QStringLiteral("„%1“ muss vor der ersten Aufgabe stehen.").arg(kKoepfe[*k]));
             else if (kopfGelesen[*k])
                 melden(QStringLiteral("„%1“ steht zum zweiten Mal in der Datei.").arg(kKoepfe[*k]));
+            else if (const QString wert = kopfwert(zeile.sliced(kKoepfe[*k].size()).toString());
+                     *k == kSprachkopf && !ui::istSprache(wert))
+                melden(QStringLiteral("„%1“ ist keine Sprache des Programms (%2).").arg(wert, ui::sprachcodes()));
             else
                 // As long as the writer writes it, on one line.
-                kopffeld(auftrag, *k) = kopfwert(zeile.sliced(kKoepfe[*k].size()).toString());
+                kopffeld(auftrag, *k) = wert;
             kopfGelesen[*k] = true;
             continue;
         }

@@ -15,8 +15,9 @@
 //   # a comment
 //
 // The first line that is not empty is the mark "Rechenkerne-Übungsauftrag".
-// "Name:", "Klasse:" and "Titel:" may follow, each at most once, before the
-// first task. Then one task per line, "a + b", "a - b", "a · b" or "a : b",
+// "Name:", "Klasse:", "Titel:" and "Sprache:" (a code of the program's
+// languages, which a teacher adds by hand) may follow, each at most once,
+// before the first task. Then one task per line, "a + b", "a - b", "a · b" or "a : b",
 // optionally followed by "= RESULT", which must then be right. By hand
 // the reader also takes "−" for minus, "*", "x" and "×" for times, "/" and
 // "÷" for division, blanks or none around the signs and numbers with leading
@@ -50,6 +51,7 @@ struct Auftrag {
     QString klasse;
     QString titel;  // empty: the file has no title
     QList<Rechenaufgabe> aufgaben; // each once, in the order of the file
+    QString sprache = {}; // a teacher's "Sprache: uk": the practice in that language; empty: as the program runs
     bool operator==(const Auftrag&) const = default;
 };
 
