@@ -8,8 +8,8 @@
 #include "shell/hilfe.h"
 #include "shell/programm.h"
 #include "shell/texte.h"
+#include "ui/lesefeld.h"
 #include "ui/steuerelemente.h"
-#include "ui/zugang.h"
 
 #include <QCoreApplication>
 #include <QDir>

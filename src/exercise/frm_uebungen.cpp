@@ -12,9 +12,9 @@
 #include "shell/programm.h"
 #include "shell/texte.h"
 #include "state/programmfehler.h"
+#include "ui/ansage.h"
 #include "ui/steuerelemente.h"
 #include "ui/zeitgeber.h"
-#include "ui/zugang.h"
 
 #include <QCloseEvent>
 #include <QFrame>

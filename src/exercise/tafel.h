@@ -3,7 +3,7 @@
 
 #include "exercise/gestaltung.h"
 #include "exercise/uebungslogik.h"
-#include "ui/zugang.h"
+#include "ui/zugangsrolle.h"
 
 class QLabel;
 

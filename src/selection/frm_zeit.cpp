@@ -9,8 +9,8 @@
 #include "shell/rechenart.h"
 #include "shell/uebungskopf.h"
 #include "state/programmfehler.h"
+#include "ui/optionsgruppe.h"
 #include "ui/steuerelemente.h"
-#include "ui/zugang.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>

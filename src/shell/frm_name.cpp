@@ -5,8 +5,9 @@
 #include "shell/name_eingabe.h"
 #include "shell/programm.h"
 #include "shell/rechenart.h"
+#include "ui/optionsgruppe.h"
 #include "ui/steuerelemente.h"
-#include "ui/zugang.h"
+#include "ui/zugangsrolle.h"
 
 #include <QButtonGroup>
 #include <QFrame>

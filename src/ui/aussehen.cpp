@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/aussehen.h"
 
-#include "ui/zugang.h"
+#include "ui/fokusstil.h"
 
 #include <QApplication>
 #include <QDir>
