@@ -97,7 +97,10 @@ void FrmUebungen::startknopfBlinken()
 
 void FrmUebungen::uebungStarten()
 {
-    if (darbieten(m_ablauf.starten()))
+    // The first task is said by the board as it takes the focus below: said
+    // by the line of news as well, it would be heard twice, and told before
+    // the focus moves, it would be cut short.
+    if (darbieten(m_ablauf.starten(), Ansageweg::Fokus))
         return;
     m_ablauf.aufgabeOffen();
     cmdStart->hide();
@@ -126,7 +129,7 @@ void FrmUebungen::closeEvent(QCloseEvent* ereignis)
 
 // --- presenting tasks and ending the practice -------------------------------------------
 
-bool FrmUebungen::darbieten(Uebungsablauf::Darbietung darbietung)
+bool FrmUebungen::darbieten(Uebungsablauf::Darbietung darbietung, Ansageweg weg)
 {
     if (darbietung.art == Art::Uebungsende)
         return uebungBeenden();
@@ -158,9 +161,11 @@ bool FrmUebungen::darbieten(Uebungsablauf::Darbietung darbietung)
         if (darbietung.art == Art::Uebungsende)
             return uebungBeenden();
     }
-    tafel->aufgabeZeigen(darbietung.tafel);
+    const QString neuigkeiten = uebung::aufgabenansage(neu, darbietung.tafel);
+    tafel->aufgabeZeigen(darbietung.tafel, weg == Ansageweg::Fokus ? neuigkeiten : QString());
     p.sprecher.sagen(uebung::aufgabeInWorten(m_ablauf.aufgabe()));
-    ansage->sagen(uebung::aufgabenansage(neu, darbietung.tafel));
+    if (weg == Ansageweg::Nachrichten)
+        ansage->sagen(neuigkeiten);
     return false;
 }
 

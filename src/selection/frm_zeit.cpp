@@ -109,7 +109,7 @@ FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     txtMinuten->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     txtMinuten->setAlignment(Qt::AlignRight);
     txtMinuten->installEventFilter(this);
-    lblFreieZeiteingabe->setBuddy(txtMinuten);
+    ui::feldBeschriften(lblFreieZeiteingabe, txtMinuten);
     lblMinutenHoechstens = beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Minuten (max. 60)"),
                                         QRect(238, 296, 200, 26), true);
 

@@ -18,12 +18,13 @@ namespace rk::ui {
 
 namespace {
 
-// The text of a read-only text box, told with positions kept inside the
-// text. Lines are the lines of the text (a line that wraps on screen is read
-// whole).
+// The text of a read-only text box as it is told, with positions kept
+// inside it. Lines are the lines of the text (a line that wraps on screen is
+// read whole); the caret and the selection are where they are in the text,
+// on the same line.
 class LesefeldZugang final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit LesefeldZugang(QPlainTextEdit* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {}
+    explicit LesefeldZugang(Lesefeld* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType art) override
     {
@@ -50,11 +51,11 @@ public:
     }
     int characterCount() const override { return static_cast<int>(inhalt().size()); }
 
-    int cursorPosition() const override { return feld()->textCursor().position(); }
+    int cursorPosition() const override { return feld()->gesprochenAn(feld()->textCursor().position()); }
     void setCursorPosition(int position) override
     {
         QTextCursor cursor = feld()->textCursor();
-        cursor.setPosition(innen(position, inhalt()));
+        cursor.setPosition(feld()->imTextAn(position));
         feld()->setTextCursor(cursor);
     }
 
@@ -63,8 +64,8 @@ public:
     {
         const QTextCursor cursor = feld()->textCursor();
         const bool da = nummer == 0 && cursor.hasSelection();
-        *anfang = da ? cursor.selectionStart() : 0;
-        *ende = da ? cursor.selectionEnd() : 0;
+        *anfang = da ? feld()->gesprochenAn(cursor.selectionStart()) : 0;
+        *ende = da ? feld()->gesprochenAn(cursor.selectionEnd()) : 0;
     }
     void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
     void removeSelection(int) override
@@ -75,22 +76,24 @@ public:
     }
     void setSelection(int, int anfang, int ende) override
     {
-        const QString t = inhalt();
         QTextCursor cursor = feld()->textCursor();
-        cursor.setPosition(innen(anfang, t));
-        cursor.setPosition(innen(ende, t), QTextCursor::KeepAnchor);
+        cursor.setPosition(feld()->imTextAn(anfang));
+        cursor.setPosition(feld()->imTextAn(ende), QTextCursor::KeepAnchor);
         feld()->setTextCursor(cursor);
     }
 
+    // Where the character told at a position stands on the screen: the
+    // character of the text at the same place.
     QRect characterRect(int position) const override
     {
-        const QString t = inhalt();
-        if (position < 0 || position >= t.size())
+        if (position < 0 || position >= characterCount())
             return QRect();
+        const QString t = feld()->document()->toPlainText();
+        const int imText = feld()->imTextAn(position);
         QTextCursor cursor(feld()->document());
-        cursor.setPosition(position);
+        cursor.setPosition(imText);
         QRect ort = feld()->cursorRect(cursor);
-        ort.setWidth(QFontMetrics(feld()->font()).horizontalAdvance(t.at(position)));
+        ort.setWidth(imText < t.size() ? QFontMetrics(feld()->font()).horizontalAdvance(t.at(imText)) : 0);
         return QRect(feld()->viewport()->mapToGlobal(ort.topLeft()), ort.size());
     }
     int offsetAtPoint(const QPoint& punkt) const override
@@ -98,7 +101,7 @@ public:
         const QPoint hier = feld()->viewport()->mapFromGlobal(punkt);
         if (!feld()->viewport()->rect().contains(hier))
             return -1;
-        return feld()->cursorForPosition(hier).position();
+        return feld()->gesprochenAn(feld()->cursorForPosition(hier).position());
     }
     void scrollToSubstring(int anfang, int ende) override
     {
@@ -155,8 +158,8 @@ public:
     }
 
 private:
-    QPlainTextEdit* feld() const { return static_cast<QPlainTextEdit*>(widget()); }
-    QString inhalt() const { return feld()->document()->toPlainText(); }
+    Lesefeld* feld() const { return static_cast<Lesefeld*>(widget()); }
+    QString inhalt() const { return feld()->gesprochen(); }
 
     static int innen(int position, const QString& t) { return std::clamp(position, 0, static_cast<int>(t.size())); }
     // -1 stands for the end of the text, -2 for the caret.
@@ -205,9 +208,38 @@ private:
     }
 };
 
+QList<int> zeilenanfaenge(const QString& text)
+{
+    QList<int> anfaenge{0};
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == QLatin1Char('\n'))
+            anfaenge.append(static_cast<int>(i) + 1);
+    return anfaenge;
+}
+
+// Where line `zeile` of a text ends, before its line feed.
+int zeilenende(const QString& text, const QList<int>& zeilen, qsizetype zeile)
+{
+    return zeile + 1 < zeilen.size() ? zeilen.at(zeile + 1) - 1 : static_cast<int>(text.size());
+}
+
+// A position in one of two texts with the same lines, in the other: the same
+// line, the same column as far as that line reaches; the end of a line is
+// the end of the line.
+int umrechnen(int stelle, const QString& von, const QList<int>& zeilenVon, const QString& nach,
+              const QList<int>& zeilenNach)
+{
+    stelle = std::clamp(stelle, 0, static_cast<int>(von.size()));
+    const qsizetype zeile = std::upper_bound(zeilenVon.begin(), zeilenVon.end(), stelle) - zeilenVon.begin() - 1;
+    const int ende = zeilenende(nach, zeilenNach, zeile);
+    if (stelle == zeilenende(von, zeilenVon, zeile))
+        return ende;
+    return std::min(zeilenNach.at(zeile) + (stelle - zeilenVon.at(zeile)), ende);
+}
+
 QAccessibleInterface* lesefeldZugang(QObject* objekt)
 {
-    if (auto* feld = qobject_cast<QPlainTextEdit*>(objekt))
+    if (auto* feld = qobject_cast<Lesefeld*>(objekt))
         return new LesefeldZugang(feld);
     return nullptr;
 }
@@ -220,6 +252,47 @@ Lesefeld::Lesefeld(QWidget* eltern) : QPlainTextEdit(eltern), m_caretbreite(curs
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     setCursorWidth(0);
+}
+
+void Lesefeld::setzeSprechweise(std::function<QString(const QString& text)> inWorten)
+{
+    m_inWorten = std::move(inWorten);
+    m_lesart.reset();
+}
+
+const Lesefeld::Lesart& Lesefeld::lesart() const
+{
+    QString text = document()->toPlainText();
+    if (m_lesart && m_lesart->text == text)
+        return *m_lesart;
+    Lesart lesart;
+    lesart.zeilenImText = zeilenanfaenge(text);
+    lesart.worte = m_inWorten ? m_inWorten(text) : text;
+    lesart.zeilenInWorten = zeilenanfaenge(lesart.worte);
+    if (lesart.zeilenInWorten.size() != lesart.zeilenImText.size()) {
+        lesart.worte = text;
+        lesart.zeilenInWorten = lesart.zeilenImText;
+    }
+    lesart.text = std::move(text);
+    m_lesart = std::move(lesart);
+    return *m_lesart;
+}
+
+QString Lesefeld::gesprochen() const
+{
+    return lesart().worte;
+}
+
+int Lesefeld::gesprochenAn(int stelleImText) const
+{
+    const Lesart& l = lesart();
+    return umrechnen(stelleImText, l.text, l.zeilenImText, l.worte, l.zeilenInWorten);
+}
+
+int Lesefeld::imTextAn(int stelleGesprochen) const
+{
+    const Lesart& l = lesart();
+    return umrechnen(stelleGesprochen, l.worte, l.zeilenInWorten, l.text, l.zeilenImText);
 }
 
 void Lesefeld::keyPressEvent(QKeyEvent* ereignis)
