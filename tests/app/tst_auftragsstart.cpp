@@ -11,6 +11,7 @@
 #include "selection/auswahlweg.h"
 #include "evaluation/uebungsende.h"
 
+#include "ui/modalfenster.h"
 #include "ui/qt_dialoge.h"
 #include "ui/qt_drucker.h"
 
@@ -33,6 +34,7 @@
 
 using namespace rk;
 using test::klick;
+using test::sobaldOffen;
 
 namespace {
 
@@ -147,24 +149,6 @@ Befund ansehen(QWidget* fenster, const QString& markup)
         }
     }
     return befund;
-}
-
-// Runs `schritt` on the modal window of type T as soon as it is open (in the
-// event loop of its exec()).
-template <class T>
-void sobaldOffen(const std::function<void(T&)>& schritt)
-{
-    auto* wache = new QTimer;
-    wache->setInterval(5);
-    QObject::connect(wache, &QTimer::timeout, [wache, schritt] {
-        auto* fenster = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!fenster || !fenster->isVisible())
-            return;
-        wache->stop();
-        wache->deleteLater();
-        schritt(*fenster);
-    });
-    wache->start();
 }
 
 // The message the program gave its platform, in the platform's real box.
