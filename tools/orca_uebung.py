@@ -15,7 +15,9 @@ answers, a wrong typed one, five wrong ones with the solution notice, Orca's
 "where am I" on the board, an answer through the large pad by Tab; at the end
 of the run "Ja", one task of the second run, then "Übung abbrechen" and the
 protocol, read with the arrow keys; "Beenden". Each step is noted in the
-transcript ("### ..."). Exit code 1 when something expected was not heard.
+transcript ("### ..."). Exit code 1 when something expected was not heard:
+the name box named without a colon, the first task once with its number, a
+protocol line in words.
 """
 import os
 import re
@@ -99,11 +101,14 @@ RECHNUNG = {"mal": lambda a, b: a * b, "geteilt durch": lambda a, b: a // b,
             "plus": lambda a, b: a + b, "minus": lambda a, b: a - b}
 
 
-def aufgabe_hoeren(hoechstens=8.0):
-    """The result of the task Orca announces next."""
+def aufgabe_hoeren(hoechstens=8.0, erste=False):
+    """The result of the task Orca announces next. The first task of the
+    practice is heard once, with its number: nothing of it before that."""
     treffer = hoeren(r"(\d+) (mal|geteilt durch|plus|minus) (\d+) gleich", hoechstens)
     if not treffer:
         return 2
+    if erste and not treffer.string.startswith("1. Aufgabe, "):
+        fehler.append(f"die erste Aufgabe ohne ihre Nummer gehört: {treffer.string!r}")
     return RECHNUNG[treffer.group(2)](int(treffer.group(1)), int(treffer.group(3)))
 
 
@@ -121,6 +126,7 @@ time.sleep(2)
 notiz("Startbildschirm: Pfeil rechts, rechts (Multiplikation), Tab, Leertaste")
 taste("Right", "Right", "Tab")
 taste("space", pause=2.5)
+hoeren(r"^Name Text")
 notiz("Name: Anna, Tab, Pfeil rechts, rechts, Tab, Leertaste, Eingabetaste")
 tippen("Anna")
 time.sleep(1.5)
@@ -140,7 +146,7 @@ taste("space", pause=4)
 notiz("Übung: Eingabetaste auf Übung starten")
 taste("Return", pause=0.2)
 for nummer in range(1, 11):
-    ergebnis = aufgabe_hoeren()
+    ergebnis = aufgabe_hoeren(erste=nummer == 1)
     time.sleep(1.5)
     if nummer == 2:
         antworten(15, danach=r"ist leider falsch")
@@ -182,6 +188,7 @@ taste("Return", pause=4)
 notiz("Protokoll: Tab bis zum Protokoll, Pfeil runter fünfmal, Pfeil rechts zweimal")
 tab_bis(r"^Protokoll")
 taste("Down", "Down", "Down", "Down", "Down", pause=1.5)
+hoeren(r"^\d+ (mal|geteilt durch|plus|minus) \d+ gleich \d+, (Fehlversuch \d+ nach )?\d+ Sekunden?(,|$)")
 taste("Right", "Right", pause=1.2)
 notiz("Tab bis Beenden, Leertaste; Frage: Eingabetaste (Ja)")
 tab_bis(r"^Beenden")

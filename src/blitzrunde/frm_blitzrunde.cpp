@@ -9,7 +9,8 @@
 #include "selection/auswahlelemente.h"
 #include "ui/plattform.h"
 #include "ui/steuerelemente.h"
-#include "ui/zugang.h"
+#include "ui/ansage.h"
+#include "ui/optionsgruppe.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

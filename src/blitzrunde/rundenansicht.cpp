@@ -8,7 +8,7 @@
 #include "ui/sprecher.h"
 #include "ui/steuerelemente.h"
 #include "ui/zeitgeber.h"
-#include "ui/zugang.h"
+#include "ui/ansage.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -8,8 +8,8 @@
 #include "shell/hilfe.h"
 #include "shell/programm.h"
 #include "shell/texte.h"
+#include "ui/lesefeld.h"
 #include "ui/steuerelemente.h"
-#include "ui/zugang.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,7 +43,10 @@ FrmAuswertung::FrmAuswertung(Programm& programm)
 
     // Read-only; the caret moves with the arrow keys, so that a screen reader
     // reads the protocol line by line.
-    txtProtokoll = ui::benannt(new ui::Lesefeld(this), QStringLiteral("txtProtokoll"), QStringLiteral("Protokoll"));
+    auto* lesefeld = ui::benannt(new ui::Lesefeld(this), QStringLiteral("txtProtokoll"), QStringLiteral("Protokoll"));
+    // A screen reader hears each line in words, the signs not as symbols.
+    lesefeld->setzeSprechweise(protokollInWorten);
+    txtProtokoll = lesefeld;
     txtProtokoll->setPlainText(QStringLiteral("Text1"));
     txtProtokoll->setGeometry(16, 16, 500, 448);
     txtProtokoll->setFont(ui::schrift(QStringLiteral("Arial"), 10, false));

@@ -17,4 +17,12 @@ int fehlerzahlZaehlen(const Programmzustand& zustand);
 // the last one has no line end. `datum` is the date in its display form.
 QString protokollErstellen(const Programmzustand& zustand, const QString& datum);
 
+// The protocol as a screen reader says it, line by line (the same lines as
+// the text, joined by line feeds): the first line without the dash before
+// the date, a head line without its colon ("Aufgabenanzahl 12"), a task
+// line in words, each answer with its time: "7 plus 5 gleich 12,
+// Fehlversuch 13 nach 3 Sekunden, 2 Sekunden"; a task given up adds
+// "nicht gelöst". Any other line as it stands.
+QString protokollInWorten(const QString& text);
+
 } // namespace rk

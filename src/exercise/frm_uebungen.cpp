@@ -12,9 +12,9 @@
 #include "shell/programm.h"
 #include "shell/texte.h"
 #include "state/programmfehler.h"
+#include "ui/ansage.h"
 #include "ui/steuerelemente.h"
 #include "ui/zeitgeber.h"
-#include "ui/zugang.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -108,7 +108,10 @@ void FrmUebungen::startknopfBlinken()
 
 void FrmUebungen::uebungStarten()
 {
-    if (darbieten(m_ablauf.starten()))
+    // The first task is said by the board as it takes the focus below: said
+    // by the line of news as well, it would be heard twice, and told before
+    // the focus moves, it would be cut short.
+    if (darbieten(m_ablauf.starten(), Ansageweg::Fokus))
         return;
     m_ablauf.aufgabeOffen();
     cmdStart->hide();
@@ -137,7 +140,7 @@ void FrmUebungen::closeEvent(QCloseEvent* ereignis)
 
 // --- presenting tasks and ending the practice -------------------------------------------
 
-bool FrmUebungen::darbieten(Uebungsablauf::Darbietung darbietung)
+bool FrmUebungen::darbieten(Uebungsablauf::Darbietung darbietung, Ansageweg weg)
 {
     if (darbietung.art == Art::Uebungsende)
         return uebungBeenden();
@@ -169,9 +172,11 @@ bool FrmUebungen::darbieten(Uebungsablauf::Darbietung darbietung)
         if (darbietung.art == Art::Uebungsende)
             return uebungBeenden();
     }
-    tafel->aufgabeZeigen(darbietung.tafel);
+    const QString neuigkeiten = uebung::aufgabenansage(neu, darbietung.tafel);
+    tafel->aufgabeZeigen(darbietung.tafel, weg == Ansageweg::Fokus ? neuigkeiten : QString());
     p.sprecher.sagen(uebung::aufgabeInWorten(m_ablauf.aufgabe()));
-    ansage->sagen(uebung::aufgabenansage(neu, darbietung.tafel));
+    if (weg == Ansageweg::Nachrichten)
+        ansage->sagen(neuigkeiten);
     return false;
 }
 

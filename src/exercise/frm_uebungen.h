@@ -104,9 +104,12 @@ private:
     void nachDemWischen();
     void abbrechenGeklickt();
 
+    // How a screen reader hears a new task with its news: from the line of
+    // news, or from the board as it takes the focus.
+    enum class Ansageweg { Nachrichten, Fokus };
     // Shows what the flow presented. Returns true when the practice has
     // ended: the screen is closed then and the caller must not touch it.
-    bool darbieten(Uebungsablauf::Darbietung darbietung);
+    bool darbieten(Uebungsablauf::Darbietung darbietung, Ansageweg weg = Ansageweg::Nachrichten);
     bool uebungBeenden();
     void fehlermeterZeigen(int fehlversuche);
     void fehlermeterVerbergen();

@@ -6,9 +6,10 @@
 #include "exercise/gestaltung.h"
 #include "exercise/tafel.h"
 #include "shell/programm.h"
+#include "ui/ansage.h"
 #include "ui/steuerelemente.h"
-#include "ui/zugang.h"
 #include "ui/zeitgeber.h"
+#include "ui/zugangsrolle.h"
 
 #include <QFrame>
 #include <QLabel>

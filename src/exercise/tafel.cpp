@@ -99,9 +99,11 @@ void Tafel::beschreiben(const QString& text)
     lblAufgabe->setAccessibleName(uebung::tafelInWorten(text));
 }
 
-void Tafel::aufgabeZeigen(const QString& aufgabe)
+void Tafel::aufgabeZeigen(const QString& aufgabe, const QString& ansageBeimFokus)
 {
     beschreiben(aufgabe);
+    if (!ansageBeimFokus.isEmpty())
+        lblAufgabe->setAccessibleName(ansageBeimFokus);
 }
 
 void Tafel::eingabeZeigen(const QString& ziffern)

@@ -3,7 +3,7 @@
 
 #include "exercise/gestaltung.h"
 #include "exercise/uebungslogik.h"
-#include "ui/zugang.h"
+#include "ui/zugangsrolle.h"
 
 class QLabel;
 
@@ -34,7 +34,10 @@ public:
     Tafel(QWidget* bildschirm, ui::Plattform& plattform, Zaehler& pausentakte, uebung::Bildschirmart art,
           const Ort& flaeche, const Ort& schwamm);
 
-    void aufgabeZeigen(const QString& aufgabe);
+    // The task. With `ansageBeimFokus` a screen reader hears that instead of
+    // the task when the board takes the focus (the first task with its
+    // number), until the board changes.
+    void aufgabeZeigen(const QString& aufgabe, const QString& ansageBeimFokus = QString());
     void antwortZeigen(const QString& antwort);
     // The digits the pupil is typing, behind the task; empty: none.
     void eingabeZeigen(const QString& ziffern);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "evaluation/protokollformat.h"
+#include "shell/aufgabenworte.h"
 #include "state/tabelle.h"
 #include "state/zaehler.h"
 
@@ -46,11 +47,9 @@ using protokollformat::kNichtGeloest;
 QString tafeltext(const QString& aufgabe);
 // "7. Aufgabe".
 QString aufgabennummerText(int aufgabennummer);
-// A task as it is said aloud, the operator as a word: "7 mal 8",
-// "42 geteilt durch 7", "9 plus 7", "13 minus 8". What the read-aloud mode
-// speaks and what a screen reader announces both come from here. A text
-// that is no task comes back as it is.
-QString aufgabeInWorten(const QString& aufgabe);
+// A task as it is said aloud: what the read-aloud mode speaks and what a
+// screen reader announces both come from here.
+using rk::aufgabeInWorten;
 
 // What the read-aloud mode says besides the tasks: after an answer, and
 // when the protocol appears. The questions are said as their boxes ask them.
@@ -78,9 +77,8 @@ QStringList durchlaufTexte(Bildschirmart art, int durchlauf);
 // Signs are said as words (aufgabeInWorten); no colon, which screen readers
 // say as a word of its own.
 
-// The board as it is said aloud: "7 · 8 = " is "7 mal 8 gleich", with the
-// answer "7 mal 8 gleich 56". An empty board says nothing.
-QString tafelInWorten(const QString& tafel);
+// The board as it is said aloud.
+using rk::tafelInWorten;
 
 // What changed above the board with a new task; empty or 0: unchanged.
 struct Neuigkeiten {

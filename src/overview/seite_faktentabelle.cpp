@@ -4,8 +4,9 @@
 #include "overview/seite_tabelle.h"
 #include "overview/tabellen.h"
 #include "overview/tabellenmodell.h"
+#include "ui/optionsgruppe.h"
 #include "ui/steuerelemente.h"
-#include "ui/zugang.h"
+#include "ui/zugangsrolle.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

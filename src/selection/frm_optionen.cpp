@@ -7,8 +7,8 @@
 #include "shell/hilfe.h"
 #include "shell/programm.h"
 #include "shell/texte.h"
+#include "ui/ansage.h"
 #include "ui/steuerelemente.h"
-#include "ui/zugang.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

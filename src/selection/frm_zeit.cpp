@@ -9,8 +9,8 @@
 #include "shell/rechenart.h"
 #include "shell/uebungskopf.h"
 #include "state/programmfehler.h"
+#include "ui/optionsgruppe.h"
 #include "ui/steuerelemente.h"
-#include "ui/zugang.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -109,7 +109,7 @@ FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     txtMinuten->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     txtMinuten->setAlignment(Qt::AlignRight);
     txtMinuten->installEventFilter(this);
-    lblFreieZeiteingabe->setBuddy(txtMinuten);
+    ui::feldBeschriften(lblFreieZeiteingabe, txtMinuten);
     lblMinutenHoechstens = beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Minuten (max. 60)"),
                                         QRect(238, 296, 200, 26), true);
 
@@ -209,24 +209,36 @@ bool FrmZeit::eventFilter(QObject* objekt, QEvent* ereignis)
     return Bildschirm::eventFilter(objekt, ereignis);
 }
 
-// The hand-over to the exercise, in this order.
+// The hand-over to the exercise, in this order: the time limit, the task
+// list (a prepared one becomes the task list of the practice here; the
+// selection screens have built theirs on their Weiter), then the exercise
+// screen.
 void FrmZeit::cmdWeiter_Click()
 {
     p.bildschirme.verbergen(kId);
     p.zustand.Zeitvorgabe = zeitwahl::minutenWert(txtMinuten->text());
     p.zustand.Aufgabennummer = 0;
-    // A prepared task list becomes the task list of the practice here, as
-    // the ticked sets do on a selection screen's Weiter; nothing of it is
-    // kept for the practice after this one.
-    const std::optional<VorbereiteteUebung> vorbereitet = std::exchange(p.vorbereitet, std::nullopt);
-    const zeitwahl::Uebergabe ziel = vorbereitet ? zeitwahl::Uebergabe{vorbereitet->uebung, vorbereitet->inhalt, false}
-                                                 : zeitwahl::uebergabe(p.rechenart());
-    if (vorbereitet) {
-        std::vector<katalog::Zeile> zeilen;
-        for (const VorbereiteteUebung::Aufgabe& aufgabe : vorbereitet->aufgaben)
-            zeilen.push_back({aufgabe.aufgabe, aufgabe.ergebnis});
-        aufgabenlisteUebernehmen(p.zustand, p.zufall, p.plattform.timer(), zeilen);
-    }
+    const zeitwahl::Uebergabe ziel = p.vorbereitet ? vorbereiteteUebernehmen() : zeitwahl::uebergabe(p.rechenart());
+    uebungZeigen(ziel);
+}
+
+// The prepared task list becomes the task list of the practice, as the
+// ticked sets do on a selection screen's Weiter; nothing of it is kept for
+// the practice after this one.
+zeitwahl::Uebergabe FrmZeit::vorbereiteteUebernehmen()
+{
+    const VorbereiteteUebung vorbereitet = *std::exchange(p.vorbereitet, std::nullopt);
+    std::vector<katalog::Zeile> zeilen;
+    for (const VorbereiteteUebung::Aufgabe& aufgabe : vorbereitet.aufgaben)
+        zeilen.push_back({aufgabe.aufgabe, aufgabe.ergebnis});
+    aufgabenlisteUebernehmen(p.zustand, p.zufall, p.plattform.timer(), zeilen);
+    return {vorbereitet.uebung, vorbereitet.inhalt, false};
+}
+
+// The exercise screen with its header filled in is shown; the screens that
+// led to it have done their job.
+void FrmZeit::uebungZeigen(const zeitwahl::Uebergabe& ziel)
+{
     // Loading the exercise screen runs its load step first (which unloads
     // this screen; it stays alive until the handler has returned).
     auto* kopf = dynamic_cast<Uebungskopf*>(&p.bildschirme.laden(ziel.uebung));

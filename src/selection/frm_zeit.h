@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "selection/zeitwahl.h"
 #include "shell/bildschirm.h"
 
 #include <QList>
@@ -51,6 +52,8 @@ private:
     void abwaehlen(int index);
     void weiterPruefen();
     void cmdWeiter_Click();
+    zeitwahl::Uebergabe vorbereiteteUebernehmen();
+    void uebungZeigen(const zeitwahl::Uebergabe& ziel);
     void cmdZurueck_Click();
     void cmdAbbrechen_Click();
 

@@ -5,8 +5,9 @@
 #include "shell/name_eingabe.h"
 #include "shell/programm.h"
 #include "shell/rechenart.h"
+#include "ui/optionsgruppe.h"
 #include "ui/steuerelemente.h"
-#include "ui/zugang.h"
+#include "ui/zugangsrolle.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -90,7 +91,7 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
                                        QRect(kRand, 76, kSpalte - kRand, 28));
     txtName = textfeld(this, QStringLiteral("txtName"), QStringLiteral("Name"), QStringLiteral("Hier name eingeben"),
                        QRect(kSpalte, 76, kSpaltenbreite, 28));
-    lblNameBeschriftung->setBuddy(txtName);
+    ui::feldBeschriften(lblNameBeschriftung, txtName);
 
     lblKlasse = beschriftung(this, QStringLiteral("lblKlasse"), QStringLiteral("Klasse:"),
                              QRect(kRand, 124, kSpalte - kRand, kReiheHoehe));
@@ -113,7 +114,7 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     txtKlasse = textfeld(this, QStringLiteral("txtKlasse"), QStringLiteral("Klasse"),
                          QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"),
                          QRect(kSpalte, 230, kSpaltenbreite, 28));
-    lblFreieEingabe->setBuddy(txtKlasse);
+    ui::feldBeschriften(lblFreieEingabe, txtKlasse);
 
     cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"),
                               QStringLiteral("Zurück zur Startseite"), kRand);

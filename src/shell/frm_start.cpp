@@ -5,8 +5,8 @@
 #include "shell/hilfe.h"
 #include "shell/programm.h"
 #include "shell/texte.h"
+#include "ui/optionsgruppe.h"
 #include "ui/steuerelemente.h"
-#include "ui/zugang.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/aussehen.h"
 
+#include "ui/fokusstil.h"
 #include "ui/sprachen.h"
-#include "ui/zugang.h"
 
 #include <QApplication>
 #include <QDir>

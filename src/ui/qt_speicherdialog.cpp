@@ -33,7 +33,17 @@ void Speicherdialog::accept()
     const QString eingabe = feld ? feld->text() : QString();
     m_pfadMitAnfuehrungszeichen.clear();
     if (!eingabe.contains(QLatin1Char('"'))) {
+        // Qt's own question before a file is replaced would show the name
+        // as markup where it looks like it; the dialog asks its own.
+        const QStringList dateien = selectedFiles();
+        if (!dateien.isEmpty()) {
+            const QFileInfo info(dateien.constFirst());
+            if (info.exists() && !info.isDir() && !ersetzenBestaetigt(info))
+                return;
+        }
+        setOption(QFileDialog::DontConfirmOverwrite, true);
         QFileDialog::accept();
+        setOption(QFileDialog::DontConfirmOverwrite, false);
         return;
     }
     // One name, exactly as typed, in the folder shown (or where it points).
@@ -42,17 +52,20 @@ void Speicherdialog::accept()
         setDirectory(info.absoluteFilePath());
         return;
     }
-    if (info.exists()) {
-        QMessageBox frage(QMessageBox::Warning, windowTitle(),
-                          QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
-                          QMessageBox::Yes | QMessageBox::No, this);
-        frage.setTextFormat(Qt::PlainText); // the name as typed
-        frage.setDefaultButton(QMessageBox::No);
-        if (frage.exec() != QMessageBox::Yes)
-            return;
-    }
+    if (info.exists() && !ersetzenBestaetigt(info))
+        return;
     m_pfadMitAnfuehrungszeichen = info.absoluteFilePath();
     QDialog::accept();
+}
+
+bool Speicherdialog::ersetzenBestaetigt(const QFileInfo& datei)
+{
+    QMessageBox frage(QMessageBox::Warning, windowTitle(),
+                      QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(datei.fileName()),
+                      QMessageBox::Yes | QMessageBox::No, this);
+    frage.setTextFormat(Qt::PlainText); // the name as typed
+    frage.setDefaultButton(QMessageBox::No);
+    return frage.exec() == QMessageBox::Yes;
 }
 
 } // namespace rk::ui

@@ -3,6 +3,8 @@
 
 #include <QFileDialog>
 
+class QFileInfo;
+
 namespace rk::ui {
 
 // The save dialog of the program: Qt's own file dialog (the same on every
@@ -25,6 +27,9 @@ public Q_SLOTS:
     void accept() override;
 
 private:
+    // Asks before an existing file is replaced, the name shown as it stands.
+    bool ersetzenBestaetigt(const QFileInfo& datei);
+
     QString m_pfadMitAnfuehrungszeichen;
 };
 

@@ -23,6 +23,15 @@ Beschriftung::Beschriftung(const QString& text, QWidget* eltern) : QLabel(eltern
     setText(text);
 }
 
+void feldBeschriften(QLabel* beschriftung, QWidget* feld)
+{
+    beschriftung->setBuddy(feld);
+    QString name = beschriftung->text().trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    beschriftung->setAccessibleName(name.trimmed());
+}
+
 QString klartextTooltip(const QString& text)
 {
     if (text.isEmpty() || !Qt::mightBeRichText(text))

@@ -52,6 +52,11 @@ public:
     explicit Beschriftung(const QString& text, QWidget* eltern = nullptr);
 };
 
+// Makes a caption the label of a field ("Name:" beside the name box): a
+// screen reader names the field by it, without its colon (Orca says a
+// colon as "Doppelpunkt"). The screen shows the caption as it stands.
+void feldBeschriften(QLabel* beschriftung, QWidget* feld);
+
 // A text for a tooltip that shows exactly as it stands: Qt guesses the
 // format of tooltips the way it does of labels.
 QString klartextTooltip(const QString& text);

@@ -4,7 +4,8 @@
 // practice of exactly its tasks; a file that cannot be practised ends the
 // program with its reason in the message box and on standard error. The
 // same for `rechenkerne --blitzrunde DATEI`: the set-up of the class round
-// with the file's tasks.
+// with the file's tasks. Whatever of the file, of what the pupil typed or of
+// a file name the program shows, it shows as it stands, never as markup.
 
 #include "app/auftragsstart.h"
 #include "app/blitzstart.h"
@@ -14,17 +15,34 @@
 #include "selection/auswahlweg.h"
 #include "evaluation/uebungsende.h"
 
+#include "ui/modalfenster.h"
+#include "ui/qt_dialoge.h"
+#include "ui/qt_drucker.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 using namespace rk;
 using test::klick;
+using test::sobaldOffen;
 
 namespace {
 
@@ -74,6 +92,144 @@ QByteArray datei(const QTemporaryDir& ordner, const QByteArray& inhalt,
 
 const QByteArray kAnna = QByteArrayLiteral("Rechenkerne-\xC3\x9C" "bungsauftrag\nName: Anna\nKlasse: 3 a\n"
                                            "Titel: Malfolgen 7 und 8\n7 \xC2\xB7 8\n6 * 9 = 54\n56 : 8\n");
+
+// Whether a file is opened: a label that took its text for markup would load
+// the picture of an <img src="…"> from it as it is laid out or painted.
+class Dateiwache {
+public:
+    explicit Dateiwache(const QString& pfad)
+        : m_kennung(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          m_wache(m_kennung < 0 ? -1 : inotify_add_watch(m_kennung, QFile::encodeName(pfad).constData(), IN_OPEN))
+    {
+    }
+    ~Dateiwache()
+    {
+        if (m_kennung >= 0)
+            ::close(m_kennung);
+    }
+    Dateiwache(const Dateiwache&) = delete;
+    Dateiwache& operator=(const Dateiwache&) = delete;
+
+    bool bereit() const { return m_wache >= 0; }
+    // Whether the file was opened since the last call.
+    bool geoeffnet()
+    {
+        bool offen = false;
+        alignas(inotify_event) char puffer[4096];
+        while (::read(m_kennung, puffer, sizeof puffer) > 0)
+            offen = true;
+        return offen;
+    }
+
+private:
+    int m_kennung;
+    int m_wache;
+};
+
+// The working folder for a while: a picture named without a folder in a
+// text taken for markup is looked for there.
+class Arbeitsordner {
+public:
+    explicit Arbeitsordner(const QString& ordner) : m_vorher(QDir::currentPath()) { QDir::setCurrent(ordner); }
+    ~Arbeitsordner() { QDir::setCurrent(m_vorher); }
+    Arbeitsordner(const Arbeitsordner&) = delete;
+    Arbeitsordner& operator=(const Arbeitsordner&) = delete;
+
+private:
+    QString m_vorher;
+};
+
+// What a place showed of the text `markup`: how many controls showed it as
+// it stands, and the ones that would take it for markup.
+struct Befund {
+    int gezeigt = 0;
+    QStringList alsMarkup;
+};
+
+// The window painted as on the screen, then every label, text box and
+// tooltip in it that holds the text.
+Befund ansehen(QWidget* fenster, const QString& markup)
+{
+    (void)fenster->grab();
+    Befund befund;
+    QList<QWidget*> alle = fenster->findChildren<QWidget*>();
+    alle.prepend(fenster);
+    for (QWidget* w : std::as_const(alle)) {
+        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        if (w->toolTip().contains(markup) && Qt::mightBeRichText(w->toolTip()))
+            befund.alsMarkup << name + QStringLiteral(" (Tooltip)");
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->text().contains(markup)) {
+            const bool klartext = label->textFormat() == Qt::PlainText
+                                  || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+            if (klartext)
+                ++befund.gezeigt;
+            else
+                befund.alsMarkup << name;
+        } else if (auto* zeile = qobject_cast<QLineEdit*>(w); zeile && zeile->text().contains(markup)) {
+            ++befund.gezeigt;
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(w); text && text->toPlainText().contains(markup)) {
+            ++befund.gezeigt;
+        }
+    }
+    return befund;
+}
+
+// The message the program gave its platform, in the platform's real box.
+Befund meldungAnsehen(const test::Umgebung& u, const QString& markup)
+{
+    Befund befund;
+    const QList<ui::TestPlattform::Dialogaufruf> meldungen = u.plattform.aufrufeDerArt(QStringLiteral("meldung"));
+    if (meldungen.isEmpty())
+        return befund;
+    sobaldOffen<QMessageBox>([&](QMessageBox& box) {
+        befund = ansehen(&box, markup);
+        box.accept();
+    });
+    ui::qtMeldung(nullptr, meldungen.constLast().text, meldungen.constLast().titel);
+    return befund;
+}
+
+// A print job that goes to a PDF file and keeps the characters it draws.
+class Druckmitschrift final : public ui::Druckauftrag {
+public:
+    Druckmitschrift(const QString& datei, QString& text) : m_pdf(ui::pdfDruckauftrag(datei)), m_text(text) {}
+    double zeichenbreiteMm(const QString& z, const QFont& s) override { return m_pdf->zeichenbreiteMm(z, s); }
+    double zeilenhoeheMm(const QFont& s) override { return m_pdf->zeilenhoeheMm(s); }
+    void zeichne(double x, double y, const QString& z, const QFont& s) override
+    {
+        m_text += z;
+        m_pdf->zeichne(x, y, z, s);
+    }
+    void neueSeite() override { m_pdf->neueSeite(); }
+    bool beenden() override { return m_pdf->beenden(); }
+    QString fehler() const override { return m_pdf->fehler(); }
+
+private:
+    std::unique_ptr<ui::Druckauftrag> m_pdf;
+    QString& m_text;
+};
+
+// A practice from the start screen, the name and the class typed.
+FrmUebungen& getipptZurUebung(test::Umgebung& u, const QString& name, const QString& klasse)
+{
+    u.starten();
+    klick(u.hole<FrmStart>().cmdWeiter);
+    auto& frm = u.hole<FrmName>();
+    test::tippe(frm.txtName, name);
+    test::tippe(frm.txtKlasse, klasse);
+    klick(frm.cmdWeiter);
+    auto& auswahl = static_cast<FrmOptionen&>(*u.programm.bildschirme.geladen(BildschirmId::frmOptionenAdd));
+    klick(auswahl.chkoUe.back());
+    klick(auswahl.cmdWeiter);
+    klick(u.hole<FrmZeit>().cmdWeiter);
+    return u.hole<FrmUebungen1>();
+}
+
+QByteArray auftragMitKopf(const QString& kopf)
+{
+    return "Rechenkerne-\xC3\x9C" "bungsauftrag\nName: " + kopf.toUtf8() + "\nKlasse: " + kopf.toUtf8() + "\nTitel: "
+           + kopf.toUtf8() + "\n7 \xC2\xB7 8\n";
+}
 
 } // namespace
 
@@ -293,6 +449,127 @@ private Q_SLOTS:
         QCOMPARE(blitz.fehlerausgabe, aufruf.fehlerausgabe);
         QCOMPARE(v.plattform.meldungen(), QStringList{text});
         QVERIFY(!runde.einrichtung().isVisible());
+    }
+    // Every place that shows text from outside the program (typed, read
+    // from an assignment file, a file name, the protocol) shows it as it
+    // stands: the characters as typed, and a picture named in it is not
+    // loaded. The messages are shown in the platform's real box.
+    void aussentextWieGetippt_data()
+    {
+        QTest::addColumn<QString>("ort");
+        // BILD: the path of a picture; where the text holds no slash (a file
+        // name) or is quoted cut at 40 characters (a line of the file), the
+        // picture is named without its folder and found in the working folder.
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<int>("gezeigt");    // controls that show it
+        const QList<std::pair<const char*, int>> orte{
+            {"Name und Klasse getippt: Übungskopf", 2},
+            {"Auftrag: Namensbildschirm", 2},
+            {"Auftrag: Übungszeit und Übungskopf", 3},
+            {"Protokoll: Protokollbildschirm", 1},
+            {"Protokoll: Druck", 1},
+            {"Pfad des Auftrags: Meldung", 1},
+            {"Zeile des Auftrags: Meldung", 1},
+            {"Pfad beim Speichern: Meldung", 1},
+            {"Dateiname: Frage des Speicherdialogs", 1},
+        };
+        for (const auto& [ort, gezeigt] : orte) {
+            const QString o = QString::fromUtf8(ort);
+            const bool dateiname = o.startsWith(QLatin1String("Dateiname"));
+            const bool kurz = dateiname || o.startsWith(QLatin1String("Zeile"));
+            QTest::newRow(qPrintable(o + QStringLiteral(", fett")))
+                << o << QString::fromLatin1(dateiname ? "<b>x<b>" : "<b>x</b>") << gezeigt;
+            QTest::newRow(qPrintable(o + QStringLiteral(", Bild")))
+                << o << QString::fromLatin1(kurz ? "<img src=\"bild.png\">" : "<img src=\"BILD\">") << gezeigt;
+        }
+    }
+    void aussentextWieGetippt()
+    {
+        QFETCH(QString, ort);
+        QFETCH(QString, markup);
+        QFETCH(int, gezeigt);
+        QTemporaryDir ordner;
+        const QString bildpfad = ordner.filePath(QStringLiteral("bild.png"));
+        QImage bild(4, 4, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        QVERIFY(bild.save(bildpfad));
+        markup.replace(QStringLiteral("BILD"), bildpfad);
+        Dateiwache wache(bildpfad);
+        QVERIFY(wache.bereit());
+        Arbeitsordner arbeitsordner(ordner.path());
+        test::Umgebung u;
+        Befund befund;
+        const auto dazu = [&befund](const Befund& mehr) {
+            befund.gezeigt += mehr.gezeigt;
+            befund.alsMarkup << mehr.alsMarkup;
+        };
+
+        if (ort == QStringLiteral("Name und Klasse getippt: Übungskopf")) {
+            dazu(ansehen(&getipptZurUebung(u, markup, markup), markup));
+        } else if (ort.startsWith(QStringLiteral("Auftrag: "))) {
+            QVERIFY(!oeffnen(u, datei(ordner, auftragMitKopf(markup))).code);
+            u.starten();
+            auto& name = u.hole<FrmName>();
+            if (ort.endsWith(QStringLiteral("Namensbildschirm"))) {
+                dazu(ansehen(&name, markup));
+            } else {
+                klick(name.cmdWeiter);
+                auto& zeit = u.hole<FrmZeit>();
+                dazu(ansehen(&zeit, markup));
+                klick(zeit.cmdWeiter);
+                dazu(ansehen(&u.hole<FrmUebungen2>(), markup));
+            }
+        } else if (ort.startsWith(QStringLiteral("Protokoll: "))) {
+            test::Uebung uebung;
+            uebung.name = markup;
+            uebung.klasse = markup;
+            auto& frm = test::protokollZeigen(u, uebung);
+            if (ort.endsWith(QStringLiteral("Druck"))) {
+                QString gedruckt;
+                u.plattform.drucker = [&] {
+                    return std::make_unique<Druckmitschrift>(ordner.filePath(QStringLiteral("druck.pdf")), gedruckt);
+                };
+                klick(frm.cmdDrucken);
+                befund.gezeigt = gedruckt.contains(markup) ? 1 : 0;
+            } else {
+                dazu(ansehen(&frm, markup));
+            }
+        } else if (ort == QStringLiteral("Pfad des Auftrags: Meldung")) {
+            QVERIFY(oeffnen(u, QFile::encodeName(ordner.filePath(markup + QStringLiteral(".rechenkerne")))).code);
+            dazu(meldungAnsehen(u, markup));
+        } else if (ort == QStringLiteral("Zeile des Auftrags: Meldung")) {
+            QVERIFY(oeffnen(u, datei(ordner, "Rechenkerne-\xC3\x9C" "bungsauftrag\n7 \xC2\xB7 8\n" + markup.toUtf8() + '\n')).code);
+            dazu(meldungAnsehen(u, markup));
+        } else if (ort == QStringLiteral("Pfad beim Speichern: Meldung")) {
+            auto& frm = test::protokollZeigen(u);
+            u.plattform.speicherpfade.push_back(ordner.filePath(markup + QStringLiteral(".txt")));
+            klick(frm.cmdSpeichern);
+            dazu(meldungAnsehen(u, markup));
+        } else if (ort == QStringLiteral("Dateiname: Frage des Speicherdialogs")) {
+            const QString name = markup + QStringLiteral(".txt");
+            QFile vorhanden(ordner.filePath(name));
+            QVERIFY(vorhanden.open(QIODevice::WriteOnly));
+            vorhanden.close();
+            wache.geoeffnet();
+            sobaldOffen<QFileDialog>([&](QFileDialog& dialog) {
+                sobaldOffen<QMessageBox>([&](QMessageBox& frage) {
+                    dazu(ansehen(&frage, markup));
+                    frage.button(QMessageBox::No)->click();
+                });
+                dialog.setDirectory(ordner.path());
+                auto* feld = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                feld->setText(name);
+                QTest::keyClick(feld, Qt::Key_Return);
+                if (dialog.isVisible())
+                    dialog.reject();
+            });
+            ui::qtSpeichernDialog(nullptr, QStringLiteral("Protokoll speichern"), QStringLiteral("*.txt (Text) (*.txt)"));
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unbekannter Ort ") + ort));
+        }
+        QVERIFY2(!wache.geoeffnet(), "das Bild wurde geladen");
+        QVERIFY2(befund.alsMarkup.isEmpty(), qPrintable(QStringLiteral("als Markup: ") + befund.alsMarkup.join(QStringLiteral(", "))));
+        QCOMPARE(befund.gezeigt, gezeigt);
     }
 };
 

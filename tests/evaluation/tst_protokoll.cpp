@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The protocol text of a practice, its practice time and its encoding for
-// the text file.
+// The protocol text of a practice, its practice time, its encoding for the
+// text file and its lines as a screen reader says them.
 
 #include "evaluation/protokoll.h"
 #include "evaluation/protokolldatei.h"
@@ -95,6 +95,67 @@ private Q_SLOTS:
             z.Protokoll(i) = QStringLiteral("7 + 5 = 12 (F:13 - 3s) (F:11 - 1s) (2s)");
         QCOMPARE(fehlerzahlZaehlen(z), 680);
         QVERIFY(protokollErstellen(z, QString()).endsWith(QStringLiteral("\r\n\r\nFehlerzahl: 680")));
+    }
+
+    // Line by line, the same lines: signs and brackets in words, no colon,
+    // no dash; what is no protocol line stays as it stands.
+    void inWorten_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("worte");
+        QTest::newRow("richtig") << "1 · 2 = 2 (3s)" << "1 mal 2 gleich 2, 3 Sekunden";
+        QTest::newRow("eine Sekunde") << "56 : 8 = 7 (1s)" << "56 geteilt durch 8 gleich 7, 1 Sekunde";
+        QTest::newRow("Fehlversuch, dann richtig")
+            << "7 · 8 = 56 (F:54 - 6s) (3s)" << "7 mal 8 gleich 56, Fehlversuch 54 nach 6 Sekunden, 3 Sekunden";
+        QTest::newRow("nicht gelöst, später richtig")
+            << "6 + 6 = 12 (F:1 - 1s) (F:2 - 1s) (F:3 - 0s) (F:4 - 1s) (F:5 - 2s) nicht gelöst  (4s)"
+            << "6 plus 6 gleich 12, Fehlversuch 1 nach 1 Sekunde, Fehlversuch 2 nach 1 Sekunde, Fehlversuch 3 nach 0 "
+               "Sekunden, Fehlversuch 4 nach 1 Sekunde, Fehlversuch 5 nach 2 Sekunden, nicht gelöst, 4 Sekunden";
+        QTest::newRow("minus") << "12 - 5 = 7 (0s)" << "12 minus 5 gleich 7, 0 Sekunden";
+        QTest::newRow("Aufgabenanzahl") << "Aufgabenanzahl: 12" << "Aufgabenanzahl 12";
+        QTest::newRow("Übungszeit") << "Übungszeit: 8 Minuten" << "Übungszeit 8 Minuten";
+        QTest::newRow("Fehlerzahl") << "Fehlerzahl: 3" << "Fehlerzahl 3";
+        QTest::newRow("leer") << "" << "";
+        QTest::newRow("keine Protokollzeile") << "Malfolge: 7 · 8 (x)" << "Malfolge 7 · 8 (x)";
+        QTest::newRow("Aufgabe ohne Antwort") << "7 · 8 = 56" << "7 · 8 = 56";
+    }
+    void inWorten()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(QString, worte);
+        // Behind a first line, which is read by its own rule.
+        QCOMPARE(protokollInWorten(QStringLiteral("Anna - 1.2.27\n") + zeile),
+                 QStringLiteral("Anna, 1.2.27\n") + worte);
+    }
+
+    // The first line: name, class and date; the name may hold a dash and a
+    // comma of its own, the date follows the last dash.
+    void ersteZeileInWorten_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("worte");
+        QTest::newRow("mit Klasse") << "Anna, 3 a - 12.12.26" << "Anna, 3 a, 12.12.26";
+        QTest::newRow("ohne Klasse") << "Ben - 12.12.26" << "Ben, 12.12.26";
+        QTest::newRow("Strich im Namen") << "Anna - Lena, 3 a - 12/12/2026" << "Anna - Lena, 3 a, 12/12/2026";
+        QTest::newRow("Name wie eine Aufgabe") << "7 · 8 = 56 (3s) - 12.12.26" << "7 · 8 = 56 (3s), 12.12.26";
+    }
+    void ersteZeileInWorten()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(QString, worte);
+        QCOMPARE(protokollInWorten(zeile), worte);
+    }
+
+    // A whole protocol as the program writes it: each line said, the line
+    // ends kept.
+    void ganzesProtokollInWorten()
+    {
+        const QString text = crlf({"Anna, 3 a - 12.12.26", "", "Aufgabenanzahl: 2", "Übungszeit: 1 Minuten", "",
+                                   "7 + 5 = 12 (4s)", "12 - 5 = 7 (F:6 - 3s) (2s)", "", "Fehlerzahl: 1"});
+        QCOMPARE(protokollInWorten(text),
+                 crlf({"Anna, 3 a, 12.12.26", "", "Aufgabenanzahl 2", "Übungszeit 1 Minuten", "",
+                       "7 plus 5 gleich 12, 4 Sekunden",
+                       "12 minus 5 gleich 7, Fehlversuch 6 nach 3 Sekunden, 2 Sekunden", "", "Fehlerzahl 1"}));
     }
 
     void windows1252_data()

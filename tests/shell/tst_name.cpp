@@ -175,10 +175,13 @@ private Q_SLOTS:
         QVERIFY(f.txtName->geometry().bottom() < f.fraKlasse1->y());
         QVERIFY(f.fraKlasse1->geometry().bottom() < f.fraKlasse2->y());
         QVERIFY(f.fraKlasse2->geometry().bottom() < f.txtKlasse->y());
-        // Every control can be told apart by a screen reader.
+        // Every control can be told apart by a screen reader; a caption is
+        // told as the name of its field.
         QSet<QString> namen;
         for (QWidget* w : f.findChildren<QWidget*>()) {
             if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            if (auto* beschriftung = qobject_cast<QLabel*>(w); beschriftung && beschriftung->buddy())
                 continue;
             const QString name = zugriffsname(w);
             QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));

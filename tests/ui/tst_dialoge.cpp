@@ -9,6 +9,7 @@
 #include "shell/anwendung.h"
 #include "app/bildschirmfabrik.h"
 #include "shell/programm.h"
+#include "ui/modalfenster.h"
 #include "ui/qt_plattform.h"
 
 #include <QComboBox>
@@ -29,29 +30,12 @@
 #include <functional>
 
 using namespace rk;
+using test::sobaldOffen;
 
 namespace {
 
 const QString kTitel = QStringLiteral("Protokoll speichern");
 const QString kFilter = QStringLiteral("*.txt (Text) (*.txt)");
-
-// Runs `schritt` on the modal window of type T as soon as it is open (in
-// the event loop of its exec()).
-template <class T>
-void sobaldOffen(const std::function<void(T&)>& schritt)
-{
-    auto* wache = new QTimer;
-    wache->setInterval(5);
-    QObject::connect(wache, &QTimer::timeout, [wache, schritt] {
-        auto* fenster = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!fenster || !fenster->isVisible())
-            return;
-        wache->stop();
-        wache->deleteLater();
-        schritt(*fenster);
-    });
-    wache->start();
-}
 
 QLineEdit* namensfeld(QFileDialog& dialog)
 {

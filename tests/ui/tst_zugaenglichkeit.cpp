@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include <utility>
@@ -102,15 +103,20 @@ QStringList interneNamen(QWidget& fenster)
 }
 
 // Every label of the window says what it shows (a task with its signs as
-// words: "7 mal 8 gleich"), and every picture what it means; returns the
-// ones that do not.
+// words: "7 mal 8 gleich", the board at the start with the news of the task
+// before it), the caption of a field without its colon, and every picture
+// what it means; returns the ones that do not.
 QStringList labelsFalsch(QWidget& fenster)
 {
     QStringList falsch;
     for (QLabel* label : fenster.findChildren<QLabel*>()) {
         const QString n = name(label);
         const bool bild = !label->pixmap().isNull();
-        const bool gesagt = n == label->text() || n == uebung::tafelInWorten(label->text());
+        const QString worte = uebung::tafelInWorten(label->text());
+        const bool feldname =
+            label->buddy() && label->text().endsWith(QLatin1Char(':')) && n == label->text().chopped(1);
+        const bool gesagt = n == label->text() || n == worte || feldname
+                            || (!worte.isEmpty() && n.endsWith(QStringLiteral(", ") + worte));
         if (bild ? n.isEmpty() : !gesagt)
             falsch << QStringLiteral("%1: \"%2\" statt \"%3\"").arg(label->objectName(), n, label->text());
     }
@@ -226,6 +232,45 @@ private Q_SLOTS:
         QVERIFY(b.windowTitle().isEmpty() || b.accessibleName().isEmpty()
                 || b.accessibleName() == b.windowTitle() || b.windowFlags().testFlag(Qt::SplashScreen));
         BILDSCHIRM_PRUEFEN(b);
+    }
+
+    // A field is named without a colon, also where a caption on the screen
+    // names it with one ("Name:"): Orca says the caption as the field's
+    // name, and a colon as "Doppelpunkt".
+    void feldnamenOhneDoppelpunkt_data()
+    {
+        QTest::addColumn<int>("bildschirm");
+        QTest::addColumn<int>("beschriftet"); // fields named by a caption (a label)
+        for (BildschirmId id : kAlleBildschirme)
+            QTest::newRow(qPrintable(bildschirmName(id)))
+                << static_cast<int>(id) << (id == BildschirmId::frmName ? 2 : id == BildschirmId::frmZeit ? 1 : 0);
+    }
+    void feldnamenOhneDoppelpunkt()
+    {
+        QFETCH(int, bildschirm);
+        QFETCH(int, beschriftet);
+        test::Umgebung u;
+        Bildschirm& b = zeigen(u, static_cast<BildschirmId>(bildschirm));
+        QStringList mitDoppelpunkt;
+        int gefunden = 0;
+        for (QWidget* w : b.findChildren<QWidget*>()) {
+            QAccessibleInterface* feld = zugang(w);
+            const auto beschriftungen = feld ? feld->relations(QAccessible::Label) : decltype(feld->relations())();
+            const bool eingabe = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
+            if (!eingabe && beschriftungen.isEmpty())
+                continue;
+            // Named by a group's title or by a caption.
+            QStringList namen{feld->text(QAccessible::Name)};
+            for (const auto& [beschriftung, relation] : beschriftungen) {
+                namen << beschriftung->text(QAccessible::Name);
+                gefunden += qobject_cast<QLabel*>(beschriftung->object()) ? 1 : 0;
+            }
+            for (const QString& n : std::as_const(namen))
+                if (n.contains(QLatin1Char(':')))
+                    mitDoppelpunkt << w->objectName() + QStringLiteral(": \"") + n + QLatin1Char('"');
+        }
+        QVERIFY2(mitDoppelpunkt.isEmpty(), qPrintable(mitDoppelpunkt.join(QStringLiteral(", "))));
+        QCOMPARE(gefunden, beschriftet);
     }
 
     // Option buttons are radio buttons, one group each: their state is
@@ -370,10 +415,11 @@ private Q_SLOTS:
         BILDSCHIRM_PRUEFEN(f);
         QCOMPARE(name(f.lblZeitvorgabe), QStringLiteral("15 Minuten   "));
 
-        // Task shown.
+        // Task shown; the board, which takes the focus, says it with its
+        // news.
         test::klick(f.cmdStart);
         BILDSCHIRM_PRUEFEN(f);
-        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("0 plus 2 gleich"));
+        QCOMPARE(name(f.tafel->lblAufgabe), QStringLiteral("noch 15 Minuten. 1. Aufgabe, 0 plus 2 gleich"));
         QCOMPARE(name(f.lblAufgabennummer), QStringLiteral("1. Aufgabe"));
         QCOMPARE(name(f.lblRestzeit), QStringLiteral("noch 15 Minuten"));
 
@@ -449,13 +495,15 @@ private Q_SLOTS:
         QAccessibleInterface* text = zugang(protokoll.txtProtokoll);
         QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Protokoll"));
         QVERIFY(text->textInterface());
-        QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()),
-                 protokoll.txtProtokoll->toPlainText());
+        const QString gesagt = text->textInterface()->text(0, text->textInterface()->characterCount());
+        QVERIFY2(gesagt.startsWith(QStringLiteral("Anna, 3 a, ")), qPrintable(gesagt));
+        QVERIFY2(gesagt.contains(QStringLiteral("\n0 plus 2 gleich 2, Fehlversuch 5 nach ")), qPrintable(gesagt));
         QVERIFY(protokoll.txtProtokoll->toPlainText().startsWith(QStringLiteral("Anna, 3 a - ")));
     }
 
     // What a pupil hears during a practice, wherever the focus is: each task
-    // as it appears, with its number and what changed above the board; a
+    // as it appears, with its number and what changed above the board (the
+    // first one as the focus moves to the board, and only then); a
     // wrong answer with its number and the count, then the task again; the
     // praise; after the solution notice the next task.
     void ansagenEinerUebung_data()
@@ -475,6 +523,8 @@ private Q_SLOTS:
         Mithoerer ohr;
         test::Umgebung u;
         auto& f = test::uebungVorbereiten(u, BildschirmId::frmUebungen1, test::zehnAdditionen(), zeitvorgabe);
+        // The window has the keyboard focus, as on the screen.
+        QVERIFY(QTest::qWaitForWindowActive(&f));
         QStringList gehoert = ohr.neu();
         test::klick(f.cmdStart);
         gehoert << ohr.neu();
@@ -509,7 +559,9 @@ private Q_SLOTS:
         QString elfte = u.programm.zustand.Aufgaben(test::aufgabenzeile(u), 0);
         elfte.replace(QStringLiteral(" + "), QStringLiteral(" plus "));
 
-        QStringList erwartet{erste, "5 ist leider falsch. 1 Fehlversuch.", "0 plus 2 gleich",
+        // The first task is heard once, with its news, as the board takes
+        // the focus.
+        QStringList erwartet{"Fokus: " + erste, "5 ist leider falsch. 1 Fehlversuch.", "0 plus 2 gleich",
                              "Richtig!", "2. Aufgabe, 1 plus 2 gleich",
                              "12 ist leider falsch. 1 Fehlversuch.", "1 plus 2 gleich"};
         for (int n = 2; n <= 4; ++n)
@@ -587,9 +639,10 @@ private Q_SLOTS:
         }
     }
 
-    // The protocol box tells its text with positions inside the text only;
-    // Qt's own telling asked for positions past its ends, with warnings on a
-    // screen reader's "read all". Lines are its lines.
+    // The protocol box tells its text in words, line by line, with positions
+    // inside the text only; Qt's own telling asked for positions past its
+    // ends, with warnings on a screen reader's "read all". Lines are its
+    // lines; the caret stands on the same line in both.
     void protokollfeldZeilenweise()
     {
         test::Umgebung u;
@@ -600,8 +653,15 @@ private Q_SLOTS:
         QAccessibleTextInterface* t = feld->textInterface();
         QVERIFY(t);
         const int n = t->characterCount();
-        const QString text = frm.txtProtokoll->toPlainText();
-        QCOMPARE(t->text(0, n), text);
+        const QString text = t->text(0, n);
+        // The screen shows the protocol as it stands.
+        QCOMPARE(frm.txtProtokoll->toPlainText(),
+                 QString(frm.protokoll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        const QStringList zeilen = text.split(QLatin1Char('\n'));
+        QCOMPARE(zeilen, QStringList({"Anna, 3 a, 12.12.26", "", "Aufgabenanzahl 12", "Übungszeit 8 Minuten", "",
+                                      "7 plus 5 gleich 12, 4 Sekunden",
+                                      "12 minus 5 gleich 7, Fehlversuch 6 nach 3 Sekunden, 2 Sekunden", "",
+                                      "Fehlerzahl 1"}));
         int anfang = 0;
         int ende = 0;
         for (int stelle = -3; stelle <= n + 3; ++stelle) {
@@ -619,13 +679,13 @@ private Q_SLOTS:
         }
         t->setCursorPosition(n + 5);
         QCOMPARE(t->cursorPosition(), n);
+        QCOMPARE(frm.txtProtokoll->textCursor().position(), frm.txtProtokoll->toPlainText().size());
         t->setSelection(0, -3, n + 3);
         t->selection(0, &anfang, &ende);
         QCOMPARE(std::pair(anfang, ende), std::pair(0, n));
         t->removeSelection(0);
         QCOMPARE(t->selectionCount(), 0);
 
-        const QStringList zeilen = text.split(QLatin1Char('\n'));
         const int zweite = int(zeilen.at(0).size()) + 1;
         QCOMPARE(t->textAtOffset(0, QAccessible::LineBoundary, &anfang, &ende), zeilen.at(0) + QLatin1Char('\n'));
         QCOMPARE(t->textAfterOffset(3, QAccessible::LineBoundary, &anfang, &ende), zeilen.at(1) + QLatin1Char('\n'));
@@ -635,6 +695,27 @@ private Q_SLOTS:
         t->setCursorPosition(zweite);
         QCOMPARE(t->textAtOffset(-2, QAccessible::LineBoundary, &anfang, &ende), zeilen.at(1) + QLatin1Char('\n'));
         QCOMPARE(t->textAfterOffset(n, QAccessible::LineBoundary, &anfang, &ende), QString());
+
+        // The caret moved on the screen, down to a task line and along it:
+        // told on the same line, at the same column as far as the line of
+        // words reaches.
+        QTextCursor cursor(frm.txtProtokoll->document());
+        cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 5);
+        const int imText = cursor.position();
+        cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 4);
+        frm.txtProtokoll->setTextCursor(cursor);
+        const int sechste = int(text.indexOf(zeilen.at(5)));
+        QCOMPARE(t->cursorPosition(), sechste + 4);
+        QCOMPARE(t->textAtOffset(-2, QAccessible::LineBoundary, &anfang, &ende), zeilen.at(5) + QLatin1Char('\n'));
+        // … and the other way: the end of a line of words is the end of its
+        // shorter line on the screen.
+        t->setCursorPosition(sechste + int(zeilen.at(5).size()));
+        QCOMPARE(frm.txtProtokoll->textCursor().blockNumber(), 5);
+        QCOMPARE(frm.txtProtokoll->textCursor().position(), imText + int(QStringLiteral("7 + 5 = 12 (4s)").size()));
+        t->setSelection(0, sechste + 2, sechste + 7);
+        QCOMPARE(frm.txtProtokoll->textCursor().selectedText(), QStringLiteral("+ 5 ="));
+        t->selection(0, &anfang, &ende);
+        QCOMPARE(std::pair(anfang, ende), std::pair(sechste + 2, sechste + 7));
     }
 
     // The help window, too, is announced by its title, and nothing in it by
