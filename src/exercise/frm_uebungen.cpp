@@ -85,10 +85,11 @@ void FrmUebungen::entladen()
 
 void FrmUebungen::kopfSetzen(const Angaben& angaben)
 {
-    lblName->setText(angaben.name);
-    lblKlasse->setText(angaben.klasse);
+    // A long name or title (an assignment's) is shortened to its place.
+    ui::gekuerztZeigen(lblName, angaben.name);
+    ui::gekuerztZeigen(lblKlasse, angaben.klasse);
     lblAufgabenanzahl->setText(angaben.aufgabenanzahl);
-    lblAuswahl->setText(angaben.auswahl);
+    ui::gekuerztZeigen(lblAuswahl, angaben.auswahl);
     lblZeitvorgabe->setText(angaben.zeitvorgabe);
 }
 

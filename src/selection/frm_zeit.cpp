@@ -26,6 +26,16 @@ namespace rk {
 
 namespace {
 
+// How the practice goes without a time limit: the question whether to go
+// on comes after a run through the list, 10 tasks at the least, or as many
+// as a prepared list holds.
+QString ohneZeitbegrenzungText(qsizetype aufgaben)
+{
+    return QStringLiteral("Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. "
+                          "Nach %1 kann entschieden werden, ob  weiterer geübt werden soll oder nicht.")
+        .arg(aufgaben == 1 ? QStringLiteral("1 Aufgabe") : QStringLiteral("%1 Aufgaben").arg(aufgaben));
+}
+
 constexpr int kFensterbreite = 560;
 constexpr int kFensterhoehe = 420;
 
@@ -59,9 +69,7 @@ FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
         QRect(30, 18, 500, 44), true);
     lblOhneZeitbegrenzung = beschriftung(
         this, QStringLiteral("Label34"),
-        QStringLiteral("Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. "
-                       "Nach 10 Aufgaben kann entschieden werden, ob  weiterer geübt werden soll "
-                       "oder nicht."),
+        ohneZeitbegrenzungText(10),
         QRect(30, 68, 500, 60), false);
     for (QLabel* l : {lblMitZeitbegrenzung, lblOhneZeitbegrenzung}) {
         l->setWordWrap(true);
@@ -141,10 +149,13 @@ void FrmZeit::laden()
     for (QRadioButton* option : std::as_const(optZeit))
         setzeKaestchenfarbe(option);
     ui::setzeHintergrundbild(this, QStringLiteral("hintergrund_auswahl"));
-    // A prepared task list came from elsewhere: Zurück leads back there.
+    // A prepared task list came from elsewhere: Zurück leads back there,
+    // and the question comes after a run of its own size.
     if (p.vorbereitet) {
         cmdZurueck->setToolTip(p.vorbereitet->zurueckHinweis);
         cmdZurueck->setAccessibleDescription(p.vorbereitet->zurueckHinweis);
+        lblOhneZeitbegrenzung->setText(ohneZeitbegrenzungText(p.vorbereitet->aufgaben.size()));
+        setAccessibleDescription(lblMitZeitbegrenzung->text() + QLatin1Char(' ') + lblOhneZeitbegrenzung->text());
     }
 }
 

@@ -40,6 +40,16 @@ QString klartextTooltip(const QString& text)
     return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
 }
 
+void gekuerztZeigen(QLabel* label, const QString& text)
+{
+    const QString gezeigt = label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width());
+    label->setText(gezeigt);
+    const bool gekuerzt = gezeigt != text;
+    label->setToolTip(gekuerzt ? klartextTooltip(text) : QString());
+    // Unset, a label tells its current text.
+    label->setAccessibleName(gekuerzt ? text : QString());
+}
+
 void setzeHintergrund(QWidget* steuerelement, const QColor& farbe)
 {
     QPalette palette = steuerelement->palette();

@@ -61,6 +61,11 @@ void feldBeschriften(QLabel* beschriftung, QWidget* feld);
 // format of tooltips the way it does of labels.
 QString klartextTooltip(const QString& text);
 
+// Shows `text` on a one-line label, shortened with "…" where the label is too
+// narrow for it; the whole text is then its tooltip and what a screen reader
+// hears.
+void gekuerztZeigen(QLabel* label, const QString& text);
+
 // Background colour of a control or window (button face, frame, label).
 void setzeHintergrund(QWidget* steuerelement, const QColor& farbe);
 QColor hintergrund(const QWidget* steuerelement);

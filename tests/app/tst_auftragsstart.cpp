@@ -18,7 +18,9 @@
 #include "ui/modalfenster.h"
 #include "ui/qt_dialoge.h"
 #include "ui/qt_drucker.h"
+#include "ui/steuerelemente.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
@@ -158,7 +160,14 @@ Befund ansehen(QWidget* fenster, const QString& markup)
         const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
         if (w->toolTip().contains(markup) && Qt::mightBeRichText(w->toolTip()))
             befund.alsMarkup << name + QStringLiteral(" (Tooltip)");
-        if (auto* label = qobject_cast<QLabel*>(w); label && label->text().contains(markup)) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label && !label->text().contains(markup) && label->accessibleName().contains(markup)) {
+            // Shortened to its place: the whole text is its tooltip, as text.
+            if (label->textFormat() == Qt::PlainText && label->toolTip() == ui::klartextTooltip(label->accessibleName()))
+                ++befund.gezeigt;
+            else
+                befund.alsMarkup << name + QStringLiteral(" (gekürzt)");
+        } else if (label && label->text().contains(markup)) {
             const bool klartext = label->textFormat() == Qt::PlainText
                                   || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
             if (klartext)
@@ -278,6 +287,12 @@ private Q_SLOTS:
         klick(name.cmdWeiter);
         auto& zeit = u.hole<FrmZeit>();
         QCOMPARE(zeit.cmdZurueck->toolTip(), QStringLiteral("Name und Klasse eingeben"));
+        // Without a time limit the question comes after the file's 3 tasks.
+        const QString ohneZeit = QStringLiteral("Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. "
+                                                "Nach 3 Aufgaben kann entschieden werden, ob  weiterer geübt werden soll "
+                                                "oder nicht.");
+        QCOMPARE(zeit.lblOhneZeitbegrenzung->text(), ohneZeit);
+        QVERIFY(zeit.accessibleDescription().endsWith(ohneZeit));
         klick(zeit.optZeit[9]); // ohne Zeitbegrenzung
         klick(zeit.cmdWeiter);
 
@@ -336,6 +351,31 @@ private Q_SLOTS:
         QCOMPARE(f.lblAuswahl->text(), QStringLiteral("Übungsauftrag"));
         QCOMPARE(f.lblAufgabenanzahl->text(), QStringLiteral("1 Aufgabe"));
         QCOMPARE(f.lblName->text(), QStringLiteral("Ben"));
+    }
+
+    // A title longer than the header's place is shortened with "…"; the
+    // tooltip and a screen reader have it whole.
+    void langerTitelImKopf()
+    {
+        QTemporaryDir ordner;
+        test::Umgebung u;
+        const QString titel = QStringLiteral("Noch nicht sicher (Stand 13.12.2026)");
+        QVERIFY(!oeffnen(u, datei(ordner, "Rechenkerne-\xC3\x9C" "bungsauftrag\nName: Ben\nTitel: " + titel.toUtf8()
+                                              + "\n9 + 7\n"))
+                     .code);
+        u.starten();
+        klick(u.hole<FrmName>().cmdWeiter);
+        klick(u.hole<FrmZeit>().cmdWeiter);
+        auto& f = u.hole<FrmUebungen1>();
+        QVERIFY2(f.lblAuswahl->text().endsWith(QChar(0x2026)), qPrintable(f.lblAuswahl->text()));
+        QVERIFY(titel.startsWith(f.lblAuswahl->text().chopped(1)));
+        QVERIFY(f.lblAuswahl->fontMetrics().horizontalAdvance(f.lblAuswahl->text()) <= f.lblAuswahl->contentsRect().width());
+        QCOMPARE(f.lblAuswahl->toolTip(), titel);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.lblAuswahl)->text(QAccessible::Name), titel);
+        // A short one stands as it is, and is read as it stands.
+        QCOMPARE(f.lblName->text(), QStringLiteral("Ben"));
+        QVERIFY(f.lblName->toolTip().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.lblName)->text(QAccessible::Name), QStringLiteral("Ben"));
     }
 
     // The class round with the file: its set-up shows the file's title and
