@@ -29,7 +29,7 @@ int blitzrundeAusfuehren(Anwendung& anwendung, ui::Plattform& plattform, ui::Spr
     if (const std::optional<int> ende = blitzrundeOeffnen(runde, plattform, pfad, stderr))
         return *ende;
     anwendung.beiUnerwartetemFehler = [&plattform] {
-        plattform.meldung(nullptr, texte::kFehlerUnerwartet, texte::kTitelFehlermeldung);
+        plattform.meldung(nullptr, texte::fehlerUnerwartet(), texte::titelFehlermeldung());
         plattform.beenden();
     };
     return anwendung.exec();

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     anwendung.beiUnerwartetemFehler = [&programm] {
         if (programm.beendet())
             return;
-        programm.plattform.meldung(nullptr, rk::texte::kFehlerUnerwartet, rk::texte::kTitelFehlermeldung);
+        programm.plattform.meldung(nullptr, rk::texte::fehlerUnerwartet(), rk::texte::titelFehlermeldung());
         programm.beenden();
     };
     programm.Programmstart();

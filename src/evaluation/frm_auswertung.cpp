@@ -207,7 +207,7 @@ void FrmAuswertung::cmdSchwierigeUeben_Click()
 {
     // Enter keeps the protocol: giving it up takes a click on Ja.
     if (!m_gesichert
-        && p.plattform.frage(this, kNichtGesichert, texte::kTitelSicherheitsabfrage, ui::Antwort::Nein) != ui::Antwort::Ja)
+        && p.plattform.frage(this, kNichtGesichert, texte::titelSicherheitsabfrage(), ui::Antwort::Nein) != ui::Antwort::Ja)
         return;
     if (p.beendet())
         return;
@@ -221,7 +221,7 @@ void FrmAuswertung::cmdSchwierigeUeben_Click()
 
 void FrmAuswertung::cmdEnde_Click()
 {
-    if (p.plattform.frage(this, texte::kSchliessfrage, texte::kTitelSicherheitsabfrage) == ui::Antwort::Ja)
+    if (p.plattform.frage(this, texte::schliessfrage(), texte::titelSicherheitsabfrage()) == ui::Antwort::Ja)
         p.beenden();
 }
 

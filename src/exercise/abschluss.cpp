@@ -9,7 +9,7 @@ namespace rk {
 
 void AbschlussanzeigeZeigen(Programm& p)
 {
-    mitFehlerfalle(p, nullptr, texte::kFehlerAbschluss, [&p] {
+    mitFehlerfalle(p, nullptr, texte::fehlerAbschluss(), [&p] {
         p.zustand.Fehlerzahl = 0;
         p.bildschirme.schliessen(BildschirmId::frmUebungen1);
         p.bildschirme.schliessen(BildschirmId::frmUebungen2);

@@ -198,7 +198,7 @@ void FrmUebungen::abbrechenGeklickt()
     QPointer<FrmUebungen> selbst(this);
     Programm& programm = p;
     programm.sprecher.sagen(uebung::kFrageAbbrechen);
-    if (programm.plattform.frage(this, uebung::kFrageAbbrechen, texte::kTitelSicherheitsabfrage) == ui::Antwort::Nein)
+    if (programm.plattform.frage(this, uebung::kFrageAbbrechen, texte::titelSicherheitsabfrage()) == ui::Antwort::Nein)
         return;
     if (!selbst || programm.beendet())
         return;
@@ -280,7 +280,7 @@ void FrmUebungen::antwortGeklickt(int zahl)
     // reader through the cover of frmUebungen2.
     if (padGesperrt() || p.beendet())
         return;
-    mitFehlerfalle(p, this, texte::kFehlerSystem, [this, zahl] { antwortAuswerten(zahl); });
+    mitFehlerfalle(p, this, texte::fehlerSystem(), [this, zahl] { antwortAuswerten(zahl); });
 }
 
 void FrmUebungen::antwortAuswerten(int zahl)

@@ -191,7 +191,7 @@ std::vector<const katalog::Satz*> FrmOptionen::angekreuzteSaetze() const
 
 void FrmOptionen::cmdWeiter_Click()
 {
-    mitFehlerfalle(p, this, texte::kFehlerZuordnung, [this] {
+    mitFehlerfalle(p, this, texte::fehlerZuordnung(), [this] {
         aufgabenlisteErstellen(p.zustand, p.zufall, p.plattform.timer(), angekreuzteSaetze());
         p.bildschirme.verbergen(id());
         p.bildschirme.zeigen(BildschirmId::frmZeit, true);

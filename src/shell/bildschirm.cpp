@@ -7,6 +7,7 @@
 #include "ui/zeitgeber.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QShortcut>
 
 namespace rk {
@@ -34,6 +35,13 @@ void Bildschirm::entladen()
         zeitgeber->stoppen();
 }
 
+void Bildschirm::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::LanguageChange)
+        texteSetzen();
+    QWidget::changeEvent(ereignis);
+}
+
 void Bildschirm::hilfeTaste()
 {
     HilfeAnzeigen(p, m_hilfethema);
@@ -52,7 +60,7 @@ void Bildschirm::closeEvent(QCloseEvent* ereignis)
     if (p.beendet())
         return;
     if (m_schliessen == Schliessen::MitFrage) {
-        if (p.plattform.frage(this, texte::kSchliessfrage, texte::kTitelSicherheitsabfrage) == ui::Antwort::Ja)
+        if (p.plattform.frage(this, texte::schliessfrage(), texte::titelSicherheitsabfrage()) == ui::Antwort::Ja)
             p.beenden();
         return;
     }

@@ -39,6 +39,13 @@ protected:
     virtual void beimSchliessenDurchBenutzer();
     void closeEvent(QCloseEvent* ereignis) override;
 
+    // Sets every text of the screen in the pupil's language: the screen
+    // calls it once its controls are built, and it runs again whenever the
+    // language changes (texts that depend on what happened on the screen
+    // are worded anew from what the screen holds).
+    virtual void texteSetzen() {}
+    void changeEvent(QEvent* ereignis) override;
+
     Programm& p;
 
 private:

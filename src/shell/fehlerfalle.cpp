@@ -15,7 +15,7 @@ bool mitFehlerfalle(Programm& programm, QWidget* besitzer, const QString& text, 
         return true;
     } catch (...) {
         if (!programm.beendet()) {
-            programm.plattform.meldung(besitzer, text, texte::kTitelFehlermeldung);
+            programm.plattform.meldung(besitzer, text, texte::titelFehlermeldung());
             programm.beenden();
         }
         return false;

@@ -6,11 +6,14 @@
 #include "shell/programm.h"
 #include "shell/texte.h"
 #include "ui/optionsgruppe.h"
+#include "ui/sprachen.h"
 #include "ui/steuerelemente.h"
 
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -20,29 +23,33 @@ namespace {
 
 struct Inhalt {
     Rechenart art;
-    const char* name;      // object name of the option button
-    const char* bild;      // picture of the resources
-    QString auswahl;       // caption of lblAuswahl
-    QString aufgabenzahl;  // caption of lblAufgabenzahl
+    const char* name;         // object name of the option button
+    const char* bild;         // picture of the resources
+    const char* auswahl;      // caption of lblAuswahl
+    const char* aufgabenzahl; // caption of lblAufgabenzahl
 };
 
 const std::array<Inhalt, 7>& inhalte()
 {
     static const std::array<Inhalt, 7> tabelle{{
         {Rechenart::Addition, "optAddition", "op_addition",
-         QStringLiteral("Addition "), QStringLiteral("10 bis 80 Aufgaben")},
+         //: The content chosen on the start screen; the German text ends with a blank.
+         QT_TRANSLATE_NOOP("rk::FrmStart", "Addition "), QT_TRANSLATE_NOOP("rk::FrmStart", "10 bis 80 Aufgaben")},
         {Rechenart::Subtraktion, "optSubtraktion", "op_subtraktion",
-         QStringLiteral("Subtraktion"), QStringLiteral("10 bis 80 Aufgaben")},
+         QT_TRANSLATE_NOOP("rk::FrmStart", "Subtraktion"), QT_TRANSLATE_NOOP("rk::FrmStart", "10 bis 80 Aufgaben")},
         {Rechenart::Multiplikation, "optMultiplikation", "op_multiplikation",
-         QStringLiteral("Multiplikation"), QStringLiteral("10 bis 90 Aufgaben")},
+         QT_TRANSLATE_NOOP("rk::FrmStart", "Multiplikation"), QT_TRANSLATE_NOOP("rk::FrmStart", "10 bis 90 Aufgaben")},
         {Rechenart::Division, "optDivision", "op_division",
-         QStringLiteral("Division"), QStringLiteral("10 bis 90 Aufgaben")},
+         QT_TRANSLATE_NOOP("rk::FrmStart", "Division"), QT_TRANSLATE_NOOP("rk::FrmStart", "10 bis 90 Aufgaben")},
         {Rechenart::AddSubtr, "optAddSubtr", "op_addsubtr",
-         QStringLiteral("Addition und Subtraktion"), QStringLiteral("10 bis 160 Aufgaben")},
+         QT_TRANSLATE_NOOP("rk::FrmStart", "Addition und Subtraktion"),
+         QT_TRANSLATE_NOOP("rk::FrmStart", "10 bis 160 Aufgaben")},
         {Rechenart::MultDiv, "optMultDiv", "op_multdiv",
-         QStringLiteral("Multiplikation und Division"), QStringLiteral("10 bis 180 Aufgaben")},
+         QT_TRANSLATE_NOOP("rk::FrmStart", "Multiplikation und Division"),
+         QT_TRANSLATE_NOOP("rk::FrmStart", "10 bis 180 Aufgaben")},
         {Rechenart::Alle, "optAlle", "op_alle",
-         QStringLiteral("Alle Rechenkerne"), QStringLiteral("80 bis 340 Aufgaben")},
+         //: The mixed content of all four operations, chosen on the start screen.
+         QT_TRANSLATE_NOOP("rk::FrmStart", "Alle Rechenkerne"), QT_TRANSLATE_NOOP("rk::FrmStart", "80 bis 340 Aufgaben")},
     }};
     return tabelle;
 }
@@ -65,17 +72,17 @@ FrmStart::FrmStart(Programm& programm)
     setMouseTracking(true);
     const QColor grau = ui::kGrau;
 
-    lblSoftware = ui::benannt(new ui::Beschriftung(QStringLiteral("FENOR-Unterrichtssoftware"), this), QStringLiteral("Label1"));
+    lblSoftware = ui::benannt(new ui::Beschriftung(this), QStringLiteral("Label1"));
     lblSoftware->setGeometry(24, 16, 420, 28);
     lblSoftware->setFont(ui::schrift(QStringLiteral("Arial"), 14, true));
     ui::setzeTextfarbe(lblSoftware, grau);
 
-    lblSlogan = ui::benannt(new ui::Beschriftung(QStringLiteral("Training Rechenkerne"), this), QStringLiteral("lblSlogan"));
+    lblSlogan = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblSlogan"));
     lblSlogan->setGeometry(24, 46, 420, 40);
     lblSlogan->setFont(ui::schrift(QStringLiteral("Arial"), 22, true));
     ui::setzeTextfarbe(lblSlogan, ui::kTafelgruen);
 
-    lblFuerAlleKlassen = ui::benannt(new ui::Beschriftung(QStringLiteral("Für alle Klassen"), this), QStringLiteral("Label3"));
+    lblFuerAlleKlassen = ui::benannt(new ui::Beschriftung(this), QStringLiteral("Label3"));
     lblFuerAlleKlassen->setGeometry(24, 90, 300, 26);
     lblFuerAlleKlassen->setFont(ui::schrift(QStringLiteral("Arial"), 12, true));
     ui::setzeTextfarbe(lblFuerAlleKlassen, grau);
@@ -86,7 +93,7 @@ FrmStart::FrmStart(Programm& programm)
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblText->setFont(ui::schrift(QStringLiteral("Arial"), 10.5, false));
 
-    imgMaskottchen = ui::benannt(new ui::Beschriftung(this), QStringLiteral("imgMafu"), QStringLiteral("Mafu, der Rechenfuchs"));
+    imgMaskottchen = ui::benannt(new ui::Beschriftung(this), QStringLiteral("imgMafu"));
     imgMaskottchen->setGeometry(36, 410, 120, 150);
     imgMaskottchen->setPixmap(ui::bild(QStringLiteral("maskottchen"), QSize(120, 150), devicePixelRatioF()));
     imgMaskottchen->setMouseTracking(true);
@@ -97,7 +104,6 @@ FrmStart::FrmStart(Programm& programm)
     sprechblase = ui::benannt(new ui::Form(ui::Form::Art::Oval, this), QStringLiteral("shpSprechbl2"));
     sprechblase->setGeometry(172, 356, 210, 72);
     sprechblase->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
-    sprechblase->setzeText(QStringLiteral("Klick auf ein Bild und dann auf den Pfeil!"));
     for (ui::Form* form : {sprechblasenPunkt, sprechblase}) {
         form->setzeRandfarbe(QColor(90, 130, 100));
         form->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -121,20 +127,21 @@ FrmStart::FrmStart(Programm& programm)
     std::array<QToolButton*, 7> knoepfe{};
     for (const Inhalt& i : inhalte()) {
         const auto index = static_cast<std::size_t>(i.art);
-        auto* knopf = ui::benannt(new ui::Bildoption(this), QString::fromLatin1(i.name), inhaltsname(i.art));
-        knopf->setToolTip(inhaltsname(i.art));
-        // A screen reader says the name once, then how many tasks it offers.
-        knopf->setAccessibleDescription(i.aufgabenzahl);
+        auto* knopf = ui::benannt(new ui::Bildoption(this), QString::fromLatin1(i.name));
         knopf->setIcon(QIcon(ui::bild(QString::fromLatin1(i.bild), QSize(72, 72), devicePixelRatioF())));
         knopf->setIconSize(QSize(72, 72));
         knopf->setGeometry(QRect(orte[index], QSize(kOptionsknopf, kOptionsknopf)));
         knopf->setFocusPolicy(Qt::StrongFocus);
         m_gruppe->addButton(knopf, static_cast<int>(index));
         const Rechenart art = i.art;
-        connect(knopf, &QToolButton::clicked, this, [this, art] { opt_Click(art); });
+        connect(knopf, &QToolButton::clicked, this, [this, art] {
+            m_geklickt = true;
+            opt_Click(art);
+        });
         connect(knopf, &QToolButton::toggled, this, [this, art](bool an) {
             if (!an)
                 return;
+            m_geklickt = true;
             opt_Click(art);
             auswahlVorlesen();
         });
@@ -149,7 +156,7 @@ FrmStart::FrmStart(Programm& programm)
     optAlle = knoepfe[6];
     ui::optionsgruppe(m_gruppe);
 
-    lblHinweis = ui::benannt(new ui::Beschriftung(QStringLiteral("Ausgewählter Übungsinhalt:"), this), QStringLiteral("lblHinweis"));
+    lblHinweis = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblHinweis"));
     lblHinweis->setGeometry(396, 430, 280, 24);
     lblHinweis->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     ui::setzeTextfarbe(lblHinweis, grau);
@@ -163,25 +170,48 @@ FrmStart::FrmStart(Programm& programm)
     lblAufgabenzahl->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     ui::setzeTextfarbe(lblAufgabenzahl, grau);
 
-    cmdWeiter = ui::benannt(new QToolButton(this), QStringLiteral("cmdWeiter"), QStringLiteral("Name und Klasse eingeben"));
-    cmdWeiter->setToolTip(QStringLiteral("Name und Klasse eingeben"));
+    cmdWeiter = ui::benannt(new QToolButton(this), QStringLiteral("cmdWeiter"));
     cmdWeiter->setIcon(QIcon(ui::bild(QStringLiteral("weiter"), QSize(56, 56), devicePixelRatioF())));
     cmdWeiter->setIconSize(QSize(56, 56));
     cmdWeiter->setGeometry(704, 456, 72, 72);
     cmdWeiter->setFocusPolicy(Qt::StrongFocus);
     connect(cmdWeiter, &QToolButton::clicked, this, &FrmStart::cmdWeiter_Click);
 
-    lblFusszeile = ui::benannt(new ui::Beschriftung(texte::kFusszeile, this), QStringLiteral("lblFusszeile"));
+    lblFusszeile = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblFusszeile"));
     lblFusszeile->setGeometry(0, 572, 800, 22);
     lblFusszeile->setAlignment(Qt::AlignCenter);
     lblFusszeile->setFont(ui::schrift(QStringLiteral("Arial"), 8, false));
     ui::setzeTextfarbe(lblFusszeile, grau);
 
+    // The language of the pupil's screens, by its own name: a list of every
+    // language, each in its own words and script.
+    cmdSprache = ui::benannt(new QToolButton(this), QStringLiteral("cmdSprache"));
+    cmdSprache->setIcon(QIcon(ui::bild(QStringLiteral("globus"), QSize(28, 28), devicePixelRatioF())));
+    cmdSprache->setIconSize(QSize(28, 28));
+    cmdSprache->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    cmdSprache->setGeometry(596, 16, 180, 40);
+    cmdSprache->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
+    cmdSprache->setFocusPolicy(Qt::StrongFocus);
+    sprachliste = new QMenu(cmdSprache);
+    auto* sprachgruppe = new QActionGroup(sprachliste);
+    for (const ui::Sprache& sprache : ui::sprachen()) {
+        QAction* eintrag = sprachliste->addAction(sprache.eigenerName);
+        eintrag->setObjectName(QStringLiteral("sprache_") + sprache.code);
+        eintrag->setCheckable(true);
+        sprachgruppe->addAction(eintrag);
+        const QString code = sprache.code;
+        connect(eintrag, &QAction::triggered, this, [this, code] { sprache_Click(code); });
+    }
+    // The list opens below the button and the program goes on meanwhile
+    // (no nested event loop, as a button's own menu would run).
+    connect(cmdSprache, &QToolButton::clicked, this, &FrmStart::cmdSprache_Click);
+
     // Addition is selected at first; the labels carry their design captions
     // (a click on Addition later writes "Addition " with its blank).
     optAddition->setChecked(true);
-    lblAuswahl->setText(QStringLiteral("Addition"));
-    lblAufgabenzahl->setText(QStringLiteral("10 bis 80 Aufgaben"));
+    m_geklickt = false;
+    texteSetzen();
+    setTabOrder(cmdSprache, optAddition);
     setTabOrder(optAddition, optSubtraktion);
     setTabOrder(optSubtraktion, optMultiplikation);
     setTabOrder(optMultiplikation, optDivision);
@@ -194,13 +224,62 @@ FrmStart::FrmStart(Programm& programm)
 
 QString FrmStart::beschreibung()
 {
-    return QStringLiteral("Dieses Programm wurde speziell für den Unterricht entwickelt. ")
-         + QStringLiteral("Es hilft dem Schüler bei der Wissensaneignung und unterstützt den Lehrer bei der Festigung des vermittelten Stoffes.")
+    return tr("Dieses Programm wurde speziell für den Unterricht entwickelt. ")
+         + tr("Es hilft dem Schüler bei der Wissensaneignung und unterstützt den Lehrer bei der Festigung des vermittelten Stoffes.")
          + QStringLiteral("\r\r")
-         + QStringLiteral("In dieser Version werden die Rechenkerne der vier Rechenarten trainiert. ")
-         + QStringLiteral("Ihre Beherrschung bildet die Voraussetzung für ein erfolgreiches Lernen in den höheren Klassen.")
+         + tr("In dieser Version werden die Rechenkerne der vier Rechenarten trainiert. ")
+         + tr("Ihre Beherrschung bildet die Voraussetzung für ein erfolgreiches Lernen in den höheren Klassen.")
          + QStringLiteral("\r\r")
-         + QStringLiteral("Viel Erfolg!");
+         + tr("Viel Erfolg!");
+}
+
+void FrmStart::texteSetzen()
+{
+    //: The maker's name, as on the program's box; "FENOR" is a name.
+    lblSoftware->setText(tr("FENOR-Unterrichtssoftware"));
+    //: "Rechenkerne", the basic facts of arithmetic, is the program's name.
+    lblSlogan->setText(tr("Training Rechenkerne"));
+    lblFuerAlleKlassen->setText(tr("Für alle Klassen"));
+    imgMaskottchen->setAccessibleName(tr("Mafu, der Rechenfuchs"));
+    sprechblase->setzeText(tr("Klick auf ein Bild und dann auf den Pfeil!"));
+    for (const Inhalt& i : inhalte()) {
+        QToolButton* knopf = optionFuer(i.art);
+        knopf->setAccessibleName(inhaltsname(i.art));
+        knopf->setToolTip(inhaltsname(i.art));
+        // A screen reader says the name once, then how many tasks it offers.
+        knopf->setAccessibleDescription(tr(i.aufgabenzahl));
+    }
+    lblHinweis->setText(tr("Ausgewählter Übungsinhalt:"));
+    if (m_geklickt) {
+        opt_Click(gewaehlteRechenart());
+    } else {
+        lblAuswahl->setText(tr("Addition"));
+        lblAufgabenzahl->setText(tr("10 bis 80 Aufgaben"));
+    }
+    cmdWeiter->setAccessibleName(tr("Name und Klasse eingeben"));
+    cmdWeiter->setToolTip(tr("Name und Klasse eingeben"));
+    lblFusszeile->setText(texte::fusszeile());
+    // The language's own name, whatever the language; a screen reader hears
+    // what the button is for in the pupil's language.
+    const QString sprache = ui::aktuelleSprache();
+    cmdSprache->setText(ui::eigenerName(sprache));
+    cmdSprache->setToolTip(tr("Sprache wählen"));
+    cmdSprache->setAccessibleDescription(tr("Sprache wählen"));
+    if (QAction* eintrag = sprachliste->findChild<QAction*>(QStringLiteral("sprache_") + sprache))
+        eintrag->setChecked(true);
+    ui::spracheMelden(*this, sprache);
+    // Title and description once the screen is loaded.
+    if (!windowTitle().isEmpty())
+        titelUndBeschreibungSetzen();
+}
+
+void FrmStart::titelUndBeschreibungSetzen()
+{
+    setWindowTitle(tr("FENOR-Unterrichtssoftware Mathematik: Training Rechenkerne"));
+    // A carriage return breaks the line on screen. A screen reader says the
+    // description after the title when the window opens.
+    lblText->setText(QString(beschreibung()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    setAccessibleDescription(lblText->text());
 }
 
 void FrmStart::laden()
@@ -224,12 +303,8 @@ void FrmStart::laden()
     sprechblasenPunkt->setzeFuellfarbe(kStartknopf);
     sprechblase->setzeFuellfarbe(kStartknopf);
     ui::setzeTextfarbe(lblAuswahl, ui::kRotbraun);
-    // 3. Title.
-    setWindowTitle(QStringLiteral("FENOR-Unterrichtssoftware Mathematik: Training Rechenkerne"));
-    // 4. Description; a carriage return breaks the line on screen. A screen
-    // reader says it after the title when the window opens.
-    lblText->setText(QString(beschreibung()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    setAccessibleDescription(lblText->text());
+    // 3. Title. 4. Description.
+    titelUndBeschreibungSetzen();
     ui::setzeHintergrundbild(this, QStringLiteral("hintergrund_start"));
 }
 
@@ -260,8 +335,18 @@ Rechenart FrmStart::gewaehlteRechenart() const
 
 void FrmStart::opt_Click(Rechenart art)
 {
-    lblAuswahl->setText(inhalt(art).auswahl);
-    lblAufgabenzahl->setText(inhalt(art).aufgabenzahl);
+    lblAuswahl->setText(tr(inhalt(art).auswahl));
+    lblAufgabenzahl->setText(tr(inhalt(art).aufgabenzahl));
+}
+
+void FrmStart::cmdSprache_Click()
+{
+    sprachliste->popup(cmdSprache->mapToGlobal(QPoint(0, cmdSprache->height())));
+}
+
+void FrmStart::sprache_Click(const QString& code)
+{
+    p.spracheWaehlen(code);
 }
 
 void FrmStart::auswahlVorlesen()

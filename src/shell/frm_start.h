@@ -9,6 +9,7 @@
 class QLabel;
 class QToolButton;
 class QButtonGroup;
+class QMenu;
 
 namespace rk {
 
@@ -39,6 +40,8 @@ public:
     QToolButton* optMultDiv;
     QToolButton* optAlle;
     QToolButton* cmdWeiter;
+    QToolButton* cmdSprache;  // the language of the pupil's screens: opens sprachliste
+    QMenu* sprachliste;       // every language by its own name
     QLabel* lblHinweis;
     QLabel* lblAuswahl;
     QLabel* lblAufgabenzahl;
@@ -52,6 +55,7 @@ public:
     ui::Form* sprechblase;
 
 protected:
+    void texteSetzen() override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -60,9 +64,15 @@ private:
     // The read-aloud mode says the content just picked.
     void auswahlVorlesen();
     void cmdWeiter_Click();
+    void cmdSprache_Click();
+    void sprache_Click(const QString& code);
+    void titelUndBeschreibungSetzen();
     void sprechblaseZeigen(bool sichtbar);
 
     QButtonGroup* m_gruppe;
+    // Whether a content was chosen since the screen was built: until then
+    // the labels show their first captions.
+    bool m_geklickt = false;
 };
 
 } // namespace rk

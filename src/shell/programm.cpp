@@ -3,7 +3,9 @@
 
 #include "shell/frm_start.h"
 #include "shell/texte.h"
+#include "ui/sprachen.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace rk {
@@ -26,6 +28,14 @@ void Programm::beenden()
     bildschirme.alleSchliessen();
 }
 
+void Programm::spracheWaehlen(const QString& code)
+{
+    if (!ui::istSprache(code) || code == ui::aktuelleSprache())
+        return;
+    ui::spracheEinrichten(*QCoreApplication::instance(), code);
+    sprecher.spracheWechseln(code);
+}
+
 Rechenart Programm::rechenart()
 {
     return bildschirme.hole<FrmStart>().gewaehlteRechenart();
@@ -34,7 +44,7 @@ Rechenart Programm::rechenart()
 QString Programm::fusszeile() const
 {
     const auto* start = bildschirme.falls<FrmStart>();
-    return start ? start->lblFusszeile->text() : texte::kFusszeile;
+    return start ? start->lblFusszeile->text() : texte::fusszeile();
 }
 
 } // namespace rk

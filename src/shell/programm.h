@@ -31,6 +31,10 @@ public:
     void beenden();
     bool beendet() const { return m_beendet; }
 
+    // The pupil's screens in another language (a code of ui::sprachen()),
+    // and read aloud in it, until the program ends or another is chosen.
+    void spracheWaehlen(const QString& code);
+
     // The practice content selected on the start screen.
     Rechenart rechenart();
     // The caption of the start screen's footer, which later screens repeat.

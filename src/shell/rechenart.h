@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace rk {
@@ -9,17 +10,18 @@ namespace rk {
 enum class Rechenart { Addition, Subtraktion, Multiplikation, Division, AddSubtr, MultDiv, Alle };
 
 // The name of a content as the start screen gives it (its option's name and
-// tooltip): "Addition", "Alle Rechenarten gemischt".
+// tooltip): "Addition", "Alle Rechenarten gemischt", in the pupil's language.
 inline QString inhaltsname(Rechenart art)
 {
+    const auto text = [](const char* name) { return QCoreApplication::translate("rk::Rechenart", name); };
     switch (art) {
-    case Rechenart::Addition: return QStringLiteral("Addition");
-    case Rechenart::Subtraktion: return QStringLiteral("Subtraktion");
-    case Rechenart::Multiplikation: return QStringLiteral("Multiplikation");
-    case Rechenart::Division: return QStringLiteral("Division");
-    case Rechenart::AddSubtr: return QStringLiteral("Addition und Subtraktion");
-    case Rechenart::MultDiv: return QStringLiteral("Multiplikation und Division");
-    case Rechenart::Alle: return QStringLiteral("Alle Rechenarten gemischt");
+    case Rechenart::Addition: return text(QT_TRANSLATE_NOOP("rk::Rechenart", "Addition"));
+    case Rechenart::Subtraktion: return text(QT_TRANSLATE_NOOP("rk::Rechenart", "Subtraktion"));
+    case Rechenart::Multiplikation: return text(QT_TRANSLATE_NOOP("rk::Rechenart", "Multiplikation"));
+    case Rechenart::Division: return text(QT_TRANSLATE_NOOP("rk::Rechenart", "Division"));
+    case Rechenart::AddSubtr: return text(QT_TRANSLATE_NOOP("rk::Rechenart", "Addition und Subtraktion"));
+    case Rechenart::MultDiv: return text(QT_TRANSLATE_NOOP("rk::Rechenart", "Multiplikation und Division"));
+    case Rechenart::Alle: return text(QT_TRANSLATE_NOOP("rk::Rechenart", "Alle Rechenarten gemischt"));
     }
     return QString();
 }

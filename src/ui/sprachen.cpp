@@ -114,8 +114,7 @@ void spracheEinrichten(QCoreApplication& anwendung, const QString& code)
     // English stays.
     laden(anwendung, QStringLiteral("qtbase_") + e.code, qtOrdner);
     laden(anwendung, QStringLiteral("qt_help_") + e.code, qtOrdner);
-    if (e.code != kDeutsch)
-        laden(anwendung, QStringLiteral("rechenkerne_") + e.code, QStringLiteral(":/i18n"));
+    laden(anwendung, QStringLiteral("rechenkerne_") + e.code, QStringLiteral(":/i18n"));
     if (qobject_cast<QGuiApplication*>(&anwendung))
         QGuiApplication::setLayoutDirection(schreibrichtung(e.code));
 }

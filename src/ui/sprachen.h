@@ -5,10 +5,10 @@
 // and of Qt's own dialogs, and switches them while it runs.
 //
 // German is the program's own language: its texts are written in German in
-// the code, and with German no catalogue of the program's is loaded at all.
-// For another language the program's catalogue (compiled in) and Qt's own
-// (qtbase_<code> from Qt's folder, English where Debian ships none) replace
-// the last language's. Installing them makes Qt send every window a
+// the code; its catalogue holds only the plural forms ("1 Aufgabe",
+// "2 Aufgaben"). For another language the program's catalogue (compiled in)
+// and Qt's own (qtbase_<code> from Qt's folder, English where Debian ships
+// none) replace the last language's. Installing them makes Qt send every window a
 // LanguageChange, on which the screens set their texts anew; the layout
 // direction of the application follows the language (Arabic and Persian are
 // written from right to left).

@@ -24,6 +24,10 @@ public:
     // pupil: a message waits until it is closed.
     virtual void uebungBeginnt() {}
     virtual void uebungEndet() {}
+
+    // The pupil chose another language (a code of ui::sprachen()): from now
+    // on it speaks in that language's voice.
+    virtual void spracheWechseln(const QString& code) { (void)code; }
 };
 
 // Says nothing: the program without the read-aloud mode.

@@ -209,8 +209,8 @@ private Q_SLOTS:
             frm.close();
         const auto fragen = u.plattform.aufrufeDerArt(QStringLiteral("frage"));
         QCOMPARE(fragen.size(), 1);
-        QCOMPARE(fragen.first().text, texte::kSchliessfrage);
-        QCOMPARE(fragen.first().titel, texte::kTitelSicherheitsabfrage);
+        QCOMPARE(fragen.first().text, texte::schliessfrage());
+        QCOMPARE(fragen.first().titel, texte::titelSicherheitsabfrage());
         QCOMPARE(u.programm.beendet(), ja);
         if (!ja) {
             QVERIFY(u.sichtbar(BildschirmId::frmAuswertung));

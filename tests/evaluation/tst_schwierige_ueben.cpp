@@ -93,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(protokoll.cmdSchwierigeUeben->accessibleName(), QStringLiteral("Schwierige Aufgaben üben"));
         klick(protokoll.cmdSchwierigeUeben);
         QCOMPARE(u.plattform.fragen().constLast(), kFrage);
-        QCOMPARE(u.plattform.aufrufeDerArt(QStringLiteral("frage")).constLast().titel, texte::kTitelSicherheitsabfrage);
+        QCOMPARE(u.plattform.aufrufeDerArt(QStringLiteral("frage")).constLast().titel, texte::titelSicherheitsabfrage());
 
         // The practice time screen alone, the protocol hidden behind it.
         QCOMPARE(u.sichtbare(), test::namen({"frmZeit"}));

@@ -140,7 +140,7 @@ private Q_SLOTS:
         u.plattform.beiFrage = [&](const QString&) { waehrendDerFrage = standVon(f); };
         u.plattform.antworten.push_back(ui::Antwort::Nein);
         f.close();
-        QCOMPARE(u.plattform.fragen(), QStringList{texte::kSchliessfrage});
+        QCOMPARE(u.plattform.fragen(), QStringList{texte::schliessfrage()});
         QCOMPARE(waehrendDerFrage.zeitgeber, QStringList());
         QCOMPARE(waehrendDerFrage.schwamm, vorher.schwamm);
         // After "Nein": where it stood, with the same timer.

@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(f.cmdStart->text(), QStringLiteral("Übung starten"));
         QCOMPARE(ui::hintergrund(f.cmdStart), ui::kKnopfgruen);
         QCOMPARE(f.blinktakt->intervall(), 1000);
-        QCOMPARE(f.lblFusszeile->text(), texte::kFusszeile);
+        QCOMPARE(f.lblFusszeile->text(), texte::fusszeile());
         QVERIFY(f.lblAufgabennummer->text().isEmpty());
         QCOMPARE(ui::textfarbe(f.lblAufgabennummer), ui::kRotbraun);
         for (const QString& text : texte) {
@@ -363,7 +363,7 @@ private Q_SLOTS:
         const int schwamm = f.tafel->schwammLinks();
         u.plattform.antworten = {ja ? ui::Antwort::Ja : ui::Antwort::Nein};
         f.close();
-        QCOMPARE(u.plattform.fragen(), QStringList{texte::kSchliessfrage});
+        QCOMPARE(u.plattform.fragen(), QStringList{texte::schliessfrage()});
         if (ja) {
             QVERIFY(u.programm.beendet());
             QVERIFY(u.sichtbare().isEmpty());

@@ -89,7 +89,7 @@ private Q_SLOTS:
         auto& z = u.programm.zustand;
         z.Aufgabennummer = 32767;
         bool weiter = false;
-        const bool ok = mitFehlerfalle(u.programm, nullptr, texte::kFehlerSystem, [&] {
+        const bool ok = mitFehlerfalle(u.programm, nullptr, texte::fehlerSystem(), [&] {
             if (fall == 0)
                 z.Protokoll(341) += QStringLiteral(" (3s)");
             else

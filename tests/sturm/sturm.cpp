@@ -4,6 +4,7 @@
 #include "exercise/frm_uebungen.h"
 #include "exercise/tafel.h"
 #include "testumgebung.h"
+#include "ui/sprachen.h"
 #include "ui/test_drucker.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -107,6 +109,8 @@ private:
     {
         m_u.reset();
         test::aufraeumen();
+        // A program starts in German, as on a German desktop.
+        ui::deutschEinrichten(*QCoreApplication::instance());
         m_u = std::make_unique<test::Umgebung>(m_vorlesen ? test::Umgebung::Vorlesen::Double
                                                           : test::Umgebung::Vorlesen::Aus);
         m_gepruefteTexte = 0;
@@ -159,6 +163,11 @@ private:
             spur(QStringLiteral("Sprachausgabe fällt aus"));
             m_u->sprecher->fehlschlagen(QStringLiteral("Die Sprachausgabe meldet \u201eSturm\u201c."));
         }
+        if (auto* liste = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            ausDerListe(*liste);
+            test::aufraeumen();
+            return;
+        }
         const int w = zahl(100);
         if (w < 42)
             klicken();
@@ -177,6 +186,24 @@ private:
         else
             uhrStellen();
         test::aufraeumen();
+    }
+
+    // A list is open (the languages of the start screen): keys and clicks
+    // go to it. The pupil picks an entry, mostly German so that what is
+    // read aloud can be checked word for word, or closes the list.
+    void ausDerListe(QMenu& liste)
+    {
+        QList<QAction*> eintraege = liste.actions();
+        if (eintraege.isEmpty() || chance(0.3)) {
+            spur(QStringLiteral("Liste geschlossen"));
+            liste.close();
+            return;
+        }
+        QAction* deutsch = liste.findChild<QAction*>(QStringLiteral("sprache_de"));
+        QAction* eintrag = deutsch && chance(0.7) ? deutsch : eines(eintraege);
+        spur(QStringLiteral("Liste: %1").arg(eintrag->objectName()));
+        liste.close();
+        eintrag->trigger();
     }
 
     void klicken()
@@ -518,8 +545,9 @@ private:
         if (!m_vorlesen)
             return;
         const QStringList& gesagt = m_u->sprecher->gesagt;
+        // The texts are checked in German, the language they are written in.
         for (; m_gepruefteTexte < gesagt.size(); ++m_gepruefteTexte)
-            if (!sagbar(gesagt.at(m_gepruefteTexte)))
+            if (ui::aktuelleSprache() == ui::kDeutsch && !sagbar(gesagt.at(m_gepruefteTexte)))
                 verletzt(QStringLiteral("Vorgelesen: \u201e%1\u201c").arg(gesagt.at(m_gepruefteTexte)));
         int meldungen = 0;
         for (const auto& a : m_u->plattform.aufrufeDerArt(QStringLiteral("meldung")))
