@@ -91,9 +91,9 @@ QString ProtokollEintrag::datumAnzeige() const
 
 std::optional<double> ProtokollEintrag::anteilErsterVersuch() const
 {
-    if (aufgabenzeilen == 0)
+    if (darbietungen == 0)
         return std::nullopt;
-    return 100.0 * ersterVersuchRichtig / aufgabenzeilen;
+    return 100.0 * ersterVersuchRichtig / darbietungen;
 }
 
 std::optional<double> ProtokollEintrag::mittlereZeitRichtig() const

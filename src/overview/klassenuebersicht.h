@@ -39,7 +39,8 @@ struct ProtokollEintrag : Protokollzeit {
     int fehlversuche = 0;
     int nichtGeloest = 0;         // how often a task was given up
     int aufgabenzeilen = 0;
-    int ersterVersuchRichtig = 0; // task lines whose first answer is right
+    int darbietungen = 0;         // showings of tasks (Zeilenbilanz)
+    int ersterVersuchRichtig = 0; // of them, those answered right at the first attempt
     int richtige = 0;
     qint64 sekundenRichtig = 0;
     int sichereZeilen = 0;        // task lines right at every attempt, each within 3 seconds
@@ -47,7 +48,8 @@ struct ProtokollEintrag : Protokollzeit {
 
     // dd.MM.yyyy, or the text as written where it is no date.
     QString datumAnzeige() const;
-    // Percent of the task lines; none without task lines.
+    // Percent of the showings answered right at the first attempt; none
+    // without a showing.
     std::optional<double> anteilErsterVersuch() const;
     // Mean seconds of the right answers; none without one.
     std::optional<double> mittlereZeitRichtig() const;

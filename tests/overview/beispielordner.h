@@ -204,9 +204,9 @@ inline QString erwarteteProtokolle()
         "Name;Klasse;Datum;Aufgaben;Übungszeit (Minuten);Fehlversuche;Nicht gelöst;"
         "Richtig beim ersten Versuch (%);Mittlere Zeit richtig (s);Datei;Sicher (%)\r\n"
         "Ben;;12.11.2026;3;2;5;1;50,0;3,0;ben.txt;50,0\r\n"
-        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;3a/anna_1.txt;0,0\r\n"
-        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;kopien/anna_lf.txt;0,0\r\n"
-        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;kopien/anna_utf8.txt;0,0\r\n"
+        "Anna;3 a;10.11.2026;6;5;3;0;50,0;3,2;3a/anna_1.txt;0,0\r\n"
+        "Anna;3 a;10.11.2026;6;5;3;0;50,0;3,2;kopien/anna_lf.txt;0,0\r\n"
+        "Anna;3 a;10.11.2026;6;5;3;0;50,0;3,2;kopien/anna_utf8.txt;0,0\r\n"
         "anna;3 A;17.11.2026;2;1;2;0;0,0;2,0;3a/anna_2.txt;0,0\r\n"
         "Carla;3 a;1. Advent;1;0;0;0;100,0;2,0;3a/carla.txt;100,0\r\n"
         "Meyer, Lisa - Marie;4b;13.11.2026;1;0;1;0;0,0;4,0;meyer.txt;0,0\r\n");

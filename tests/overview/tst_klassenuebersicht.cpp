@@ -415,7 +415,8 @@ private Q_SLOTS:
         QCOMPARE(bilanz.richtige, 1);
         QCOMPARE(bilanz.sekundenRichtig, 3);
         QCOMPARE(bilanz.laengsteAntwort, 6);
-        QVERIFY(!bilanz.ersterVersuchRichtig);
+        QCOMPARE(bilanz.darbietungen, 1);
+        QCOMPARE(bilanz.ersterVersuchRichtig, 0);
         zaehlen(ben, QStringLiteral("1 + 1 = 2 (F:3 - 4s) (2s)"));
         QCOMPARE(verzeichnis.kennungen().size(), 201);
         QCOMPARE(verzeichnis.kennungen().at(200).aufgabe, QStringLiteral("7 · 8"));
@@ -1201,6 +1202,39 @@ private Q_SLOTS:
             dateien << p.datei;
         const QString ersatz(QChar(0xFFFD));
         QCOMPARE(dateien, QStringList({"J" + ersatz + "rg.txt", "Kl" + ersatz + "sse/anna.txt"}));
+    }
+
+    // "Richtig beim ersten Versuch" counts showings: a task line holds every
+    // showing of its task in the practice, each ending with a right answer
+    // or with "nicht gelöst" (one still open at the end counts too); the
+    // share is the showings answered right at their first attempt.
+    void ersterVersuch_data()
+    {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QString>("anteil");
+        const QString aufgegeben = test::falsch(11, 1) + test::falsch(13, 2) + test::falsch(10, 1) + test::falsch(11, 3)
+                                   + test::falsch(11, 2) + pf::kNichtGeloest;
+        const QString sechs = pf::aufgabenzeile(QStringLiteral("6 + 6"), QStringLiteral("12"));
+        QTest::newRow("zweiter Durchlauf zuerst falsch")
+            << QStringList{"7 · 8 = 56 (2s) (F:54 - 2s) (3s)", "72 : 9 = 8 (2s)"} << "66,7";
+        QTest::newRow("jeder Durchlauf gleich richtig") << QStringList{"7 · 8 = 56 (2s) (3s) (1s)", "72 : 9 = 8 (2s)"}
+                                                        << "100,0";
+        QTest::newRow("erst im ersten Durchlauf falsch")
+            << QStringList{"7 · 8 = 56 (F:54 - 2s) (3s) (2s)", "72 : 9 = 8 (F:7 - 1s) (2s) (2s)"} << "50,0";
+        QTest::newRow("nicht gelöst, dann gleich richtig") << QStringList{sechs + aufgegeben + test::richtig(2)} << "50,0";
+        QTest::newRow("zweimal nicht gelöst") << QStringList{sechs + aufgegeben + aufgegeben} << "0,0";
+        QTest::newRow("richtig, dann nicht gelöst") << QStringList{sechs + test::richtig(2) + aufgegeben} << "50,0";
+        QTest::newRow("beim Ende noch offen") << QStringList{"7 · 8 = 56 (2s) (F:54 - 1s)"} << "50,0";
+    }
+    void ersterVersuch()
+    {
+        QFETCH(QStringList, zeilen);
+        QFETCH(QString, anteil);
+        test::Uebung u = test::annaErste();
+        u.zeilen = zeilen;
+        const Klassenuebersicht k = uebersichtVon({{QStringLiteral("anna.txt"), test::protokollVon(u)}});
+        QCOMPARE(csvZeilen(protokolleCsv(k)).constFirst().section(QLatin1Char(';'), PErsterVersuch, PErsterVersuch),
+                 anteil);
     }
 
     // "Nicht gelöst" counts how often a task was given up, in both tables.
