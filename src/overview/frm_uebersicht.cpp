@@ -144,7 +144,7 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern)
                                        QStringLiteral("Übersprungene Dateien"), m_seiten);
     m_uebersprungen->setzeHinweis(QStringLiteral(
         "Diese Dateien sind keine Protokolle von Rechenkerne, konnten nicht gelesen werden oder sind dieselbe Datei wie "
-        "eine schon gelesene. Sie zählen nirgends mit und wurden nicht verändert."));
+        "eine schon gelesene oder eine Kopie von ihr. Sie zählen nirgends mit und wurden nicht verändert."));
     m_seiten->addTab(m_protokolle, QStringLiteral("&Protokolle"));
     m_seiten->addTab(m_aufgaben, QStringLiteral("&Aufgaben"));
     m_seiten->addTab(m_fakten, QStringLiteral("Einmaleins-/Einspluseins-&Tafel"));

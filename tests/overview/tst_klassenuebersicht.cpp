@@ -1186,6 +1186,78 @@ private Q_SLOTS:
         QCOMPARE(uebersprungenText(e.uebersicht), uebersprungen);
     }
 
+    // A protocol whose bytes another protocol has already (a copy in a
+    // subfolder, the same practice saved under two names) is read once:
+    // the file in the fewest subfolders counts, then the first by name; the
+    // others are skipped with the name of the one read. Each file is
+    // "name|practice", the practice "anna", "ben", or "anna LF" (the same
+    // text with other line ends, other bytes), "brief" (no protocol).
+    void gleicherInhalt_data()
+    {
+        QTest::addColumn<QStringList>("dateien");
+        QTest::addColumn<QStringList>("gelesen");
+        QTest::addColumn<QStringList>("uebersprungen");
+        QTest::newRow("Kopie in einem Unterordner")
+            << QStringList{"Sicherung/anna.txt|anna", "anna.txt|anna", "ben.txt|ben"} << QStringList{"ben.txt", "anna.txt"}
+            << QStringList{"Sicherung/anna.txt: gleicher Inhalt wie „anna.txt“"};
+        QTest::newRow("zweimal gespeichert") << QStringList{"Anna.txt|anna", "Anna (2).txt|anna"}
+                                             << QStringList{"Anna (2).txt"}
+                                             << QStringList{"Anna.txt: gleicher Inhalt wie „Anna (2).txt“"};
+        QTest::newRow("dreimal") << QStringList{"b/anna.txt|anna", "a/anna.txt|anna", "c/d/anna.txt|anna"}
+                                 << QStringList{"a/anna.txt"}
+                                 << QStringList{"b/anna.txt: gleicher Inhalt wie „a/anna.txt“",
+                                                "c/d/anna.txt: gleicher Inhalt wie „a/anna.txt“"};
+        QTest::newRow("andere Bytes zählen") << QStringList{"anna.txt|anna", "anna_lf.txt|anna LF"}
+                                             << QStringList{"anna.txt", "anna_lf.txt"} << QStringList();
+        QTest::newRow("keine Protokolle bleiben, was sie sind")
+            << QStringList{"brief.txt|brief", "kopie/brief.txt|brief"} << QStringList()
+            << QStringList{"brief.txt: keine Protokolldatei: Zeile 3 beginnt nicht mit „Aufgabenanzahl: “",
+                           "kopie/brief.txt: keine Protokolldatei: Zeile 3 beginnt nicht mit „Aufgabenanzahl: “"};
+    }
+    void gleicherInhalt()
+    {
+        QFETCH(QStringList, dateien);
+        QFETCH(QStringList, gelesen);
+        QFETCH(QStringList, uebersprungen);
+        QTemporaryDir tmp;
+        const QDir d(tmp.path());
+        for (const QString& datei : dateien) {
+            const QString name = datei.section(QLatin1Char('|'), 0, 0);
+            const QString art = datei.section(QLatin1Char('|'), 1);
+            const QByteArray bytes = art == QLatin1String("anna")      ? test::gespeichert(test::annaErste())
+                                     : art == QLatin1String("anna LF") ? test::gespeichert(test::annaErste()).replace("\r\n", "\n")
+                                     : art == QLatin1String("ben")     ? test::gespeichert(test::ben())
+                                                                       : QByteArray("Elternbrief - 3 a\r\n\r\nLiebe Eltern,\r\n");
+            test::schreiben(d.filePath(name), bytes);
+        }
+        const Einlesergebnis e = ordnerEinlesen(tmp.path());
+        QStringList protokolle;
+        for (const ProtokollEintrag& p : e.uebersicht.protokolle)
+            protokolle << p.datei;
+        QCOMPARE(protokolle, gelesen);
+        QCOMPARE(uebersprungenText(e.uebersicht), uebersprungen);
+    }
+
+    // A copy of the latest protocol is not one of the last two protocols
+    // that decide whether a fact sits.
+    void kopieEntscheidetNicht()
+    {
+        QTemporaryDir tmp;
+        test::Uebung alt = test::annaErste();
+        alt.datum = QStringLiteral("10.11.26");
+        alt.zeilen = QStringList{QStringLiteral("7 · 8 = 56 (F:54 - 2s) (2s)")};
+        test::Uebung neu = alt;
+        neu.datum = QStringLiteral("12.11.26");
+        neu.zeilen = QStringList{QStringLiteral("7 · 8 = 56 (2s)")};
+        test::speichern(tmp.path(), QStringLiteral("alt.txt"), alt);
+        test::speichern(tmp.path(), QStringLiteral("neu.txt"), neu);
+        test::speichern(tmp.path(), QStringLiteral("Sicherung/neu.txt"), neu);
+        const Klassenuebersicht k = ordnerEinlesen(tmp.path()).uebersicht;
+        QCOMPARE(k.protokolle.size(), 2);
+        QCOMPARE(k.aufgaben.size(), 1);
+        QVERIFY(!k.schueler.constFirst().aufgaben.value(0).sicher());
+    }
+
     // Names that are not UTF-8 (a zip file from Windows): the files are
     // read by their bytes and shown with a replacement character.
     void nichtUtf8()
