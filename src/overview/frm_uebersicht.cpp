@@ -332,7 +332,8 @@ QString FrmUebersicht::zusammenfassung() const
                + (u.uebersprungen.isEmpty() ? QString()
                                             : QStringLiteral(" %1 übersprungen.")
                                                   .arg(anzahlText(u.uebersprungen.size(), QStringLiteral("Datei"),
-                                                                  QStringLiteral("Dateien"))));
+                                                                  QStringLiteral("Dateien"))))
+               + (u.auftraege == 0 ? QString() : QLatin1Char(' ') + auftraegeNichtMitgezaehlt(u.auftraege) + QLatin1Char('.'));
     QString text = anzahlText(u.protokolle.size(), QStringLiteral("Protokoll"), QStringLiteral("Protokolle"))
                    + QStringLiteral(" von ")
                    + anzahlText(u.schueler.size(), QStringLiteral("Schüler"), QStringLiteral("Schülern"));
@@ -351,6 +352,8 @@ QString FrmUebersicht::zusammenfassung() const
     if (!u.uebersprungen.isEmpty())
         text += QStringLiteral(" · ")
                 + anzahlText(u.uebersprungen.size(), QStringLiteral("Datei übersprungen"), QStringLiteral("Dateien übersprungen"));
+    if (u.auftraege > 0)
+        text += QStringLiteral(" · ") + auftraegeNichtMitgezaehlt(u.auftraege);
     return text;
 }
 

@@ -162,6 +162,7 @@ Klassenuebersicht nurKlasse(const Klassenuebersicht& alle, int klasse)
 {
     Klassenuebersicht teil;
     teil.uebersprungen = alle.uebersprungen;
+    teil.auftraege = alle.auftraege;
     if (klasse >= 0)
         teil.klassen = {alle.klassen.at(klasse)};
     QList<int> neu(alle.schueler.size(), -1);

@@ -91,6 +91,7 @@ struct Klassenuebersicht {
     QList<Schueler> schueler;             // by class, name
     QList<Uebersprungen> uebersprungen;   // by file
     QStringList klassen;                  // each class once, in its most frequent spelling, sorted
+    int auftraege = 0;                    // assignment files met among the protocols, not counted
 
     int fehlversuche() const;
     // First and last readable date; invalid without one.
@@ -102,7 +103,7 @@ struct Klassenuebersicht {
 
 // The part of `uebersicht` of one class (an index in `klassen`; -1: the
 // pupils without a class): its pupils, their protocols and the tasks as
-// they answered them. The skipped files stay.
+// they answered them. The skipped files and the assignment files stay.
 Klassenuebersicht nurKlasse(const Klassenuebersicht& uebersicht, int klasse);
 
 // A pupil's hardest tasks: those with failed attempts, highest failure rate
@@ -156,6 +157,8 @@ public:
     // The same for a name that is plain text, the time not known.
     void protokoll(const QString& datei, const protokollformat::Protokoll& protokoll);
     void uebersprungen(const QString& datei, const QString& grund);
+    // An assignment file (the teacher's, not a pupil's practice): left out.
+    void auftrag();
     Klassenuebersicht ergebnis() &&;
 
 private:

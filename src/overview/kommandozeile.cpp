@@ -181,6 +181,8 @@ int dateienSchreiben(const Aufruf& aufruf, QTextStream& meldungen)
     }
     for (const Uebersprungen& u : ergebnis.uebersicht.uebersprungen)
         meldungen << QStringLiteral("übersprungen: ") << u.datei << QStringLiteral(": ") << u.grund << Qt::endl;
+    if (ergebnis.uebersicht.auftraege > 0)
+        meldungen << auftraegeNichtMitgezaehlt(ergebnis.uebersicht.auftraege) << Qt::endl;
     int code = kErfolg;
     for (const auto& [pfad, inhalt] : {std::pair{aufruf.protokolleCsv, &protokolleCsv},
                                        std::pair{aufruf.aufgabenCsv, &aufgabenCsv}}) {

@@ -3,6 +3,7 @@
 
 #include "evaluation/protokolldatei.h"
 #include "evaluation/protokollformat.h"
+#include "evaluation/uebungsauftrag.h"
 
 #include <QFile>
 #include <QHash>
@@ -247,6 +248,9 @@ Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt)
         if (gelesen.protokoll) {
             sammler.protokoll(datei.name, datei.pfad, inhalt.geaendert, *gelesen.protokoll);
             protokollInhalte.insert(inhaltskennung, &datei);
+        } else if (uebungsauftrag::istAuftrag(inhalt.bytes)) {
+            // The teacher's assignments beside the protocols: no practice.
+            sammler.auftrag();
         } else {
             sammler.uebersprungen(datei.name, gelesen.grund);
         }

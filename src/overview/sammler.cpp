@@ -150,6 +150,11 @@ void Sammler::uebersprungen(const QString& datei, const QString& grund)
     m_u.uebersprungen.append({datei, grund});
 }
 
+void Sammler::auftrag()
+{
+    ++m_u.auftraege;
+}
+
 Klassenuebersicht Sammler::ergebnis() &&
 {
     Klassenuebersicht& u = m_u;

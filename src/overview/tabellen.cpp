@@ -41,6 +41,12 @@ QString anzahlText(qsizetype anzahl, const QString& eins, const QString& viele)
     return QString::number(anzahl) + QLatin1Char(' ') + (anzahl == 1 ? eins : viele);
 }
 
+QString auftraegeNichtMitgezaehlt(int anzahl)
+{
+    return anzahlText(anzahl, QStringLiteral("Übungsauftrag nicht mitgezählt"),
+                      QStringLiteral("Übungsaufträge nicht mitgezählt"));
+}
+
 const QStringList& protokollSpalten()
 {
     static const QStringList spalten{QStringLiteral("Name"),

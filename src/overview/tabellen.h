@@ -17,6 +17,8 @@ QString dezimal(double wert);
 QString dezimal(const std::optional<double>& wert);
 // A count with its word: "1 Datei", "3 Dateien".
 QString anzahlText(qsizetype anzahl, const QString& eins, const QString& viele);
+// The assignment files met in the folder: "2 Übungsaufträge nicht mitgezählt".
+QString auftraegeNichtMitgezaehlt(int anzahl);
 
 // Column titles, exactly as the CSV files head them.
 const QStringList& protokollSpalten();

@@ -1238,6 +1238,53 @@ private Q_SLOTS:
         QCOMPARE(uebersprungenText(e.uebersicht), uebersprungen);
     }
 
+    // Assignment files among the protocols (the teacher's, written by the
+    // overview or by hand, usable or not) are left out without a word but
+    // the count in the summary; a file whose first line is something else
+    // stays a skipped file with its reason.
+    void auftragsdateien_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("auftrag");
+        uebungsauftrag::Auftrag a;
+        a.name = QStringLiteral("Anna");
+        a.aufgaben = {Rechenaufgabe{Rechenzeichen::Mal, 7, 8}};
+        const QString vonHand = QStringLiteral("\r\n  \r\nRechenkerne-Übungsauftrag  \r\nKlasse 3a\r\n7 # 8\r\n");
+        QTest::newRow("von der Übersicht geschrieben") << uebungsauftrag::schreiben(a) << true;
+        QTest::newRow("von Hand, mit Fehlern") << vonHand.toUtf8() << true;
+        QTest::newRow("UTF-8 mit Byte-Order-Mark") << "\xEF\xBB\xBF" + vonHand.toUtf8() << true;
+        QTest::newRow("Windows-1252") << alsWindows1252(vonHand) << true;
+        QByteArray utf16("\xFF\xFE");
+        for (const QChar z : vonHand)
+            utf16 += QByteArray(1, char(z.unicode() & 0xFF)) + QByteArray(1, char(z.unicode() >> 8));
+        QTest::newRow("UTF-16") << utf16 << true;
+        QTest::newRow("nicht in der ersten Zeile") << QByteArray("Liebe Eltern,\r\nRechenkerne-\xC3\x9C" "bungsauftrag\r\n")
+                                                   << false;
+        QTest::newRow("anders geschrieben") << QByteArray("Rechenkerne-Uebungsauftrag\r\n7 \xC2\xB7 8\r\n") << false;
+    }
+    void auftragsdateien()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, auftrag);
+        QTemporaryDir tmp;
+        test::speichern(tmp.path(), QStringLiteral("ben.txt"), test::ben());
+        test::schreiben(QDir(tmp.path()).filePath(QStringLiteral("auftraege/Anna.rechenkerne")), inhalt);
+        test::schreiben(QDir(tmp.path()).filePath(QStringLiteral("Anna 3 a.rechenkerne")), inhalt);
+        const Klassenuebersicht k = ordnerEinlesen(tmp.path()).uebersicht;
+        QCOMPARE(k.protokolle.size(), 1);
+        QCOMPARE(k.auftraege, auftrag ? 2 : 0);
+        QCOMPARE(k.uebersprungen.size(), auftrag ? 0 : 2);
+        QCOMPARE(nurKlasse(k, -1).auftraege, k.auftraege);
+
+        QString meldungen;
+        QTextStream strom(&meldungen);
+        QCOMPARE(dateienSchreiben(aufrufLesen({tmp.path(), QStringLiteral("--csv"), tmp.filePath(QStringLiteral("p.csv"))}),
+                                  strom),
+                 kErfolg);
+        QCOMPARE(meldungen.split(QLatin1Char('\n')).contains(QStringLiteral("2 Übungsaufträge nicht mitgezählt")), auftrag);
+        QCOMPARE(auftraegeNichtMitgezaehlt(1), QStringLiteral("1 Übungsauftrag nicht mitgezählt"));
+    }
+
     // A copy of the latest protocol is not one of the last two protocols
     // that decide whether a fact sits.
     void kopieEntscheidetNicht()
