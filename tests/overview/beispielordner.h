@@ -197,6 +197,39 @@ inline QStringList erwarteteUebersprungene()
             QStringLiteral("leer.txt: leere Datei")};
 }
 
+// A CSV file of the overview as a spreadsheet shows it: without the
+// byte-order mark, each field unquoted and without the invisible word
+// joiners of the task cells, the fields joined with ";", each row ending
+// with CR LF, as the tables below are written.
+inline QString csvTabelle(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return QStringLiteral("(ohne Byte-Order-Mark)");
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    QString tabelle;
+    QString feld;
+    bool inAnfuehrung = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar z = text.at(i);
+        if (inAnfuehrung) {
+            if (z == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"')
+                feld += text.at(++i);
+            else if (z == u'"')
+                inAnfuehrung = false;
+            else
+                feld += z;
+        } else if (z == u'"') {
+            inAnfuehrung = true;
+        } else if (z == u';' || z == u'\n') {
+            tabelle += feld.remove(QChar(0x2060)) + (z == u';' ? QStringLiteral(";") : QStringLiteral("\r\n"));
+            feld.clear();
+        } else if (z != u'\r' || i + 1 >= text.size() || text.at(i + 1) != u'\n') {
+            feld += z;
+        }
+    }
+    return tabelle + feld;
+}
+
 // The two tables of the folder, written out by hand.
 inline QString erwarteteProtokolle()
 {

@@ -19,7 +19,9 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStandardPaths>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,10 +94,56 @@ QStringList dateinamen(const QList<std::pair<QString, QByteArray>>& dateien)
     return namen;
 }
 
-// The rows of a CSV file, without header.
+// A cell of a spreadsheet: its type ("string", "float", "date", "time"),
+// its text and, for a number or a date, its value.
+struct Zelle {
+    QString art;
+    QString text;
+    QString wert;
+};
+
+// The rows of the first table of a flat OpenDocument spreadsheet (.fods).
+QList<QList<Zelle>> fodsZeilen(const QString& pfad)
+{
+    QFile datei(pfad);
+    QList<QList<Zelle>> zeilen;
+    if (!datei.open(QIODevice::ReadOnly))
+        return zeilen;
+    QXmlStreamReader xml(&datei);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("table"))
+            break;
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("table-row")) {
+            zeilen.append(QList<Zelle>());
+        } else if (xml.name() == QLatin1String("table-cell") && !zeilen.isEmpty()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            Zelle z{a.value(QLatin1String("office:value-type")).toString(), {},
+                    a.hasAttribute(QLatin1String("office:date-value")) ? a.value(QLatin1String("office:date-value")).toString()
+                                                                       : a.value(QLatin1String("office:value")).toString()};
+            const int wiederholt = std::max(1, a.value(QLatin1String("table:number-columns-repeated")).toInt());
+            // The text of its paragraphs, not the blanks of the layout around them.
+            int absatz = 0;
+            while (!(xml.isEndElement() && xml.name() == QLatin1String("table-cell")) && !xml.atEnd()) {
+                xml.readNext();
+                if (xml.name() == QLatin1String("p"))
+                    absatz += xml.isStartElement() ? 1 : xml.isEndElement() ? -1 : 0;
+                else if (xml.isCharacters() && absatz > 0)
+                    z.text += xml.text();
+            }
+            for (int i = 0; i < wiederholt && i < 64; ++i)
+                zeilen.last().append(z);
+        }
+    }
+    return zeilen;
+}
+
+// The rows of a CSV file as a spreadsheet shows them, without header.
 QStringList csvZeilen(const QByteArray& bytes)
 {
-    QStringList z = alsText(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList z = test::csvTabelle(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     z.removeFirst();
     return z;
 }
@@ -121,12 +169,19 @@ private Q_SLOTS:
 
     void protokolltabelle()
     {
-        QCOMPARE(alsText(protokolleCsv(m_ergebnis.uebersicht)), test::erwarteteProtokolle());
+        QCOMPARE(test::csvTabelle(protokolleCsv(m_ergebnis.uebersicht)), test::erwarteteProtokolle());
+        // Fields with a comma are quoted, a decimal too.
+        QVERIFY(alsText(protokolleCsv(m_ergebnis.uebersicht))
+                    .contains(QStringLiteral("\r\n\"Meyer, Lisa - Marie\";4b;13.11.2026;1;0;1;0;\"0,0\";\"4,0\";meyer.txt;"
+                                             "\"0,0\"\r\n")));
     }
 
     void aufgabentabelle()
     {
-        QCOMPARE(alsText(aufgabenCsv(m_ergebnis.uebersicht)), test::erwarteteAufgaben());
+        QCOMPARE(test::csvTabelle(aufgabenCsv(m_ergebnis.uebersicht)), test::erwarteteAufgaben());
+        // A task with a word joiner behind its sign: no time of day to a spreadsheet.
+        QVERIFY(alsText(aufgabenCsv(m_ergebnis.uebersicht))
+                    .contains(QStringLiteral("\r\n56 :\u2060 8;7;12;6;0;\"50,0\";\"3,0\";6;1;0 von 1\r\n")));
     }
 
     void uebersprungeneDateien()
@@ -938,7 +993,8 @@ private Q_SLOTS:
         QTest::newRow("Anführungszeichen") << "Lisa \"Lili\"" << "\"Lisa \"\"Lili\"\"\";x\r\n";
         QTest::newRow("Zeilenumbruch") << "a\nb" << "\"a\nb\";x\r\n";
         QTest::newRow("Wagenrücklauf") << "a\rb" << "\"a\rb\";x\r\n";
-        QTest::newRow("Komma bleibt") << "Meyer, Lisa" << "Meyer, Lisa;x\r\n";
+        QTest::newRow("Komma") << "Meyer, Lisa" << "\"Meyer, Lisa\";x\r\n";
+        QTest::newRow("Dezimalkomma") << "12,5" << "\"12,5\";x\r\n";
     }
     void csvFelder()
     {
@@ -946,6 +1002,87 @@ private Q_SLOTS:
         QFETCH(QString, zeile);
         const QByteArray bytes = csv({QStringLiteral("Kopf"), QStringLiteral("K")}, {{feld, QStringLiteral("x")}}, {0});
         QCOMPARE(alsText(bytes), QStringLiteral("Kopf;K\r\n") + zeile);
+    }
+
+    // The CSV files in LibreOffice Calc, imported as a teacher does: with
+    // semicolons, or with semicolons and commas as separators, with
+    // "Sonderzahlen erkennen" (detect special numbers) ticked and not. Every
+    // task stays text ("56 : 8" no time of day), every field stays in its
+    // column ("Meyer, Lisa - Marie" in one cell), decimals are numbers, and
+    // a date is a date where Calc detects special numbers (without, Calc
+    // takes only plain numbers, and the date stays its text).
+    void calcLiestCsv_data()
+    {
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<bool>("sonderzahlen");
+        QTest::newRow("Semikolon, Sonderzahlen") << "59" << true;
+        QTest::newRow("Semikolon") << "59" << false;
+        QTest::newRow("Semikolon und Komma, Sonderzahlen") << "59/44" << true;
+        QTest::newRow("Semikolon und Komma") << "59/44" << false;
+    }
+    void calcLiestCsv()
+    {
+        QFETCH(QString, trenner);
+        QFETCH(bool, sonderzahlen);
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice Calc (soffice) ist nicht installiert.");
+        QTemporaryDir tmp;
+        const QDir d(tmp.path());
+        QFile p(d.filePath(QStringLiteral("protokolle.csv")));
+        QFile a(d.filePath(QStringLiteral("aufgaben.csv")));
+        QVERIFY(p.open(QIODevice::WriteOnly) && a.open(QIODevice::WriteOnly));
+        p.write(protokolleCsv(m_ergebnis.uebersicht));
+        a.write(aufgabenCsv(m_ergebnis.uebersicht));
+        p.close();
+        a.close();
+        // Separators, text delimiter ", UTF-8, from line 1, no column
+        // formats, German, quoted fields not as text, special numbers.
+        const QString filter = QStringLiteral("Text - txt - csv (StarCalc):%1,34,76,1,,1031,false,%2")
+                                   .arg(trenner, sonderzahlen ? QStringLiteral("true") : QStringLiteral("false"));
+        QProcess calc;
+        calc.setProcessChannelMode(QProcess::MergedChannels);
+        calc.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(d.filePath(QStringLiteral("profil"))).toString(),
+                             QStringLiteral("--headless"), QStringLiteral("--infilter=") + filter,
+                             QStringLiteral("--convert-to"), QStringLiteral("fods"), QStringLiteral("--outdir"),
+                             d.filePath(QStringLiteral("calc")), p.fileName(), a.fileName()});
+        QVERIFY(calc.waitForFinished(180000));
+        QVERIFY2(calc.exitCode() == 0, calc.readAll().constData());
+
+        const QList<QList<Zelle>> protokolle = fodsZeilen(d.filePath(QStringLiteral("calc/protokolle.fods")));
+        QCOMPARE(protokolle.size(), m_ergebnis.uebersicht.protokolle.size() + 1);
+        for (qsizetype z = 1; z < protokolle.size(); ++z) {
+            const QList<Zelle>& zeile = protokolle.at(z);
+            const ProtokollEintrag& e = m_ergebnis.uebersicht.protokolle.at(z - 1);
+            QVERIFY2(zeile.size() >= protokollSpalten().size() && zeile.at(PDatei).text == e.datei, qPrintable(e.datei));
+            QCOMPARE(zeile.at(PName).art, QStringLiteral("string"));
+            QCOMPARE(zeile.at(PName).text, e.name);
+            if (e.datum.isValid() && sonderzahlen) {
+                QCOMPARE(zeile.at(PDatum).art, QStringLiteral("date"));
+                QCOMPARE(zeile.at(PDatum).wert, e.datum.toString(Qt::ISODate));
+            } else {
+                QCOMPARE(zeile.at(PDatum).art, QStringLiteral("string"));
+                QCOMPARE(zeile.at(PDatum).text, e.datumAnzeige());
+            }
+            QCOMPARE(zeile.at(PAufgaben).art, QStringLiteral("float"));
+            QCOMPARE(zeile.at(PAufgaben).wert.toInt(), e.aufgaben);
+            for (int spalte : {int(PErsterVersuch), int(PZeitRichtig), int(PSicher)}) {
+                QCOMPARE(zeile.at(spalte).art, QStringLiteral("float"));
+                QCOMPARE(zeile.at(spalte).wert.toDouble(), QString(protokollFelder(e).at(spalte)).replace(u',', u'.').toDouble());
+            }
+        }
+        const QList<QList<Zelle>> aufgaben = fodsZeilen(d.filePath(QStringLiteral("calc/aufgaben.fods")));
+        QCOMPARE(aufgaben.size(), m_ergebnis.uebersicht.aufgaben.size() + 1);
+        for (qsizetype z = 1; z < aufgaben.size(); ++z) {
+            const QList<Zelle>& zeile = aufgaben.at(z);
+            const Aufgabenstatistik& statistik = m_ergebnis.uebersicht.aufgaben.at(z - 1);
+            QVERIFY(zeile.size() >= aufgabenSpalten().size());
+            QCOMPARE(zeile.at(AAufgabe).art, QStringLiteral("string"));
+            QCOMPARE(QString(zeile.at(AAufgabe).text).remove(QChar(0x2060)), statistik.aufgabe);
+            QCOMPARE(zeile.at(AFehlerquote).art, QStringLiteral("float"));
+            QCOMPARE(zeile.at(AFehlerquote).wert.toDouble(), dezimal(statistik.fehlerquote()).replace(u',', u'.').toDouble());
+            QCOMPARE(zeile.at(ASicherBei).text, sicherBeiText(statistik));
+        }
     }
 
     void dezimalzahlen()
@@ -1075,10 +1212,7 @@ private Q_SLOTS:
         const QString text = test::protokollVon(u).replace(QStringLiteral("Übungszeit: 0 Minuten"),
                                                            QStringLiteral("Übungszeit: -3 Minuten"));
         const Klassenuebersicht k = uebersichtVon({{zeichen + QStringLiteral("datei.txt"), text}});
-        auto zelle = [](const QString& inhalt) {
-            const QString mit = QLatin1Char('\'') + inhalt;
-            return mit.contains(QLatin1Char('\r')) ? QLatin1Char('"') + mit + QLatin1Char('"') : mit;
-        };
+        auto zelle = [](const QString& inhalt) { return QLatin1Char('\'') + inhalt; };
         QCOMPARE(csvZeilen(protokolleCsv(k)),
                  QStringList({QStringList{zelle(u.name), zelle(u.klasse), zelle(u.datum), "1", "-3", "1", "0", "0,0",
                                           "4,0", zelle(zeichen + QStringLiteral("datei.txt")), "0,0"}
@@ -1560,8 +1694,8 @@ private Q_SLOTS:
         QFile p(m_tmp.filePath(QStringLiteral("p.csv")));
         QFile f(m_tmp.filePath(QStringLiteral("a.csv")));
         QVERIFY(p.open(QIODevice::ReadOnly) && f.open(QIODevice::ReadOnly));
-        QCOMPARE(alsText(p.readAll()), test::erwarteteProtokolle());
-        QCOMPARE(alsText(f.readAll()), test::erwarteteAufgaben());
+        QCOMPARE(test::csvTabelle(p.readAll()), test::erwarteteProtokolle());
+        QCOMPARE(test::csvTabelle(f.readAll()), test::erwarteteAufgaben());
         QCOMPARE(fingerabdruck(m_ordner), vorher);
 
         // An unreadable folder, and a file that cannot be written.

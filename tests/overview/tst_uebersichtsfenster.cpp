@@ -77,11 +77,6 @@ QByteArray leseDatei(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray csvDatei(const QString& text)
-{
-    return "\xEF\xBB\xBF" + text.toUtf8();
-}
-
 // A folder of practices, each given as name|class|date and saved as the
 // program saves it, one file each.
 void ordnerMit(const QString& ordner, const QStringList& uebungen)
@@ -454,12 +449,12 @@ private Q_SLOTS:
         m_dialoge.speicherpfade = {pfad};
         kind<QPushButton>(m_f.get(), "cmdProtokolleCsv")->click();
         QCOMPARE(m_dialoge.vorschlaege.constLast(), QStringLiteral("protokolle.csv"));
-        QCOMPARE(leseDatei(pfad), csvDatei(test::erwarteteProtokolle()));
+        QCOMPARE(test::csvTabelle(leseDatei(pfad)), test::erwarteteProtokolle());
 
         const QString aufgaben = m_tmp.filePath(QStringLiteral("aufgaben.csv"));
         m_dialoge.speicherpfade = {aufgaben};
         kind<QPushButton>(m_f.get(), "cmdAufgabenCsv")->click();
-        QCOMPARE(leseDatei(aufgaben), csvDatei(test::erwarteteAufgaben()));
+        QCOMPARE(test::csvTabelle(leseDatei(aufgaben)), test::erwarteteAufgaben());
 
         // Cancelled: nothing written; a folder in the way: a message.
         m_dialoge.speicherpfade = {QString()};
