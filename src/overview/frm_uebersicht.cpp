@@ -158,14 +158,20 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern)
     m_auftraege->setToolTip(QStringLiteral(
         "Für jeden Schüler, bei dem eine Aufgabe noch nicht sicher ist, eine Datei mit bis zu 20 dieser Aufgaben, "
         "die Rechenkerne zum Üben öffnet."));
+    m_klassenauftrag = neuerKnopf(this, QStringLiteral("cmdKlassenauftrag"), QStringLiteral("Klass&enauftrag speichern …"));
+    m_klassenauftrag->setToolTip(QStringLiteral(
+        "Eine Datei mit bis zu 20 Aufgaben, die bei den meisten Schülern der Klasse noch nicht sicher sind, für die "
+        "Blitzrunde oder zum Üben."));
     m_arbeitsblaetter = neuerKnopf(this, QStringLiteral("cmdArbeitsblaetter"), QStringLiteral("Arbeitsb&lätter drucken …"));
     m_arbeitsblaetter->setToolTip(QStringLiteral(
-        "Für jeden Schüler, bei dem eine Aufgabe noch nicht sicher ist, eine Seite mit diesen Aufgaben zum Üben auf Papier."));
+        "Für jeden Schüler, bei dem eine Aufgabe noch nicht sicher ist, ein Übungsblatt mit 20 Aufgaben zum Üben auf "
+        "Papier, danach eine Seite mit den Lösungen."));
     auto* fuss = new QHBoxLayout;
     fuss->addWidget(m_protokolleCsv);
     fuss->addWidget(m_aufgabenCsv);
     fuss->addStretch(1);
     fuss->addWidget(m_auftraege);
+    fuss->addWidget(m_klassenauftrag);
     fuss->addWidget(m_arbeitsblaetter);
     fuss->addWidget(m_drucken);
 
@@ -188,6 +194,7 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern)
     connect(m_aufgabenCsv, &QPushButton::clicked, this, &FrmUebersicht::aufgabenCsvGeklickt);
     connect(m_drucken, &QPushButton::clicked, this, &FrmUebersicht::druckenGeklickt);
     connect(m_auftraege, &QPushButton::clicked, this, &FrmUebersicht::auftraegeGeklickt);
+    connect(m_klassenauftrag, &QPushButton::clicked, this, &FrmUebersicht::klassenauftragGeklickt);
     connect(m_arbeitsblaetter, &QPushButton::clicked, this, &FrmUebersicht::arbeitsblaetterGeklickt);
     connect(&m_einleser, &Einleser::fortschritt, this, &FrmUebersicht::einlesenFortgeschritten);
     connect(&m_einleser, &Einleser::fertig, this, &FrmUebersicht::einlesenFertig);
@@ -262,6 +269,7 @@ void FrmUebersicht::einlesenFertig()
                                           : QStringLiteral("Das Einlesen wurde abgebrochen."));
     } else {
         m_ordner = m_ordnerImLesen;
+        m_ausgaben.setzeProtokollordner(m_ordner);
         m_alle = std::make_shared<const Klassenuebersicht>(std::move(e.uebersicht));
         klassenwahlFuellen();
         anzeigen();
@@ -368,17 +376,18 @@ void FrmUebersicht::knoepfeSetzen()
     m_aufgabenCsv->setEnabled(daten);
     m_drucken->setEnabled(daten);
     m_auftraege->setEnabled(daten);
+    m_klassenauftrag->setEnabled(daten);
     m_arbeitsblaetter->setEnabled(daten);
 }
 
 void FrmUebersicht::protokolleCsvGeklickt()
 {
-    m_ausgaben.protokolleAlsCsv(*m_gezeigt);
+    m_ausgaben.protokolleAlsCsv(*m_gezeigt, klassenauswahl());
 }
 
 void FrmUebersicht::aufgabenCsvGeklickt()
 {
-    m_ausgaben.aufgabenAlsCsv(*m_gezeigt);
+    m_ausgaben.aufgabenAlsCsv(*m_gezeigt, klassenauswahl());
 }
 
 void FrmUebersicht::druckenGeklickt()
@@ -398,6 +407,11 @@ void FrmUebersicht::druckenGeklickt()
 void FrmUebersicht::auftraegeGeklickt()
 {
     m_ausgaben.auftraegeSpeichern(*m_gezeigt, klassenauswahl());
+}
+
+void FrmUebersicht::klassenauftragGeklickt()
+{
+    m_ausgaben.klassenauftragSpeichern(*m_gezeigt, klassenauswahl());
 }
 
 void FrmUebersicht::arbeitsblaetterGeklickt()

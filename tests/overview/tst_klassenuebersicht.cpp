@@ -725,29 +725,140 @@ private Q_SLOTS:
         QCOMPARE(auftragstitel(QDate(2026, 1, 2)), QStringLiteral("Noch nicht sicher (Stand 02.01.2026)"));
     }
 
-    // The worksheets: one page per pupil with a heading; the tasks right-
-    // aligned in two columns, the left filled first, each with its line
-    // behind it; on letters too large for ten rows the sheet goes on on
-    // the next page under the same heading. Each task as
-    // "page|column|row|text", each page's heading and footer.
-    void arbeitsblaetter_data()
+    // The tasks of a worksheet: the open facts equally often (three times
+    // for up to 6, twice for up to 10, else once, at most 20), spread out
+    // between facts the pupil has sicher, those of a sign of the open ones
+    // first; where the known ones run out each comes twice, then the sheet
+    // is shorter. The choice here always takes the first one left.
+    void arbeitsblattMischung_data()
+    {
+        QTest::addColumn<QStringList>("offen");
+        QTest::addColumn<QStringList>("sicher");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<int>("jeOffen");
+        QTest::addColumn<QStringList>("blatt"); // where given, the whole sheet
+        QStringList malSicher;
+        for (int b = 2; b <= 10; ++b)
+            malSicher << QStringLiteral("2 · %1").arg(b);
+        for (int b = 2; b <= 8; ++b)
+            malSicher << QStringLiteral("3 · %1").arg(b);
+        auto offene = [](int anzahl) {
+            QStringList o;
+            for (int i = 0; i < anzahl; ++i)
+                o << QStringLiteral("%1 · %2").arg(i % 10 + 1).arg(i / 10 + 5);
+            return o;
+        };
+        QTest::newRow("zwei offen, je dreimal zwischen sicheren")
+            << QStringList{"7 · 8", "6 · 7"} << QStringList{"3 + 4"} + malSicher << 20 << 3
+            << QStringList{"2 · 2", "7 · 8", "2 · 3", "2 · 4", "2 · 5", "6 · 7", "2 · 6", "2 · 7", "7 · 8", "2 · 8",
+                           "2 · 9", "6 · 7", "2 · 10", "3 · 2", "3 · 3", "7 · 8", "3 · 4", "3 · 5", "6 · 7", "3 · 6"};
+        QTest::newRow("sieben offen: je zweimal") << offene(7) << malSicher << 20 << 2 << QStringList();
+        QTest::newRow("elf offen: je einmal") << offene(11) << malSicher << 20 << 1 << QStringList();
+        QTest::newRow("25 offen: die ersten 20") << offene(25) << malSicher << 20 << 1 << QStringList();
+        QTest::newRow("ohne sichere: nur die offenen")
+            << QStringList{"7 · 8", "6 · 7"} << QStringList() << 6 << 3
+            << QStringList{"7 · 8", "6 · 7", "7 · 8", "6 · 7", "7 · 8", "6 · 7"};
+        QTest::newRow("eine sichere: zweimal") << QStringList{"7 · 8", "6 · 7"} << QStringList{"2 · 5"} << 8 << 3
+                                               << QStringList{"7 · 8", "2 · 5", "6 · 7", "7 · 8", "6 · 7", "2 · 5", "7 · 8",
+                                                              "6 · 7"};
+        QTest::newRow("eine offene, das gleiche Zeichen zuerst")
+            << QStringList{"7 · 8"} << QStringList{"3 + 4", "9 - 2", "2 · 3", "7 · 8"} << 9 << 3
+            << QStringList{"2 · 3", "7 · 8", "3 + 4", "9 - 2", "7 · 8", "2 · 3", "3 + 4", "7 · 8", "9 - 2"};
+    }
+    void arbeitsblattMischung()
+    {
+        QFETCH(QStringList, offen);
+        QFETCH(QStringList, sicher);
+        QFETCH(int, anzahl);
+        QFETCH(int, jeOffen);
+        QFETCH(QStringList, blatt);
+        auto aufgaben = [](const QStringList& texte) {
+            QList<Rechenaufgabe> liste;
+            for (const QString& t : texte) {
+                const QStringList teile = t.split(QLatin1Char(' '));
+                const QString zeichen = teile.at(1);
+                liste << Rechenaufgabe{zeichen == QLatin1String("+")   ? Rechenzeichen::Plus
+                                       : zeichen == QLatin1String("-") ? Rechenzeichen::Minus
+                                       : zeichen == QLatin1String(":") ? Rechenzeichen::Durch
+                                                                       : Rechenzeichen::Mal,
+                                       teile.at(0).toInt(), teile.at(2).toInt()};
+            }
+            return liste;
+        };
+        const QList<Rechenaufgabe> o = aufgaben(offen);
+        const QList<Rechenaufgabe> gemischt = arbeitsblattAufgaben(o, aufgaben(sicher), [](qsizetype) { return 0; });
+        QStringList texte;
+        for (const Rechenaufgabe& a : gemischt)
+            texte << a.text();
+        if (!blatt.isEmpty())
+            QCOMPARE(texte, blatt);
+        QCOMPARE(texte.size(), anzahl);
+        const QStringList geuebt = offen.first(std::min<qsizetype>(offen.size(), kArbeitsblattAufgaben));
+        int offeneAufgaben = 0;
+        for (const QString& t : geuebt) {
+            QCOMPARE(texte.count(t), jeOffen);
+            offeneAufgaben += jeOffen;
+        }
+        for (const QString& t : std::as_const(texte)) {
+            QVERIFY2(geuebt.contains(t) || (sicher.contains(t) && !offen.contains(t)), qPrintable(t));
+            QVERIFY2(geuebt.contains(t) || texte.count(t) <= 2, qPrintable(t));
+        }
+        // Spread: no task right after itself; where the known ones are at
+        // least as many, the sheet begins with one and each open task
+        // stands between known ones.
+        for (qsizetype i = 1; i < texte.size(); ++i)
+            QVERIFY2(texte.at(i) != texte.at(i - 1), qPrintable(texte.join(QLatin1Char('|'))));
+        if (texte.size() - offeneAufgaben >= offeneAufgaben) {
+            QVERIFY(!geuebt.contains(texte.constFirst()));
+            for (qsizetype i = 1; i < texte.size(); ++i)
+                QVERIFY(!geuebt.contains(texte.at(i)) || !geuebt.contains(texte.at(i - 1)));
+        }
+    }
+
+    // A sheet for each pupil with an assignment: its open facts are the
+    // assignment's, the known ones sicher for that pupil; printed again on
+    // the same day, the same sheets.
+    void arbeitsblaetterDerKlasse()
+    {
+        const QList<Arbeitsblatt> blaetter = arbeitsblaetter(m_ergebnis.uebersicht, QStringLiteral("20.11.2026"));
+        const QList<Schuelerauftrag> auftraege = uebungsauftraege(m_ergebnis.uebersicht);
+        QCOMPARE(blaetter.size(), auftraege.size());
+        for (qsizetype i = 0; i < blaetter.size(); ++i) {
+            QCOMPARE(blaetter.at(i).name, auftraege.at(i).auftrag.name);
+            QCOMPARE(blaetter.at(i).offen, auftraege.at(i).auftrag.aufgaben);
+        }
+        // Ben: "6 + 6" open, "12 - 5" sicher: three times each, twice.
+        QStringList ben;
+        for (const Rechenaufgabe& a : blaetter.constFirst().aufgaben)
+            ben << a.text();
+        QCOMPARE(ben, QStringList({"6 + 6", "12 - 5", "6 + 6", "12 - 5", "6 + 6"}));
+        QCOMPARE(arbeitsblaetter(m_ergebnis.uebersicht, QStringLiteral("20.11.2026")).constLast().aufgaben,
+                 blaetter.constLast().aufgaben);
+    }
+
+    // The worksheets on paper: one page per pupil, headed for the child, the
+    // tasks right-aligned in two columns, the left filled first, each with
+    // its line behind it, the rows spread down the page; on letters too large
+    // for the rows the sheet goes on on the next page under the same
+    // heading; then the solutions. Each task as "page|column|row|text".
+    void arbeitsblattSeiten_data()
     {
         QTest::addColumn<QList<int>>("aufgaben"); // per pupil, how many
         QTest::addColumn<double>("grosseZeile");  // line height of the tasks, mm
         QTest::addColumn<QStringList>("plan");
-        QTest::addColumn<QStringList>("koepfe");  // per page
+        QTest::addColumn<QStringList>("koepfe");  // per page: heading, the small line, the page
         QTest::newRow("drei Aufgaben") << QList<int>{3} << 8.0
                                        << QStringList{"1|L|0|2 + 2 =", "1|L|1|3 + 2 =", "1|R|0|4 + 2 ="}
-                                       << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 1"};
+                                       << QStringList{"Übungsblatt für P0|Klasse 3 a · 20.11.2026|Seite 1 von 2"};
         QStringList zwanzig;
         for (int i = 0; i < 20; ++i)
             zwanzig << QStringLiteral("1|%1|%2|%3 + %4 =").arg(i < 10 ? "L" : "R").arg(i % 10).arg(i % 9 + 2).arg(i / 9 + 2);
         QTest::newRow("zwanzig auf einer Seite") << QList<int>{20} << 8.0 << zwanzig
-                                                 << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 1"};
+                                                 << QStringList{"Übungsblatt für P0|Klasse 3 a · 20.11.2026|Seite 1 von 2"};
         QTest::newRow("zwei Schüler") << QList<int>{1, 2} << 8.0
                                       << QStringList{"1|L|0|2 + 2 =", "2|L|0|2 + 2 =", "2|R|0|3 + 2 ="}
-                                      << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 2",
-                                                     "Name: P1|Klasse: 3 a|Seite 2 von 2"};
+                                      << QStringList{"Übungsblatt für P0|Klasse 3 a · 20.11.2026|Seite 1 von 3",
+                                                     "Übungsblatt für P1|Klasse 3 a · 20.11.2026|Seite 2 von 3"};
         QStringList gross;
         for (int i = 0; i < 10; ++i)
             gross << QStringLiteral("%1|%2|%3|%4 + %5 =")
@@ -758,45 +869,49 @@ private Q_SLOTS:
                          .arg(i / 9 + 2);
         QTest::newRow("große Schrift: weiter auf der nächsten Seite")
             << QList<int>{10} << 60.0 << gross
-            << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 3", "Name: P0|Klasse: 3 a|Seite 2 von 3",
-                           "Name: P0|Klasse: 3 a|Seite 3 von 3"};
+            << QStringList{"Übungsblatt für P0|Klasse 3 a · 20.11.2026|Seite 1 von 4",
+                           "Übungsblatt für P0|Klasse 3 a · 20.11.2026|Seite 2 von 4",
+                           "Übungsblatt für P0|Klasse 3 a · 20.11.2026|Seite 3 von 4"};
     }
-    void arbeitsblaetter()
+    void arbeitsblattSeiten()
     {
         QFETCH(QList<int>, aufgaben);
         QFETCH(double, grosseZeile);
         QFETCH(QStringList, plan);
         QFETCH(QStringList, koepfe);
-        QList<Schuelerauftrag> auftraege;
+        QList<Arbeitsblatt> blaetter;
         for (int n : aufgaben) {
-            Schuelerauftrag a;
-            a.auftrag.name = QStringLiteral("P%1").arg(auftraege.size());
-            a.auftrag.klasse = QStringLiteral("3 a");
-            a.auftrag.titel = auftragstitel(QDate(2026, 11, 17));
+            Arbeitsblatt b;
+            b.name = QStringLiteral("P%1").arg(blaetter.size());
+            b.klasse = QStringLiteral("3 a");
             for (int i = 0; i < n; ++i)
-                a.auftrag.aufgaben << Rechenaufgabe{Rechenzeichen::Plus, i % 9 + 2, i / 9 + 2};
-            auftraege << a;
+                b.aufgaben << Rechenaufgabe{Rechenzeichen::Plus, i % 9 + 2, i / 9 + 2};
+            b.offen = b.aufgaben.first(1);
+            blaetter << b;
         }
         constexpr double kZeichen = 2.5;
         auto breite = [](const QString& text, Schriftart) { return kZeichen * text.size(); };
         auto hoehe = [grosseZeile](Schriftart art) {
             return art == Schriftart::Gross ? grosseZeile : art == Schriftart::Titel ? 8.0 : 5.0;
         };
-        const QList<Druckstueck> stuecke = druckbildArbeitsblaetter(auftraege, QStringLiteral("20.11.2026"), breite, hoehe);
-        const double oben = druckflaeche::kOben + 8 + 5 + 5 + grosseZeile; // below the heading and a gap
+        const QList<Druckstueck> stuecke = druckbildArbeitsblaetter(blaetter, QStringLiteral("20.11.2026"), breite, hoehe);
+        const double oben = druckflaeche::kOben + 8 + 5 + 2.5 + 5 + grosseZeile; // below the heading and a gap
+        const int seiten = static_cast<int>(koepfe.size()) + 1;
         QStringList gesetzt;
-        QList<QStringList> seiten(koepfe.size());
+        QList<QStringList> texte(seiten);
         // Per page, column and row: where the task ends and its line begins.
         struct Reihe {
             double aufgabeEnde = -1;
             double linie = -1;
         };
         QMap<std::tuple<int, bool, double>, Reihe> reihen;
+        QMap<int, double> zeilenY; // the rows of the left column of each page
         for (const Druckstueck& s : stuecke) {
-            QVERIFY(s.seite >= 1 && s.seite <= koepfe.size());
+            QVERIFY(s.seite >= 1 && s.seite <= seiten);
             QVERIFY2(s.x >= druckflaeche::kLinks && s.x + breite(s.text, s.schrift) <= 195.0 + 1e-9, qPrintable(s.text));
+            QVERIFY2(s.y >= druckflaeche::kOben, qPrintable(s.text));
             if (s.schrift != Schriftart::Gross) {
-                seiten[s.seite - 1] << s.text;
+                texte[s.seite - 1] << s.text;
                 continue;
             }
             QVERIFY2(s.y + grosseZeile <= druckflaeche::kUnten, qPrintable(s.text));
@@ -807,12 +922,30 @@ private Q_SLOTS:
                 reihe.linie = s.x;
                 continue;
             }
-            const double zeile = (s.y - oben) / (2 * grosseZeile);
-            QCOMPARE(zeile, std::round(zeile));
-            gesetzt << QStringLiteral("%1|%2|%3|%4").arg(s.seite).arg(links ? "L" : "R").arg(zeile).arg(s.text);
+            // Rows at least two lines apart, at most three.
+            const double abstand = zeilenY.contains(s.seite) && links ? s.y - zeilenY.value(s.seite) : -1;
+            if (abstand >= 0)
+                QVERIFY2(abstand == 0 || (abstand >= 2 * grosseZeile - 1e-9 && abstand <= 3 * grosseZeile + 1e-9),
+                         qPrintable(s.text));
+            if (links)
+                zeilenY.insert(s.seite, s.y);
+            QVERIFY2(s.y >= oben - 1e-9, qPrintable(s.text));
             reihe.aufgabeEnde = s.x + breite(s.text, s.schrift);
+            gesetzt << QStringLiteral("%1|%2|%3|%4").arg(s.seite).arg(links ? "L" : "R").arg(s.y).arg(s.text);
         }
-        QCOMPARE(gesetzt, plan);
+        // The rows by their order on the page, not their place in mm.
+        QMap<std::pair<int, QString>, QList<double>> orte;
+        for (const QString& g : std::as_const(gesetzt))
+            orte[{g.section(u'|', 0, 0).toInt(), g.section(u'|', 1, 1)}] << g.section(u'|', 2, 2).toDouble();
+        QStringList geordnet;
+        for (const QString& g : std::as_const(gesetzt)) {
+            const QList<double>& y = orte.value({g.section(u'|', 0, 0).toInt(), g.section(u'|', 1, 1)});
+            geordnet << QStringLiteral("%1|%2|%3")
+                            .arg(g.section(u'|', 0, 1))
+                            .arg(y.indexOf(g.section(u'|', 2, 2).toDouble()))
+                            .arg(g.section(u'|', 3));
+        }
+        QCOMPARE(geordnet, plan);
         // The tasks of a column end where their lines begin, less the gap,
         // and all lines of a column begin at one place.
         QMap<std::pair<int, bool>, double> linieDerSpalte;
@@ -824,11 +957,35 @@ private Q_SLOTS:
         }
         for (int i = 0; i < koepfe.size(); ++i) {
             const QStringList teile = koepfe.at(i).split(QLatin1Char('|'));
-            QCOMPARE(seiten.at(i), QStringList({teile.at(0), teile.at(1), "Noch nicht sicher (Stand 17.11.2026)",
-                                                "Rechne und schreibe das Ergebnis auf die Linie.",
-                                                "Rechenkerne – Arbeitsblatt, gedruckt am 20.11.2026", teile.at(2)}));
+            QCOMPARE(texte.at(i), QStringList({teile.at(0), teile.at(1), "Rechne und schreibe das Ergebnis auf die Linie.",
+                                               "Rechenkerne – Arbeitsblatt", teile.at(2)}));
         }
+        // The solutions: each sheet under its pupil, the open facts in bold.
+        QStringList loesungen;
+        QStringList fett;
+        for (const Druckstueck& s : stuecke) {
+            if (s.seite != seiten)
+                continue;
+            loesungen << s.text;
+            if (s.schrift == Schriftart::Fett)
+                fett << s.text;
+        }
+        QCOMPARE(loesungen.mid(0, 4), QStringList({"Lösungen der Arbeitsblätter", "gedruckt am 20.11.2026",
+                                                   "Rechenkerne – Lösungen der Arbeitsblätter",
+                                                   "Jedes Blatt in seiner Reihenfolge; fett, was noch nicht sicher ist."}));
+        QCOMPARE(loesungen.constLast(), QStringLiteral("Seite %1 von %1").arg(seiten));
+        QStringList erwartet;
+        QStringList erwartetFett;
+        for (const Arbeitsblatt& b : std::as_const(blaetter)) {
+            erwartet << b.name + QStringLiteral(" (3 a)");
+            erwartetFett << b.name + QStringLiteral(" (3 a)") << pf::aufgabenzeile(b.aufgaben.constFirst().text(), QString::number(b.aufgaben.constFirst().ergebnis()));
+            for (const Rechenaufgabe& a : b.aufgaben)
+                erwartet << pf::aufgabenzeile(a.text(), QString::number(a.ergebnis()));
+        }
+        QCOMPARE(loesungen.mid(4, erwartet.size()), erwartet);
+        QCOMPARE(fett, erwartetFett);
     }
+
 
     void faktentabelle()
     {
@@ -1592,7 +1749,15 @@ private Q_SLOTS:
         QTest::newRow("ohne Ordner für die Aufträge") << QStringList{"/k", "--auftraege"} << int(A::Fehler) << "" << false
                                                       << "„--auftraege“ braucht einen Ordner";
         QTest::newRow("ersetzen allein") << QStringList{"/k", "--ersetzen"} << int(A::Fehler) << "" << false
-                                         << "„--ersetzen“ gilt nur mit „--auftraege“";
+                                         << "„--ersetzen“ gilt nur mit „--auftraege“ oder „--klassenauftrag“";
+        QTest::newRow("ersetzen mit Klassenauftrag")
+            << QStringList{"/k", "--klassenauftrag", "k.rechenkerne", "--ersetzen"} << int(A::Dateien) << "" << true << "";
+        QTest::newRow("Klasse allein") << QStringList{"/k", "--klasse", "3a"} << int(A::Fehler) << "" << false
+                                       << "„--klasse“ gilt nur für die Dateien, die ohne Fenster geschrieben werden";
+        QTest::newRow("Klasse ohne Wert") << QStringList{"/k", "--csv", "p.csv", "--klasse"} << int(A::Fehler) << "" << false
+                                          << "„--klasse“ braucht eine Klasse";
+        QTest::newRow("Arbeitsblätter ohne Datei") << QStringList{"/k", "--arbeitsblaetter"} << int(A::Fehler) << "" << false
+                                                   << "„--arbeitsblaetter“ braucht einen Dateinamen";
         QTest::newRow("ersetzen mit Wert") << QStringList{"/k", "--auftraege", "/z", "--ersetzen=ja"} << int(A::Fehler)
                                            << "" << false << "„--ersetzen“ nimmt keinen Wert";
         QTest::newRow("Aufträge ohne Ordner") << QStringList{"--auftraege", "/z"} << int(A::Fehler) << "" << false
@@ -1610,6 +1775,147 @@ private Q_SLOTS:
         QCOMPARE(a.fehler, fehler);
         QCOMPARE(a.auftraege, auftraege);
         QCOMPARE(a.ersetzen, ersetzen);
+    }
+
+    // The class's assignment: the facts not sicher for the most pupils
+    // first, on a tie the class's higher failure rate, then by task; only
+    // facts some pupil has not sicher, only tasks of the program, at most
+    // 20. Each pupil is "name|line|line…", practised on one day.
+    void klassenauftragWahl_data()
+    {
+        QTest::addColumn<QStringList>("schueler");
+        QTest::addColumn<QStringList>("aufgaben");
+        const QString a = QStringLiteral("7 · 8 = 56 (F:54 - 2s) (2s)");
+        const QString aSicher = QStringLiteral("7 · 8 = 56 (2s)");
+        const QString b = QStringLiteral("6 · 7 = 42 (5s)");
+        const QString bSchwer = QStringLiteral("6 · 7 = 42 (F:48 - 2s) (F:36 - 2s) (2s)");
+        const QString c = QStringLiteral("9 + 6 = 15 (F:14 - 1s) (2s)");
+        const QString cSicher = QStringLiteral("9 + 6 = 15 (1s)");
+        QTest::newRow("bei den meisten zuerst")
+            << QStringList{"Ada|" + a + "|" + b + "|" + c, "Bo|" + a + "|" + b + "|" + cSicher, "Cem|" + a + "|" + cSicher}
+            << QStringList{"7 · 8", "6 · 7", "9 + 6"};
+        QTest::newRow("gleich viele: die höhere Fehlerquote")
+            << QStringList{"Ada|" + b + "|" + c, "Bo|" + bSchwer + "|9 + 6 = 15 (4s)"} << QStringList{"6 · 7", "9 + 6"};
+        QTest::newRow("gleich viele, gleiche Quote: nach der Aufgabe")
+            << QStringList{"Ada|72 : 9 = 8 (4s)|9 + 6 = 15 (4s)|7 · 8 = 56 (4s)"} << QStringList{"9 + 6", "7 · 8", "72 : 9"};
+        QTest::newRow("bei allen sicher: nicht darin")
+            << QStringList{"Ada|" + aSicher + "|" + c, "Bo|" + aSicher} << QStringList{"9 + 6"};
+        QTest::newRow("keine Aufgabe des Programms")
+            << QStringList{"Ada|7 · 1 = 7 (F:8 - 1s) (1s)|" + c} << QStringList{"9 + 6"};
+        QTest::newRow("alles sicher") << QStringList{"Ada|" + aSicher, "Bo|" + cSicher} << QStringList();
+        // Thirty facts, one failed attempt each: by task, the first twenty.
+        QStringList viele{QStringLiteral("Ada")};
+        for (int erste = 1; erste <= 10; ++erste)
+            for (int zweite : {3, 4, 5})
+                viele << QStringLiteral("%1 · %2 = %3 (F:1 - 1s) (2s)").arg(erste).arg(zweite).arg(erste * zweite);
+        QStringList ersteZwanzig;
+        for (int erste = 1; erste <= 10 && ersteZwanzig.size() < 20; ++erste)
+            for (int zweite : {3, 4, 5})
+                if (ersteZwanzig.size() < 20)
+                    ersteZwanzig << QStringLiteral("%1 · %2").arg(erste).arg(zweite);
+        QTest::newRow("höchstens zwanzig") << QStringList{viele.join(u'|')} << ersteZwanzig;
+    }
+    void klassenauftragWahl()
+    {
+        QFETCH(QStringList, schueler);
+        QFETCH(QStringList, aufgaben);
+        QList<std::pair<QString, QString>> dateien;
+        for (const QString& s : schueler) {
+            test::Uebung u = test::annaErste();
+            u.name = s.section(u'|', 0, 0);
+            u.zeilen = s.section(u'|', 1).split(u'|');
+            dateien.append({u.name + QStringLiteral(".txt"), test::protokollVon(u)});
+        }
+        const uebungsauftrag::Auftrag auftrag = klassenauftrag(uebersichtVon(dateien), QStringLiteral("Titel"));
+        QStringList texte;
+        for (const Rechenaufgabe& r : auftrag.aufgaben)
+            texte << r.text();
+        QCOMPARE(texte, aufgaben);
+        QCOMPARE(auftrag.titel, QStringLiteral("Titel"));
+        QVERIFY(auftrag.name.isEmpty() && auftrag.klasse.isEmpty());
+    }
+
+    // --klassenauftrag writes one file for the class (or every class), which
+    // the program's assignment reader takes; a file there is replaced only
+    // with --ersetzen, else named with exit code 1; a class that is not in
+    // the protocols is a wrong call.
+    void klassenauftragOhneFenster()
+    {
+        QTemporaryDir tmp;
+        const QString datei = tmp.filePath(QStringLiteral("klasse.rechenkerne"));
+        QString meldungen;
+        QTextStream strom(&meldungen);
+        auto aufruf = [&](const QStringList& mehr) {
+            meldungen.clear();
+            const int code = dateienSchreiben(aufrufLesen(QStringList{m_ordner} + mehr), strom);
+            QStringList z = meldungen.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            z.removeIf([](const QString& zeile) { return zeile.startsWith(QStringLiteral("übersprungen: ")); });
+            meldungen = z.join(QLatin1Char('\n'));
+            return code;
+        };
+        QCOMPARE(aufruf({QStringLiteral("--klassenauftrag"), datei}), kErfolg);
+        QCOMPARE(meldungen, QStringLiteral("Klassenauftrag „Alle Klassen – noch nicht sicher“ mit 4 Aufgaben geschrieben "
+                                           "in „%1“.")
+                                .arg(datei));
+        uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(datei);
+        QVERIFY2(gelesen.auftrag, qPrintable(gelesen.grund));
+        QCOMPARE(*gelesen.auftrag, klassenauftrag(m_ergebnis.uebersicht, QStringLiteral("Alle Klassen – noch nicht sicher")));
+        // 7 · 8 is not sicher for two pupils, the others for one each.
+        QCOMPARE(gelesen.auftrag->aufgaben.constFirst().text(), QStringLiteral("7 · 8"));
+
+        const QByteArray vorher = dateiinhalt(datei);
+        QCOMPARE(aufruf({QStringLiteral("--klassenauftrag"), datei, QStringLiteral("--klasse"), QStringLiteral("3A")}),
+                 kNichtGeschrieben);
+        QCOMPARE(meldungen, QStringLiteral("rechenkerne-uebersicht: „%1“ gibt es schon. Es wurde kein Klassenauftrag "
+                                           "geschrieben. Mit --ersetzen wird die Datei ersetzt.")
+                                .arg(datei));
+        QCOMPARE(dateiinhalt(datei), vorher);
+        QCOMPARE(aufruf({QStringLiteral("--klassenauftrag"), datei, QStringLiteral("--klasse"), QStringLiteral("3A"),
+                         QStringLiteral("--ersetzen")}),
+                 kErfolg);
+        gelesen = uebungsauftrag::dateiLesen(datei);
+        QVERIFY2(gelesen.auftrag, qPrintable(gelesen.grund));
+        QCOMPARE(gelesen.auftrag->titel, QStringLiteral("Klasse 3 a – noch nicht sicher"));
+        QCOMPARE(gelesen.auftrag->aufgaben.size(), 3);
+
+        QCOMPARE(aufruf({QStringLiteral("--klassenauftrag"), datei, QStringLiteral("--klasse"), QStringLiteral("5c")}),
+                 kFalscherAufruf);
+        QCOMPARE(meldungen, QStringLiteral("rechenkerne-uebersicht: Die Klasse „5c“ kommt in den Protokollen nicht vor; es "
+                                           "gibt: 3 a, 4b."));
+
+        // Nobody with a fact that does not sit: nothing to write.
+        QTemporaryDir sicher;
+        test::speichern(sicher.path(), QStringLiteral("carla.txt"), test::carla());
+        meldungen.clear();
+        const QString leer = tmp.filePath(QStringLiteral("leer.rechenkerne"));
+        QCOMPARE(dateienSchreiben(aufrufLesen({sicher.path(), QStringLiteral("--klassenauftrag"), leer}), strom), kErfolg);
+        QCOMPARE(meldungen.trimmed(), QStringLiteral("rechenkerne-uebersicht: Bei keinem Schüler ist eine Aufgabe noch nicht "
+                                                     "sicher; es wurde kein Klassenauftrag geschrieben."));
+        QVERIFY(!QFileInfo::exists(leer));
+    }
+
+    // --arbeitsblaetter, the program itself without any display: one sheet
+    // per pupil with an assignment and a page of solutions, as a PDF file.
+    void arbeitsblaetterOhneFenster()
+    {
+        QTemporaryDir tmp;
+        const QString pdf = tmp.filePath(QStringLiteral("blaetter.pdf"));
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            umgebung.remove(QString::fromLatin1(name));
+        QProcess programm;
+        programm.setProcessEnvironment(umgebung);
+        programm.start(QStringLiteral(RK_UEBERSICHT), {m_ordner, QStringLiteral("--klasse"), QStringLiteral("3 a"),
+                                                       QStringLiteral("--arbeitsblaetter"), pdf});
+        QVERIFY(programm.waitForFinished(60000));
+        const QString meldungen = QString::fromUtf8(programm.readAllStandardError());
+        QVERIFY2(programm.exitCode() == kErfolg, qPrintable(meldungen));
+        QVERIFY2(meldungen.contains(QStringLiteral("\n1 Arbeitsblatt und die Lösungen geschrieben in „%1“.\n").arg(pdf)),
+                 qPrintable(meldungen));
+        const QByteArray inhalt = dateiinhalt(pdf);
+        QVERIFY(inhalt.startsWith("%PDF-"));
+        // Anna's sheet and the solutions.
+        QCOMPARE(inhalt.count("/Type /Page\n"), 2);
     }
 
     // --auftraege writes into a new folder; a second time it refuses,

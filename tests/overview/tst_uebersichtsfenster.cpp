@@ -6,6 +6,7 @@
 #include "beispielordner.h"
 #include "fensterzugriff.h"
 
+#include "evaluation/uebungsauftrag.h"
 #include "overview/faktentabelle.h"
 #include "overview/frm_uebersicht.h"
 #include "overview/seite_protokolle.h"
@@ -443,18 +444,35 @@ private Q_SLOTS:
         QCOMPARE(zeilen(kind<QTableView>(s, "tblVerlauf")), QStringList({"1. Advent;1;1;0;0,0;2,0"}));
     }
 
+    // The CSV files; the dialog opens where the protocols are, then where
+    // a file was saved last, on a name with the class chosen.
     void csvSpeichern()
     {
         const QString pfad = m_tmp.filePath(QStringLiteral("protokolle.csv"));
         m_dialoge.speicherpfade = {pfad};
         kind<QPushButton>(m_f.get(), "cmdProtokolleCsv")->click();
         QCOMPARE(m_dialoge.vorschlaege.constLast(), QStringLiteral("protokolle.csv"));
+        QCOMPARE(m_dialoge.speicherordner.constLast(), m_ordner);
         QCOMPARE(test::csvTabelle(leseDatei(pfad)), test::erwarteteProtokolle());
 
         const QString aufgaben = m_tmp.filePath(QStringLiteral("aufgaben.csv"));
         m_dialoge.speicherpfade = {aufgaben};
         kind<QPushButton>(m_f.get(), "cmdAufgabenCsv")->click();
+        QCOMPARE(m_dialoge.vorschlaege.constLast(), QStringLiteral("aufgaben.csv"));
+        QCOMPARE(m_dialoge.speicherordner.constLast(), m_tmp.path());
         QCOMPARE(test::csvTabelle(leseDatei(aufgaben)), test::erwarteteAufgaben());
+
+        // The class chosen in the name.
+        auto* klasse = kind<QComboBox>(m_f.get(), "cboKlasse");
+        for (const auto& [wahl, name] : {std::pair{"3 a", "protokolle_3a.csv"}, std::pair{"ohne Klasse", "protokolle_ohne_Klasse.csv"}}) {
+            klasse->setCurrentText(QString::fromUtf8(wahl));
+            m_dialoge.speicherpfade = {QString()};
+            kind<QPushButton>(m_f.get(), "cmdProtokolleCsv")->click();
+            QCOMPARE(m_dialoge.vorschlaege.constLast(), QString::fromUtf8(name));
+        }
+        klasse->setCurrentIndex(0);
+        QCOMPARE(dateivorschlag(QStringLiteral("aufgaben"), QStringLiteral("Klasse 3/4 b"), QStringLiteral(".csv")),
+                 QStringLiteral("aufgaben_3_4b.csv"));
 
         // Cancelled: nothing written; a folder in the way: a message.
         m_dialoge.speicherpfade = {QString()};
@@ -573,6 +591,48 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_ordner).entryList({QStringLiteral("*.rechenkerne")}, QDir::Files), QStringList());
     }
 
+    // The class's assignment: one file without name and class, proposed
+    // under its title, that the program's reader takes; only the class
+    // chosen; cancelled, nothing.
+    void klassenauftragSpeichern()
+    {
+        auto* knopf = kind<QPushButton>(m_f.get(), "cmdKlassenauftrag");
+        QTemporaryDir tmp;
+        const QString pfad = QDir(tmp.path()).filePath(QStringLiteral("klasse.rechenkerne"));
+        m_dialoge.speicherpfade = {pfad};
+        knopf->click();
+        QCOMPARE(m_dialoge.vorschlaege.constLast(), QStringLiteral("Alle Klassen – noch nicht sicher.rechenkerne"));
+        QCOMPARE(m_dialoge.aufrufe.constFirst().text, QStringLiteral("Klassenauftrag speichern"));
+        QCOMPARE(m_dialoge.aufrufe.constFirst().titel, QStringLiteral("Übungsaufträge (*.rechenkerne);;Alle Dateien (*)"));
+        uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(pfad);
+        QVERIFY2(gelesen.auftrag, qPrintable(gelesen.grund));
+        QCOMPARE(gelesen.auftrag->titel, QStringLiteral("Alle Klassen – noch nicht sicher"));
+        QVERIFY(gelesen.auftrag->name.isEmpty() && gelesen.auftrag->klasse.isEmpty());
+        QStringList aufgaben;
+        for (const Rechenaufgabe& a : gelesen.auftrag->aufgaben)
+            aufgaben << a.text();
+        QCOMPARE(aufgaben, QStringList({"7 · 8", "6 + 6", "56 : 8", "6 · 7"}));
+        QCOMPARE(m_dialoge.meldungen(),
+                 QStringList{QStringLiteral("Der Klassenauftrag „Alle Klassen – noch nicht sicher“ mit 4 Aufgaben wurde in "
+                                            "„%1“ gespeichert. Die Blitzrunde öffnet ihn mit „Aufgaben aus Datei …“.")
+                                 .arg(pfad)});
+        m_dialoge.aufrufe.clear();
+
+        kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentText(QStringLiteral("3 a"));
+        m_dialoge.speicherpfade = {QString(), pfad};
+        knopf->click();
+        QCOMPARE(m_dialoge.meldungen(), QStringList());
+        knopf->click();
+        QCOMPARE(m_dialoge.vorschlaege.constLast(), QStringLiteral("Klasse 3 a – noch nicht sicher.rechenkerne"));
+        QCOMPARE(m_dialoge.speicherordner.constLast(), tmp.path());
+        gelesen = uebungsauftrag::dateiLesen(pfad);
+        QVERIFY2(gelesen.auftrag, qPrintable(gelesen.grund));
+        QCOMPARE(gelesen.auftrag->titel, QStringLiteral("Klasse 3 a – noch nicht sicher"));
+        QCOMPARE(gelesen.auftrag->aufgaben.size(), 3);
+        kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentIndex(0);
+        m_dialoge.aufrufe.clear();
+    }
+
     // One worksheet per pupil of the class chosen; a printer that fails is
     // named.
     void arbeitsblaetterDrucken()
@@ -581,20 +641,26 @@ private Q_SLOTS:
         auto aufzeichnung = std::make_shared<ui::Druckaufzeichnung>();
         m_dialoge.drucker = ui::testDrucker(aufzeichnung);
         knopf->click();
-        QCOMPARE(aufzeichnung->seiten, 3);
+        QCOMPARE(aufzeichnung->seiten, 4);
         QCOMPARE(aufzeichnung->beendet, 1);
-        QVERIFY(aufzeichnung->textDerSeite(1).startsWith(QStringLiteral("Name: Ben")));
+        const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        QVERIFY(aufzeichnung->textDerSeite(1).startsWith(QStringLiteral("Übungsblatt für Ben") + heute));
         const QString anna = aufzeichnung->textDerSeite(2);
-        QVERIFY2(anna.startsWith(QStringLiteral("Name: AnnaKlasse: 3 aNoch nicht sicher (Stand 17.11.2026)")),
+        QVERIFY2(anna.startsWith(QStringLiteral("Übungsblatt für AnnaKlasse 3 a · ") + heute
+                                 + QStringLiteral("Rechne und schreibe das Ergebnis auf die Linie.")),
                  qPrintable(anna));
         QVERIFY2(anna.contains(QStringLiteral("56 : 8 =")) && anna.contains(QStringLiteral("6 · 7 =")), qPrintable(anna));
-        QVERIFY(anna.endsWith(QStringLiteral("Seite 2 von 3")));
+        QVERIFY(anna.endsWith(QStringLiteral("Seite 2 von 4")));
+        const QString loesungen = aufzeichnung->textDerSeite(4);
+        QVERIFY2(loesungen.startsWith(QStringLiteral("Lösungen der Arbeitsblättergedruckt am ") + heute), qPrintable(loesungen));
+        QVERIFY2(loesungen.contains(QStringLiteral("Anna (3 a)")) && loesungen.contains(QStringLiteral("56 : 8 = 7")),
+                 qPrintable(loesungen));
 
         *aufzeichnung = {};
         kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentText(QStringLiteral("4b"));
         knopf->click();
-        QCOMPARE(aufzeichnung->seiten, 1);
-        QVERIFY(aufzeichnung->textDerSeite(1).startsWith(QStringLiteral("Name: Meyer, Lisa - Marie")));
+        QCOMPARE(aufzeichnung->seiten, 2);
+        QVERIFY(aufzeichnung->textDerSeite(1).startsWith(QStringLiteral("Übungsblatt für Meyer, Lisa - Marie")));
         m_dialoge.drucker = ui::testDrucker(aufzeichnung, QStringLiteral("Kein Papier."));
         knopf->click();
         kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentIndex(0);
@@ -616,12 +682,15 @@ private Q_SLOTS:
         kind<QPushButton>(&f, "cmdAuftraege")->click();
         kind<QComboBox>(&f, "cboKlasse")->setCurrentText(QStringLiteral("3 a"));
         kind<QPushButton>(&f, "cmdArbeitsblaetter")->click();
+        kind<QPushButton>(&f, "cmdKlassenauftrag")->click();
         QCOMPARE(dialoge.meldungen(),
                  QStringList({"Bei keinem Schüler ist eine Aufgabe noch nicht sicher: Es gibt keinen Übungsauftrag zu "
                               "speichern.",
                               "Bei keinem Schüler der Klasse 3 a ist eine Aufgabe noch nicht sicher: Es gibt kein "
-                              "Arbeitsblatt zu drucken."}));
-        QCOMPARE(dialoge.aufrufe.size(), 2);
+                              "Arbeitsblatt zu drucken.",
+                              "Bei keinem Schüler der Klasse 3 a ist eine Aufgabe noch nicht sicher: Es gibt keinen "
+                              "Klassenauftrag zu speichern."}));
+        QCOMPARE(dialoge.aufrufe.size(), 3);
         QCOMPARE(aufzeichnung->auftraege, 0);
         QCOMPARE(QDir(tmp.path()).entryList(QDir::Files), QStringList{"carla.txt"});
     }
@@ -857,7 +926,7 @@ private Q_SLOTS:
             auto aufzeichnung = std::make_shared<ui::Druckaufzeichnung>();
             o.dialoge.drucker = ui::testDrucker(aufzeichnung);
             kind<QPushButton>(&f, blatt ? "cmdArbeitsblaetter" : "cmdDrucken")->click();
-            const QString zeile = blatt ? QStringLiteral("Name: ") + m : QStringLiteral("Ordner: ") + o.ordner;
+            const QString zeile = blatt ? QStringLiteral("Übungsblatt für ") + m : QStringLiteral("Ordner: ") + o.ordner;
             for (const auto& z : aufzeichnung->zeichen)
                 if (z.text.startsWith(zeile.left(6)))
                     gezeigt << z.text;
