@@ -37,6 +37,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <map>
@@ -142,6 +145,31 @@ struct Markupordner {
     ui::TestDialoge dialoge;
     FrmUebersicht fenster{dialoge};
 };
+
+// Whether each colour box of a legend stands on one line with its words
+// (each of `worte`, "grün: bei allen"), laid out `breite` pixels wide.
+bool feldMitWortenAufEinerZeile(const QLabel* legende, int breite, const QStringList& worte)
+{
+    QTextDocument dokument;
+    dokument.setDefaultFont(legende->font());
+    dokument.setHtml(legende->text());
+    dokument.setTextWidth(breite);
+    (void)dokument.size(); // laid out
+    // Blanks of either kind, so that only the lines decide.
+    const QString text = dokument.toRawText().replace(QChar(0x00A0), QLatin1Char(' '));
+    auto zeile = [&dokument](qsizetype stelle) {
+        const QTextBlock block = dokument.findBlock(static_cast<int>(stelle));
+        const QTextLine z = block.layout()->lineForTextPosition(static_cast<int>(stelle - block.position()));
+        return z.isValid() ? block.blockNumber() * 1000 + z.lineNumber() : -1 - static_cast<int>(stelle);
+    };
+    for (const QString& w : worte) {
+        const qsizetype anfang = text.indexOf(w);
+        // The box: four no-break spaces, and one before the words.
+        if (anfang < 5 || zeile(anfang - 5) != zeile(anfang + w.size() - 1))
+            return false;
+    }
+    return true;
+}
 
 // What a label with a text shows, and whether it is plain text.
 QString beschriftung(const QLabel* l)
@@ -342,13 +370,20 @@ private Q_SLOTS:
         QCOMPARE(zelle->text(QAccessible::Description), zelle->text(QAccessible::Name));
         QCOMPARE(tabelle->tableInterface()->cellAt(6, 5)->text(QAccessible::Name),
                  QStringLiteral("6 · 8 = 48: von niemandem gerechnet, grau"));
+        // One answer, one word.
+        rechenart->setCurrentIndex(0);
+        t->setCurrentIndex(t->model()->index(3, 4)); // 4 + 5
+        QCOMPARE(aufgabe->text(), QStringLiteral("4 + 5 = 9\n1 Antwort, 0 Fehlversuche (0,0 %)"));
+        QCOMPARE(tabelle->tableInterface()->cellAt(3, 4)->text(QAccessible::Name),
+                 QStringLiteral("4 + 5 = 9: 1 Antwort, 0 Fehlversuche, Fehlerquote 0,0 %, grün"));
+        rechenart->setCurrentIndex(2);
 
         // Division: "56 : 8" where "7 · 8" was.
         rechenart->setCurrentIndex(3);
         QCOMPARE(t->model()->index(6, 6).data().toString(), QStringLiteral("56 : 8\n50,0 %"));
         QCOMPARE(t->model()->headerData(6, Qt::Vertical).toString(), QStringLiteral(": 8"));
         QCOMPARE(t->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("= 7"));
-        QVERIFY(kind<QLabel>(s, "lblLegende")->text().contains(QStringLiteral("grau: noch von niemandem gerechnet")));
+        QVERIFY(feldMitWortenAufEinerZeile(kind<QLabel>(s, "lblLegende"), 900, {"grau: noch von niemandem gerechnet"}));
     }
 
     // "Farbe nach: Fehlerquote | Sicher": two options with the radio button
@@ -379,7 +414,12 @@ private Q_SLOTS:
         fehlerquote->setFocus();
         QTest::keyClick(fehlerquote, Qt::Key_Right);
         QVERIFY(sicher->isChecked());
-        QVERIFY(legende->text().contains(QStringLiteral("grün: bei allen")));
+        // Each colour box stays on one line with its words, at any width
+        // the longest of them fits.
+        const QStringList sicherWorte{"grün: bei allen", "gelb: bei der Hälfte", "rot: bei keinem",
+                                      "grau: noch von niemandem gerechnet"};
+        for (int breite = 280; breite <= 1000; breite += 3)
+            QVERIFY2(feldMitWortenAufEinerZeile(legende, breite, sicherWorte), qPrintable(QString::number(breite)));
         QCOMPARE(t->currentIndex(), t->model()->index(6, 6));
         QCOMPARE(t->model()->index(6, 6).data().toString(), QStringLiteral("7 · 8\n0 von 2"));
         QCOMPARE(t->model()->index(6, 6).data(Qt::BackgroundRole).value<QColor>(), sicherFarbe(0));
@@ -411,6 +451,10 @@ private Q_SLOTS:
         zurueck->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(fehlerquote->isChecked());
         QVERIFY(legende->text().startsWith(QStringLiteral("Farbe der Fehlerquote")));
+        for (int breite = 280; breite <= 1000; breite += 3)
+            QVERIFY(feldMitWortenAufEinerZeile(legende, breite,
+                                               {"grün: keine Fehler", "gelb: ein Viertel falsch",
+                                                "rot: die Hälfte und mehr falsch", "grau: noch von niemandem gerechnet"}));
         QCOMPARE(t->model()->index(3, 4).data().toString(), QStringLiteral("4 + 5\n0,0 %"));
     }
 
@@ -435,6 +479,8 @@ private Q_SLOTS:
         wahl->setCurrentText(QStringLiteral("Ben"));
         QCOMPARE(kind<QLabel>(s, "lblSicher")->text(), QStringLiteral("sicher: 1 von 2 Aufgaben"));
         QCOMPARE(zeilen(kind<QTableView>(s, "tblNochNichtSicher")), QStringList({"6 + 6 = 12;5;3"}));
+        wahl->setCurrentText(QStringLiteral("Meyer, Lisa - Marie (4b)"));
+        QCOMPARE(kind<QLabel>(s, "lblUeberblick")->text(), QStringLiteral("1 Protokoll an 1 Tag, zusammen 1 Fehlversuch"));
         wahl->setCurrentText(QStringLiteral("Carla (3 a)"));
         QCOMPARE(kind<QLabel>(s, "lblSicher")->text(), QStringLiteral("sicher: 1 von 1 Aufgabe"));
         QCOMPARE(zeilen(kind<QTableView>(s, "tblNochNichtSicher")), QStringList());
