@@ -15,8 +15,11 @@ namespace fl = arbeitsblattflaeche;
 
 // At most this many rows of tasks on a page: the two columns hold a sheet.
 constexpr int kHoechstensZeilen = kArbeitsblattAufgaben / 2;
-// How often an open fact comes at most.
+// How often an open fact comes at most, and how many places of a sheet the
+// open facts take at most when they come more than once: the others are
+// known ones, so that the child succeeds at most tasks.
 constexpr int kHoechstensWiederholt = 3;
+constexpr int kHoechstensWiederholtOffen = 15;
 // Columns of a pupil's solutions.
 constexpr int kLoesungsspalten = 4;
 
@@ -139,7 +142,8 @@ QList<Rechenaufgabe> arbeitsblattAufgaben(const QList<Rechenaufgabe>& offen, con
     const QList<Rechenaufgabe> geuebt = offen.first(std::min<qsizetype>(offen.size(), kArbeitsblattAufgaben));
     if (geuebt.isEmpty())
         return {};
-    const qsizetype mal = std::min<qsizetype>(kHoechstensWiederholt, kArbeitsblattAufgaben / geuebt.size());
+    const qsizetype mal =
+        std::max<qsizetype>(1, std::min<qsizetype>(kHoechstensWiederholt, kHoechstensWiederholtOffen / geuebt.size()));
     const qsizetype offenePlaetze = mal * geuebt.size();
     const qsizetype freiePlaetze = kArbeitsblattAufgaben - offenePlaetze;
 
@@ -162,8 +166,20 @@ QList<Rechenaufgabe> arbeitsblattAufgaben(const QList<Rechenaufgabe>& offen, con
     for (qsizetype i = 0; i < einmal && bekannt.size() < freiePlaetze; ++i)
         bekannt.append(bekannt.at(i));
 
-    // The open facts round after round at places spread evenly, the
-    // first of them after the start; the known ones in between.
+    // The open facts round after round, each round in an order of its own
+    // (so that no answer can be copied from the row above), a round never
+    // beginning with the fact the last one ended with.
+    QList<Rechenaufgabe> runden;
+    runden.reserve(offenePlaetze);
+    for (qsizetype runde = 0; runde < mal; ++runde) {
+        QList<Rechenaufgabe> topf = geuebt;
+        const qsizetype anfang = runden.size();
+        while (!topf.isEmpty())
+            runden.append(topf.takeAt(std::clamp<qsizetype>(waehle(topf.size()), 0, topf.size() - 1)));
+        if (anfang > 0 && geuebt.size() > 1 && runden.at(anfang) == runden.at(anfang - 1))
+            runden.swapItemsAt(anfang, anfang + 1);
+    }
+    // At places spread evenly, the known ones in between.
     const qsizetype gesamt = offenePlaetze + bekannt.size();
     QList<bool> istOffen(gesamt, false);
     for (qsizetype i = 0; i < offenePlaetze; ++i)
@@ -173,7 +189,7 @@ QList<Rechenaufgabe> arbeitsblattAufgaben(const QList<Rechenaufgabe>& offen, con
     qsizetype naechsteOffene = 0;
     qsizetype naechsteBekannte = 0;
     for (qsizetype platz = 0; platz < gesamt; ++platz)
-        blatt.append(istOffen.at(platz) ? geuebt.at(naechsteOffene++ % geuebt.size()) : bekannt.at(naechsteBekannte++));
+        blatt.append(istOffen.at(platz) ? runden.at(naechsteOffene++) : bekannt.at(naechsteBekannte++));
     return blatt;
 }
 

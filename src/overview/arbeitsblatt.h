@@ -47,15 +47,17 @@ struct Arbeitsblatt {
 
 // The tasks of one sheet, in its order. Of the `offen` facts (in the order
 // to practise them) the first kArbeitsblattAufgaben, each equally often:
-// three times where at most 6 are open, twice where at most 10, else once.
-// The places left are filled with facts of `sicher` (not open ones), those
-// with a sign of the open facts first, each chosen by `waehle` among those
-// left; where they run out, each comes a second time, and where they run out
-// again the sheet has fewer tasks (without any sicher fact, only the open
-// ones: two open facts make a sheet of six tasks). The open facts stand
-// round after round, each round in the order of `offen`, at places spread
-// evenly over the sheet, never at its very start, the known ones between
-// them; so a fact never follows itself unless it is the only one.
+// three times where at most 5 are open, twice where 6 or 7, else once (so
+// that up to 15 open ones leave room for known ones). The places left are
+// filled with facts of `sicher` (not open ones), those with a sign of the
+// open facts first, each chosen by `waehle` among those left; where they run
+// out, each comes a second time, and where they run out again the sheet has
+// fewer tasks (without any sicher fact, only the open ones: two open facts
+// make a sheet of six tasks). The open facts stand round after round, each
+// round in an order chosen by `waehle`, at places spread evenly over the
+// sheet, the known ones between them: where the known ones are at least as
+// many, the sheet begins with one and no two open ones stand together. A
+// fact never follows itself unless it is the only one.
 QList<Rechenaufgabe> arbeitsblattAufgaben(const QList<Rechenaufgabe>& offen, const QList<Rechenaufgabe>& sicher,
                                           const Zufallswahl& waehle);
 

@@ -76,7 +76,8 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern)
     // The title of the message boxes too.
     setWindowTitle(QStringLiteral("Rechenkerne – Klassenübersicht"));
     setFont(ui::schrift(QStringLiteral("Arial"), 10, false));
-    resize(1040, 720);
+    // Wide enough for every column of the protocols and the tasks.
+    resize(1200, 760);
 
     // The head: a board with the title and the folder.
     auto* kopf = ui::benannt(new QWidget(this), QStringLiteral("fraKopf"));
@@ -166,14 +167,20 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern)
     m_arbeitsblaetter->setToolTip(QStringLiteral(
         "Für jeden Schüler, bei dem eine Aufgabe noch nicht sicher ist, ein Übungsblatt mit 20 Aufgaben zum Üben auf "
         "Papier, danach eine Seite mit den Lösungen."));
-    auto* fuss = new QHBoxLayout;
-    fuss->addWidget(m_protokolleCsv);
-    fuss->addWidget(m_aufgabenCsv);
-    fuss->addStretch(1);
-    fuss->addWidget(m_auftraege);
-    fuss->addWidget(m_klassenauftrag);
-    fuss->addWidget(m_arbeitsblaetter);
-    fuss->addWidget(m_drucken);
+    // Two rows: the tables, and what the pupils practise with.
+    auto* tabellenzeile = new QHBoxLayout;
+    tabellenzeile->addWidget(m_protokolleCsv);
+    tabellenzeile->addWidget(m_aufgabenCsv);
+    tabellenzeile->addStretch(1);
+    tabellenzeile->addWidget(m_drucken);
+    auto* uebenzeile = new QHBoxLayout;
+    uebenzeile->addStretch(1);
+    uebenzeile->addWidget(m_auftraege);
+    uebenzeile->addWidget(m_klassenauftrag);
+    uebenzeile->addWidget(m_arbeitsblaetter);
+    auto* fuss = new QVBoxLayout;
+    fuss->addLayout(tabellenzeile);
+    fuss->addLayout(uebenzeile);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);

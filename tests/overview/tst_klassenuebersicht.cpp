@@ -726,10 +726,11 @@ private Q_SLOTS:
     }
 
     // The tasks of a worksheet: the open facts equally often (three times
-    // for up to 6, twice for up to 10, else once, at most 20), spread out
+    // for up to 5, twice for 6 or 7, else once, at most 20), spread out
     // between facts the pupil has sicher, those of a sign of the open ones
     // first; where the known ones run out each comes twice, then the sheet
-    // is shorter. The choice here always takes the first one left.
+    // is shorter. The choice here always takes the first one left; the
+    // spread is checked for random choices too.
     void arbeitsblattMischung_data()
     {
         QTest::addColumn<QStringList>("offen");
@@ -752,8 +753,10 @@ private Q_SLOTS:
             << QStringList{"7 · 8", "6 · 7"} << QStringList{"3 + 4"} + malSicher << 20 << 3
             << QStringList{"2 · 2", "7 · 8", "2 · 3", "2 · 4", "2 · 5", "6 · 7", "2 · 6", "2 · 7", "7 · 8", "2 · 8",
                            "2 · 9", "6 · 7", "2 · 10", "3 · 2", "3 · 3", "7 · 8", "3 · 4", "3 · 5", "6 · 7", "3 · 6"};
+        QTest::newRow("fünf offen: je dreimal") << offene(5) << malSicher << 20 << 3 << QStringList();
+        QTest::newRow("sechs offen: je zweimal") << offene(6) << malSicher << 20 << 2 << QStringList();
         QTest::newRow("sieben offen: je zweimal") << offene(7) << malSicher << 20 << 2 << QStringList();
-        QTest::newRow("elf offen: je einmal") << offene(11) << malSicher << 20 << 1 << QStringList();
+        QTest::newRow("acht offen: je einmal") << offene(8) << malSicher << 20 << 1 << QStringList();
         QTest::newRow("25 offen: die ersten 20") << offene(25) << malSicher << 20 << 1 << QStringList();
         QTest::newRow("ohne sichere: nur die offenen")
             << QStringList{"7 · 8", "6 · 7"} << QStringList() << 6 << 3
@@ -786,33 +789,45 @@ private Q_SLOTS:
             return liste;
         };
         const QList<Rechenaufgabe> o = aufgaben(offen);
-        const QList<Rechenaufgabe> gemischt = arbeitsblattAufgaben(o, aufgaben(sicher), [](qsizetype) { return 0; });
-        QStringList texte;
-        for (const Rechenaufgabe& a : gemischt)
-            texte << a.text();
-        if (!blatt.isEmpty())
-            QCOMPARE(texte, blatt);
-        QCOMPARE(texte.size(), anzahl);
+        const QList<Rechenaufgabe> s = aufgaben(sicher);
         const QStringList geuebt = offen.first(std::min<qsizetype>(offen.size(), kArbeitsblattAufgaben));
-        int offeneAufgaben = 0;
-        for (const QString& t : geuebt) {
-            QCOMPARE(texte.count(t), jeOffen);
-            offeneAufgaben += jeOffen;
-        }
-        for (const QString& t : std::as_const(texte)) {
-            QVERIFY2(geuebt.contains(t) || (sicher.contains(t) && !offen.contains(t)), qPrintable(t));
-            QVERIFY2(geuebt.contains(t) || texte.count(t) <= 2, qPrintable(t));
-        }
-        // Spread: no task right after itself; where the known ones are at
-        // least as many, the sheet begins with one and each open task
-        // stands between known ones.
-        for (qsizetype i = 1; i < texte.size(); ++i)
-            QVERIFY2(texte.at(i) != texte.at(i - 1), qPrintable(texte.join(QLatin1Char('|'))));
-        if (texte.size() - offeneAufgaben >= offeneAufgaben) {
-            QVERIFY(!geuebt.contains(texte.constFirst()));
+        auto blattMit = [&](const Zufallswahl& waehle) {
+            QStringList texte;
+            for (const Rechenaufgabe& a : arbeitsblattAufgaben(o, s, waehle))
+                texte << a.text();
+            return texte;
+        };
+        auto pruefen = [&](const QStringList& texte) {
+            QCOMPARE(texte.size(), anzahl);
+            int offeneAufgaben = 0;
+            for (const QString& t : geuebt) {
+                QCOMPARE(texte.count(t), jeOffen);
+                offeneAufgaben += jeOffen;
+            }
+            for (const QString& t : texte) {
+                QVERIFY2(geuebt.contains(t) || (sicher.contains(t) && !offen.contains(t)), qPrintable(t));
+                QVERIFY2(geuebt.contains(t) || texte.count(t) <= 2, qPrintable(t));
+            }
+            // Spread: no task right after itself; where the known ones are at
+            // least as many, the sheet begins with one and each open task
+            // stands between known ones.
             for (qsizetype i = 1; i < texte.size(); ++i)
-                QVERIFY(!geuebt.contains(texte.at(i)) || !geuebt.contains(texte.at(i - 1)));
-        }
+                QVERIFY2(texte.at(i) != texte.at(i - 1), qPrintable(texte.join(QLatin1Char('|'))));
+            if (texte.size() - offeneAufgaben >= offeneAufgaben) {
+                QVERIFY(!geuebt.contains(texte.constFirst()));
+                for (qsizetype i = 1; i < texte.size(); ++i)
+                    QVERIFY(!geuebt.contains(texte.at(i)) || !geuebt.contains(texte.at(i - 1)));
+            }
+        };
+        const QStringList erste = blattMit([](qsizetype) { return 0; });
+        if (!blatt.isEmpty())
+            QCOMPARE(erste, blatt);
+        pruefen(erste);
+        if (QTest::currentTestFailed())
+            return;
+        QRandomGenerator zufall(1);
+        for (int wurf = 0; wurf < 50 && !QTest::currentTestFailed(); ++wurf)
+            pruefen(blattMit([&zufall](qsizetype n) { return static_cast<qsizetype>(zufall.bounded(static_cast<quint32>(n))); }));
     }
 
     // A sheet for each pupil with an assignment: its open facts are the
@@ -1066,12 +1081,58 @@ private Q_SLOTS:
                 }
                 QVERIFY(s.y >= druckflaeche::kOben && s.y + kZeile <= druckflaeche::kUnten);
                 QVERIFY2(s.x >= druckflaeche::kLinks && s.x + 1.8 * s.text.size() <= druckflaeche::kLinks + druckflaeche::kBreite + 0.01, qPrintable(s.text));
-                if (s.y < druckflaeche::kOben + 2 * kZeile)
+                if (s.y < druckflaeche::kOben + 3 * kZeile)
                     oben << s.text;
             }
             if (seite > 1)
                 QVERIFY2(oben.contains(QStringLiteral("Name")), qPrintable(oben.join(QLatin1Char('|'))));
         }
+    }
+
+    // Names and classes are never cut on paper: where the protocols are too
+    // wide for the page, the figures and dates give way, their titles first.
+    void druckNamenGanz_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<bool>("zahlenGanz"); // the figures themselves uncut
+        QTest::newRow("kurz") << "Lena Schmidt" << "3 a" << true;
+        QTest::newRow("lang") << "Emir Yılmaz-Papadopoulos von Hohenstein" << "3 a (Förderkurs)" << true;
+        QTest::newRow("sehr lang") << QString(60, u'M') << "Klasse der Sprachförderung" << false;
+    }
+    void druckNamenGanz()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, klasse);
+        QFETCH(bool, zahlenGanz);
+        test::Uebung u = test::annaErste();
+        u.name = name;
+        u.klasse = klasse;
+        const Klassenuebersicht k = uebersichtVon({{QStringLiteral("a.txt"), test::protokollVon(u)}});
+        Druckvorlage vorlage;
+        vorlage.protokollauswahl = QStringLiteral("alle");
+        vorlage.protokolle = {0};
+        const auto breite = [](const QString& t, Schriftart) { return 1.8 * t.size(); };
+        const QList<Druckstueck> stuecke =
+            druckbildUebersicht(k, vorlage, breite, [](Schriftart art) { return art == Schriftart::Titel ? 8.0 : 4.0; });
+        QStringList texte;
+        for (const Druckstueck& s : stuecke) {
+            texte << s.text;
+            QVERIFY2(s.x >= druckflaeche::kLinks - 1e-9
+                         && s.x + breite(s.text, s.schrift) <= druckflaeche::kLinks + druckflaeche::kBreite + 1e-9,
+                     qPrintable(s.text));
+        }
+        const auto zeile = std::find_if(stuecke.cbegin(), stuecke.cend(), [&name](const Druckstueck& s) { return s.text == name; });
+        QVERIFY2(zeile != stuecke.cend(), qPrintable(texte.join(u'|')));
+        // The protocol's row.
+        QStringList reihe;
+        for (const Druckstueck& s : stuecke)
+            if (s.seite == zeile->seite && s.y == zeile->y)
+                reihe << s.text;
+        QVERIFY2(reihe.contains(klasse), qPrintable(reihe.join(u'|')));
+        const QStringList felder = protokollFelder(k.protokolle.constFirst());
+        for (int spalte : {int(PAufgaben), int(PFehlversuche), int(PErsterVersuch), int(PSicher)})
+            QCOMPARE(reihe.contains(felder.at(spalte)), zahlenGanz);
     }
 
     // The German forms first, then the short date of the locale the

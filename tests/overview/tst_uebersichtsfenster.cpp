@@ -232,6 +232,37 @@ private Q_SLOTS:
         QCOMPARE(kopf->logicalIndex(kopf->count() - 2), int(PSicher));
     }
 
+    // At its default size the window shows every column of the protocols
+    // and the tasks, each as wide as its cells and title need; the summary
+    // counts the assignment files of the folder.
+    void standardgroesse()
+    {
+        QTemporaryDir tmp;
+        test::beispielordnerAnlegen(tmp.path());
+        uebungsauftrag::Auftrag a;
+        a.aufgaben = {Rechenaufgabe{protokollformat::Rechenzeichen::Mal, 7, 8}};
+        test::schreiben(QDir(tmp.path()).filePath(QStringLiteral("Klasse 3 a.rechenkerne")), uebungsauftrag::schreiben(a));
+        ui::TestDialoge dialoge;
+        FrmUebersicht f(dialoge);
+        f.show();
+        f.ordnerOeffnen(tmp.path());
+        f.einleser().warten();
+        QTRY_VERIFY(!f.einleser().laeuft());
+        QVERIFY(kind<QLabel>(&f, "lblZusammenfassung")->text().endsWith(QStringLiteral(" · 1 Übungsauftrag nicht mitgezählt")));
+        QCOMPARE(kind<QTabWidget>(&f, "tabSeiten")->tabText(4), QStringLiteral("Übersprungen (5)"));
+        for (const auto& [seite, name] : {std::pair{0, "tblProtokolle"}, std::pair{1, "tblAufgaben"}}) {
+            kind<QTabWidget>(&f, "tabSeiten")->setCurrentIndex(seite);
+            QCoreApplication::processEvents();
+            auto* t = kind<QTableView>(&f, name);
+            const QHeaderView* kopf = t->horizontalHeader();
+            QVERIFY2(kopf->length() <= t->viewport()->width(),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(name).arg(kopf->length()).arg(t->viewport()->width())));
+            for (int s = 0; s < kopf->count(); ++s)
+                QVERIFY2(kopf->sectionSize(s) >= std::max(static_cast<QAbstractItemView*>(t)->sizeHintForColumn(s), kopf->sectionSizeHint(s)),
+                         qPrintable(QStringLiteral("%1, Spalte %2").arg(name).arg(s)));
+        }
+    }
+
     // A click on a column title sorts by numbers, not by text.
     void sortieren()
     {
@@ -545,7 +576,7 @@ private Q_SLOTS:
         QVERIFY(texte.contains(QStringLiteral("Rechenkerne – Klassenübersicht")));
         QVERIFY(texte.contains(QStringLiteral("Protokolle (Klasse 4b)")));
         QVERIFY(texte.contains(QStringLiteral("Aufgaben, die schwierigsten zuerst")));
-        // Under the heading of the protocols: two lines of column titles and
+        // Under the heading of the protocols: three lines of column titles and
         // Lisa Marie's one protocol, up to the next heading.
         const auto& z = aufzeichnung->zeichen;
         qsizetype i = 0;
@@ -555,7 +586,7 @@ private Q_SLOTS:
         for (++i; i < z.size() && z.at(i).text != QStringLiteral("Übersprungene Dateien"); ++i)
             if (!z.at(i).text.startsWith(QLatin1String("Seite ")))
                 zeilenDazwischen.insert({z.at(i).seite, z.at(i).y});
-        QCOMPARE(zeilenDazwischen.size(), 3);
+        QCOMPARE(zeilenDazwischen.size(), 4);
         QVERIFY(texte.contains(QStringLiteral("Übersprungene Dateien")));
         QVERIFY(texte.contains(QStringLiteral("Seite 1 von 1")));
         QVERIFY(m_dialoge.meldungen().isEmpty());
