@@ -31,18 +31,24 @@ Aufruf fehler(const QString& text)
     return a;
 }
 
+// Where no pupil has a fact that is not sicher yet: says that `was` ("kein
+// Übungsauftrag") was written; nothing to write is no failure.
+int nichtsZuSchreiben(QTextStream& meldungen, const QString& klassenauswahl, const QString& was)
+{
+    meldungen << kProgramm
+              << QStringLiteral(": Bei keinem Schüler%1 ist eine Aufgabe noch nicht sicher; es wurde %2 geschrieben.")
+                     .arg(schuelerAuswahl(klassenauswahl), was)
+              << Qt::endl;
+    return kErfolg;
+}
+
 // The assignment files of --auftraege, told on `meldungen`; the exit code.
 int auftraegeInOrdner(const QString& ziel, bool ersetzen, const Klassenuebersicht& uebersicht, const QString& klassenauswahl,
                       QTextStream& meldungen)
 {
     const QList<Schuelerauftrag> auftraege = uebungsauftraege(uebersicht);
     if (auftraege.isEmpty()) {
-        meldungen << kProgramm
-                  << QStringLiteral(": Bei keinem Schüler%1 ist eine Aufgabe noch nicht sicher; es wurde kein Übungsauftrag "
-                                    "geschrieben.")
-                         .arg(schuelerAuswahl(klassenauswahl))
-                  << Qt::endl;
-        return kErfolg;
+        return nichtsZuSchreiben(meldungen, klassenauswahl, QStringLiteral("kein Übungsauftrag"));
     }
     const QFileInfo ordner(ziel);
     // A folder that is not there yet is made (its parent must be there).
@@ -82,12 +88,7 @@ int klassenauftragSchreiben(const QString& pfad, bool ersetzen, const Klassenueb
 {
     const uebungsauftrag::Auftrag auftrag = klassenauftrag(uebersicht, klassenauftragstitel(klassenauswahl));
     if (auftrag.aufgaben.isEmpty()) {
-        meldungen << kProgramm
-                  << QStringLiteral(": Bei keinem Schüler%1 ist eine Aufgabe noch nicht sicher; es wurde kein Klassenauftrag "
-                                    "geschrieben.")
-                         .arg(schuelerAuswahl(klassenauswahl))
-                  << Qt::endl;
-        return kErfolg;
+        return nichtsZuSchreiben(meldungen, klassenauswahl, QStringLiteral("kein Klassenauftrag"));
     }
     const QFileInfo info(pfad);
     if (!ersetzen && (info.exists() || info.isSymLink())) {
@@ -121,12 +122,7 @@ int arbeitsblaetterSchreiben(const QString& pfad, const Klassenuebersicht& ueber
     const QString gedruckt = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     const QList<Arbeitsblatt> blaetter = arbeitsblaetter(uebersicht, gedruckt);
     if (blaetter.isEmpty()) {
-        meldungen << kProgramm
-                  << QStringLiteral(": Bei keinem Schüler%1 ist eine Aufgabe noch nicht sicher; es wurde kein Arbeitsblatt "
-                                    "geschrieben.")
-                         .arg(schuelerAuswahl(klassenauswahl))
-                  << Qt::endl;
-        return kErfolg;
+        return nichtsZuSchreiben(meldungen, klassenauswahl, QStringLiteral("kein Arbeitsblatt"));
     }
     QTemporaryDir arbeitsordner;
     const QString pdf = arbeitsordner.filePath(QStringLiteral("arbeitsblaetter.pdf"));
