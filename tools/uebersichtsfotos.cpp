@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of every page of the class overview as PNG, once on the
 // small example folder of the tests and once on a whole class of random
-// practices with the example folder, a name that is no UTF-8 and a link in
-// it: uebersichtsfotos <folder> [protocols of the class, default 200]
+// practices with the example folder, a name that is no UTF-8, a link, a
+// long name with a copy of its protocol and an assignment file in it; the
+// print and the worksheets with their solutions as PDF files and as
+// pictures of their pages: uebersichtsfotos <folder> [protocols of the
+// class, default 200]
 
 #include "overview/beispielordner.h"
 #include "overview/fensterzugriff.h"
 #include "overview/zufallsklasse.h"
 
+#include "evaluation/uebungsauftrag.h"
 #include "overview/frm_uebersicht.h"
 #include "overview/seite_protokolle.h"
 #include "overview/uebersichtdruck.h"
@@ -185,6 +189,16 @@ int main(int argc, char** argv)
     // A file unpacked from a zip made on Windows, and a link to a protocol.
     test::rohSchreiben(QFile::encodeName(alt.path()) + "/J\xF6rg.txt", test::gespeichert(test::ben()));
     QFile::link(alt.filePath(QStringLiteral("meyer.txt")), alt.filePath(QStringLiteral("verknuepfung.txt")));
+    // A long name in the class of the print, which the print shows whole;
+    // its copy in a subfolder, and an assignment beside the protocols.
+    test::speichern(klasse, QStringLiteral("lang.txt"),
+                    test::meyerAls(QStringLiteral("Emir Yılmaz-Papadopoulos von Hohenstein|3 b|14.11.26")));
+    test::speichern(klasse, QStringLiteral("Sicherung/lang.txt"),
+                    test::meyerAls(QStringLiteral("Emir Yılmaz-Papadopoulos von Hohenstein|3 b|14.11.26")));
+    uebungsauftrag::Auftrag auftrag;
+    auftrag.titel = QStringLiteral("Klasse 3 b – noch nicht sicher");
+    auftrag.aufgaben = {Rechenaufgabe{protokollformat::Rechenzeichen::Mal, 7, 8}};
+    test::schreiben(QDir(klasse).filePath(QStringLiteral("Klasse 3 b.rechenkerne")), uebungsauftrag::schreiben(auftrag));
     fotos(klasse, ziel, QStringLiteral("klasse_"), QStringLiteral("Emma (3 b)"), QStringLiteral("3 b"));
     return 0;
 }

@@ -369,6 +369,18 @@ Leseergebnis dateiLesen(const QByteArray& pfad)
     return lesen(inhalt);
 }
 
+bool istAuftrag(const QByteArray& inhalt)
+{
+    if (inhalt.size() > kHoechstensBytes)
+        return false;
+    const QString text = auftragstext(inhalt);
+    for (const QStringView zeile : QStringView(text).tokenize(u'\n')) {
+        if (!zeile.trimmed().isEmpty())
+            return zeile.trimmed() == kKennung;
+    }
+    return false;
+}
+
 QString nichtZuOeffnen(const QString& pfad, const QString& grund)
 {
     // Several faulty lines stand one below the other.

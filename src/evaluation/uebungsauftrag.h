@@ -71,6 +71,10 @@ Leseergebnis dateiLesen(const QString& pfad);
 // The same for a path given as the bytes of its name, as on a command line.
 Leseergebnis dateiLesen(const QByteArray& pfad);
 
+// Whether the bytes are those of an assignment file, usable or not: the
+// first line that is not empty is kKennung (in any encoding `lesen` takes).
+bool istAuftrag(const QByteArray& inhalt);
+
 // What the program says when it cannot use the file at `pfad`, in its
 // message box titled kTitel and on standard error:
 // "Der Übungsauftrag kann nicht geöffnet werden.\n\nDatei: …\nGrund: …".

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace rk::uebersicht {
@@ -15,6 +16,7 @@ namespace rk::uebersicht {
 namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)");
+const QString kAuftragsfilter = QStringLiteral("Übungsaufträge (*.rechenkerne);;Alle Dateien (*)");
 
 QString heute()
 {
@@ -30,7 +32,32 @@ QString schuelerAuswahl(const QString& klassenauswahl)
     return klassenauswahl == kOhneKlasse ? QLatin1Char(' ') + kOhneKlasse : QStringLiteral(" der ") + klassenauswahl;
 }
 
+QString dateivorschlag(const QString& stamm, const QString& klassenauswahl, const QString& endung)
+{
+    static const QString kKlasse = QStringLiteral("Klasse ");
+    if (klassenauswahl.isEmpty())
+        return stamm + endung;
+    QString klasse = klassenauswahl.startsWith(kKlasse) ? klassenauswahl.mid(kKlasse.size())
+                                                        : QString(klassenauswahl).replace(QLatin1Char(' '), QLatin1Char('_'));
+    klasse.removeIf([](QChar z) { return z.isSpace(); });
+    // What no file name takes, as in the names of the assignments.
+    const QString teil = auftragsdateiname(klasse, QString()).chopped(uebungsauftrag::kDateiendung.size());
+    return stamm + QLatin1Char('_') + teil + endung;
+}
+
 Ausgaben::Ausgaben(ui::Dialoge& dialoge, QWidget* fenster) : m_dialoge(dialoge), m_fenster(fenster) {}
+
+void Ausgaben::setzeProtokollordner(const QString& ordner)
+{
+    m_protokollordner = ordner;
+}
+
+QString Ausgaben::anfangsordner() const
+{
+    if (!m_letzterOrdner.isEmpty())
+        return m_letzterOrdner;
+    return m_protokollordner.isEmpty() ? QDir::homePath() : m_protokollordner;
+}
 
 void Ausgaben::meldung(const QString& text)
 {
@@ -39,22 +66,25 @@ void Ausgaben::meldung(const QString& text)
 
 void Ausgaben::csvSpeichern(const QString& titel, const QString& vorschlag, const QByteArray& inhalt)
 {
-    const QString pfad = m_dialoge.speichernUnter(m_fenster, titel, kCsvFilter, vorschlag);
+    const QString pfad = m_dialoge.speichernUnter(m_fenster, titel, kCsvFilter, vorschlag, anfangsordner());
     if (pfad.isEmpty())
         return;
+    m_letzterOrdner = QFileInfo(pfad).absolutePath();
     const QString grund = dateiSpeichern(pfad, inhalt);
     if (!grund.isEmpty())
         meldung(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(QDir::toNativeSeparators(pfad), grund));
 }
 
-void Ausgaben::protokolleAlsCsv(const Klassenuebersicht& gezeigt)
+void Ausgaben::protokolleAlsCsv(const Klassenuebersicht& gezeigt, const QString& klassenauswahl)
 {
-    csvSpeichern(QStringLiteral("Protokolle als CSV speichern"), QStringLiteral("protokolle.csv"), protokolleCsv(gezeigt));
+    csvSpeichern(QStringLiteral("Protokolle als CSV speichern"),
+                 dateivorschlag(QStringLiteral("protokolle"), klassenauswahl, QStringLiteral(".csv")), protokolleCsv(gezeigt));
 }
 
-void Ausgaben::aufgabenAlsCsv(const Klassenuebersicht& gezeigt)
+void Ausgaben::aufgabenAlsCsv(const Klassenuebersicht& gezeigt, const QString& klassenauswahl)
 {
-    csvSpeichern(QStringLiteral("Aufgaben als CSV speichern"), QStringLiteral("aufgaben.csv"), aufgabenCsv(gezeigt));
+    csvSpeichern(QStringLiteral("Aufgaben als CSV speichern"),
+                 dateivorschlag(QStringLiteral("aufgaben"), klassenauswahl, QStringLiteral(".csv")), aufgabenCsv(gezeigt));
 }
 
 void Ausgaben::uebersichtDrucken(const Klassenuebersicht& gezeigt, const Druckvorlage& vorlage)
@@ -66,10 +96,9 @@ void Ausgaben::uebersichtDrucken(const Klassenuebersicht& gezeigt, const Druckvo
         meldung(QStringLiteral("Das Drucken ist misslungen. ") + auftrag->fehler());
 }
 
-bool Ausgaben::jemandHatAuftraege(const QList<Schuelerauftrag>& auftraege, const QString& klassenauswahl,
-                                  const QString& nichts)
+bool Ausgaben::jemandHatAuftraege(bool jemand, const QString& klassenauswahl, const QString& nichts)
 {
-    if (!auftraege.isEmpty())
+    if (jemand)
         return true;
     meldung(QStringLiteral("Bei keinem Schüler%1 ist eine Aufgabe noch nicht sicher: Es gibt %2.")
                 .arg(schuelerAuswahl(klassenauswahl), nichts));
@@ -79,13 +108,13 @@ bool Ausgaben::jemandHatAuftraege(const QList<Schuelerauftrag>& auftraege, const
 void Ausgaben::auftraegeSpeichern(const Klassenuebersicht& gezeigt, const QString& klassenauswahl)
 {
     const QList<Schuelerauftrag> auftraege = uebungsauftraege(gezeigt);
-    if (!jemandHatAuftraege(auftraege, klassenauswahl, QStringLiteral("keinen Übungsauftrag zu speichern")))
+    if (!jemandHatAuftraege(!auftraege.isEmpty(), klassenauswahl, QStringLiteral("keinen Übungsauftrag zu speichern")))
         return;
-    const QString ordner = m_dialoge.ordnerWaehlen(m_fenster, QStringLiteral("Ordner für die Übungsaufträge wählen"),
-                                                   m_auftragsordner.isEmpty() ? QDir::homePath() : m_auftragsordner);
+    const QString ordner =
+        m_dialoge.ordnerWaehlen(m_fenster, QStringLiteral("Ordner für die Übungsaufträge wählen"), anfangsordner());
     if (ordner.isEmpty())
         return;
-    m_auftragsordner = ordner;
+    m_letzterOrdner = ordner;
     const QStringList vorhanden = vorhandeneAuftraege(ordner, auftraege);
     if (!vorhanden.isEmpty()
         && m_dialoge.frage(m_fenster,
@@ -107,15 +136,39 @@ void Ausgaben::auftraegeSpeichern(const Klassenuebersicht& gezeigt, const QStrin
                 .arg(wo, bericht.fehler.join(QLatin1Char('\n'))));
 }
 
+void Ausgaben::klassenauftragSpeichern(const Klassenuebersicht& gezeigt, const QString& klassenauswahl)
+{
+    const uebungsauftrag::Auftrag auftrag = klassenauftrag(gezeigt, klassenauftragstitel(klassenauswahl));
+    if (!jemandHatAuftraege(!auftrag.aufgaben.isEmpty(), klassenauswahl, QStringLiteral("keinen Klassenauftrag zu speichern")))
+        return;
+    const QString pfad = m_dialoge.speichernUnter(m_fenster, QStringLiteral("Klassenauftrag speichern"), kAuftragsfilter,
+                                                  auftragsdateiname(auftrag.titel, QString()), anfangsordner());
+    if (pfad.isEmpty())
+        return;
+    m_letzterOrdner = QFileInfo(pfad).absolutePath();
+    // The dialog asked before a file there is replaced.
+    const QString grund = auftragsdateiSchreiben(pfad, uebungsauftrag::schreiben(auftrag), true);
+    const QString wo = QDir::toNativeSeparators(pfad);
+    if (!grund.isEmpty()) {
+        meldung(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(wo, grund));
+        return;
+    }
+    meldung(QStringLiteral("Der Klassenauftrag „%1“ mit %2 wurde in „%3“ gespeichert. Die Blitzrunde öffnet ihn mit "
+                           "„Aufgaben aus Datei …“.")
+                .arg(auftrag.titel, anzahlText(auftrag.aufgaben.size(), QStringLiteral("Aufgabe"), QStringLiteral("Aufgaben")),
+                     wo));
+}
+
 void Ausgaben::arbeitsblaetterDrucken(const Klassenuebersicht& gezeigt, const QString& klassenauswahl)
 {
-    const QList<Schuelerauftrag> auftraege = uebungsauftraege(gezeigt);
-    if (!jemandHatAuftraege(auftraege, klassenauswahl, QStringLiteral("kein Arbeitsblatt zu drucken")))
+    const QString gedruckt = heute();
+    const QList<Arbeitsblatt> blaetter = arbeitsblaetter(gezeigt, gedruckt);
+    if (!jemandHatAuftraege(!blaetter.isEmpty(), klassenauswahl, QStringLiteral("kein Arbeitsblatt zu drucken")))
         return;
     const std::unique_ptr<ui::Druckauftrag> auftrag = m_dialoge.drucken(m_fenster);
     if (!auftrag)
         return;
-    if (!uebersicht::arbeitsblaetterDrucken(*auftrag, auftraege, heute()))
+    if (!uebersicht::arbeitsblaetterDrucken(*auftrag, blaetter, gedruckt))
         meldung(QStringLiteral("Das Drucken ist misslungen. ") + auftrag->fehler());
 }
 

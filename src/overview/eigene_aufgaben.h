@@ -22,9 +22,12 @@ namespace rk::uebersicht {
 
 using protokollformat::Rechenzeichen;
 
-// What one task line comes to.
+// What one task line comes to. A line holds every showing of its task in a
+// practice: each showing ends with a right answer or with "nicht gelöst"
+// (one still open when the practice ended counts as a showing too).
 struct Zeilenbilanz {
-    bool ersterVersuchRichtig = false;
+    int darbietungen = 0;         // showings of the task
+    int ersterVersuchRichtig = 0; // showings answered right at the first attempt
     int richtige = 0;
     qint64 sekundenRichtig = 0;
     int fehlversuche = 0;
@@ -45,10 +48,15 @@ struct Antwortzahlen {
     Zeilenbilanz zeileZaehlen(const protokollformat::Aufgabenzeile& zeile)
     {
         Zeilenbilanz bilanz;
-        bilanz.ersterVersuchRichtig = zeile.antworten.first().richtig;
         bilanz.aufgegeben = zeile.aufgegeben();
         nichtGeloest += bilanz.aufgegeben;
+        bool neueDarbietung = true;
         for (const auto& antwort : zeile.antworten) {
+            if (neueDarbietung) {
+                ++bilanz.darbietungen;
+                bilanz.ersterVersuchRichtig += antwort.richtig ? 1 : 0;
+            }
+            neueDarbietung = antwort.richtig || antwort.aufgegeben;
             ++antworten;
             sekunden += antwort.sekunden;
             bilanz.laengsteAntwort = std::max(bilanz.laengsteAntwort, antwort.sekunden);

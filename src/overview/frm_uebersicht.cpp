@@ -76,7 +76,8 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern)
     // The title of the message boxes too.
     setWindowTitle(QStringLiteral("Rechenkerne – Klassenübersicht"));
     setFont(ui::schrift(QStringLiteral("Arial"), 10, false));
-    resize(1040, 720);
+    // Wide enough for every column of the protocols and the tasks.
+    resize(1200, 760);
 
     // The head: a board with the title and the folder.
     auto* kopf = ui::benannt(new QWidget(this), QStringLiteral("fraKopf"));
@@ -144,7 +145,7 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern)
                                        QStringLiteral("Übersprungene Dateien"), m_seiten);
     m_uebersprungen->setzeHinweis(QStringLiteral(
         "Diese Dateien sind keine Protokolle von Rechenkerne, konnten nicht gelesen werden oder sind dieselbe Datei wie "
-        "eine schon gelesene. Sie zählen nirgends mit und wurden nicht verändert."));
+        "eine schon gelesene oder eine Kopie von ihr. Sie zählen nirgends mit und wurden nicht verändert."));
     m_seiten->addTab(m_protokolle, QStringLiteral("&Protokolle"));
     m_seiten->addTab(m_aufgaben, QStringLiteral("&Aufgaben"));
     m_seiten->addTab(m_fakten, QStringLiteral("Einmaleins-/Einspluseins-&Tafel"));
@@ -158,16 +159,28 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern)
     m_auftraege->setToolTip(QStringLiteral(
         "Für jeden Schüler, bei dem eine Aufgabe noch nicht sicher ist, eine Datei mit bis zu 20 dieser Aufgaben, "
         "die Rechenkerne zum Üben öffnet."));
+    m_klassenauftrag = neuerKnopf(this, QStringLiteral("cmdKlassenauftrag"), QStringLiteral("Klass&enauftrag speichern …"));
+    m_klassenauftrag->setToolTip(QStringLiteral(
+        "Eine Datei mit bis zu 20 Aufgaben, die bei den meisten Schülern der Klasse noch nicht sicher sind, für die "
+        "Blitzrunde oder zum Üben."));
     m_arbeitsblaetter = neuerKnopf(this, QStringLiteral("cmdArbeitsblaetter"), QStringLiteral("Arbeitsb&lätter drucken …"));
     m_arbeitsblaetter->setToolTip(QStringLiteral(
-        "Für jeden Schüler, bei dem eine Aufgabe noch nicht sicher ist, eine Seite mit diesen Aufgaben zum Üben auf Papier."));
-    auto* fuss = new QHBoxLayout;
-    fuss->addWidget(m_protokolleCsv);
-    fuss->addWidget(m_aufgabenCsv);
-    fuss->addStretch(1);
-    fuss->addWidget(m_auftraege);
-    fuss->addWidget(m_arbeitsblaetter);
-    fuss->addWidget(m_drucken);
+        "Für jeden Schüler, bei dem eine Aufgabe noch nicht sicher ist, ein Übungsblatt mit 20 Aufgaben zum Üben auf "
+        "Papier, danach eine Seite mit den Lösungen."));
+    // Two rows: the tables, and what the pupils practise with.
+    auto* tabellenzeile = new QHBoxLayout;
+    tabellenzeile->addWidget(m_protokolleCsv);
+    tabellenzeile->addWidget(m_aufgabenCsv);
+    tabellenzeile->addStretch(1);
+    tabellenzeile->addWidget(m_drucken);
+    auto* uebenzeile = new QHBoxLayout;
+    uebenzeile->addStretch(1);
+    uebenzeile->addWidget(m_auftraege);
+    uebenzeile->addWidget(m_klassenauftrag);
+    uebenzeile->addWidget(m_arbeitsblaetter);
+    auto* fuss = new QVBoxLayout;
+    fuss->addLayout(tabellenzeile);
+    fuss->addLayout(uebenzeile);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
@@ -188,6 +201,7 @@ FrmUebersicht::FrmUebersicht(ui::Dialoge& dialoge, QWidget* eltern)
     connect(m_aufgabenCsv, &QPushButton::clicked, this, &FrmUebersicht::aufgabenCsvGeklickt);
     connect(m_drucken, &QPushButton::clicked, this, &FrmUebersicht::druckenGeklickt);
     connect(m_auftraege, &QPushButton::clicked, this, &FrmUebersicht::auftraegeGeklickt);
+    connect(m_klassenauftrag, &QPushButton::clicked, this, &FrmUebersicht::klassenauftragGeklickt);
     connect(m_arbeitsblaetter, &QPushButton::clicked, this, &FrmUebersicht::arbeitsblaetterGeklickt);
     connect(&m_einleser, &Einleser::fortschritt, this, &FrmUebersicht::einlesenFortgeschritten);
     connect(&m_einleser, &Einleser::fertig, this, &FrmUebersicht::einlesenFertig);
@@ -262,6 +276,7 @@ void FrmUebersicht::einlesenFertig()
                                           : QStringLiteral("Das Einlesen wurde abgebrochen."));
     } else {
         m_ordner = m_ordnerImLesen;
+        m_ausgaben.setzeProtokollordner(m_ordner);
         m_alle = std::make_shared<const Klassenuebersicht>(std::move(e.uebersicht));
         klassenwahlFuellen();
         anzeigen();
@@ -332,7 +347,8 @@ QString FrmUebersicht::zusammenfassung() const
                + (u.uebersprungen.isEmpty() ? QString()
                                             : QStringLiteral(" %1 übersprungen.")
                                                   .arg(anzahlText(u.uebersprungen.size(), QStringLiteral("Datei"),
-                                                                  QStringLiteral("Dateien"))));
+                                                                  QStringLiteral("Dateien"))))
+               + (u.auftraege == 0 ? QString() : QLatin1Char(' ') + auftraegeNichtMitgezaehlt(u.auftraege) + QLatin1Char('.'));
     QString text = anzahlText(u.protokolle.size(), QStringLiteral("Protokoll"), QStringLiteral("Protokolle"))
                    + QStringLiteral(" von ")
                    + anzahlText(u.schueler.size(), QStringLiteral("Schüler"), QStringLiteral("Schülern"));
@@ -351,6 +367,8 @@ QString FrmUebersicht::zusammenfassung() const
     if (!u.uebersprungen.isEmpty())
         text += QStringLiteral(" · ")
                 + anzahlText(u.uebersprungen.size(), QStringLiteral("Datei übersprungen"), QStringLiteral("Dateien übersprungen"));
+    if (u.auftraege > 0)
+        text += QStringLiteral(" · ") + auftraegeNichtMitgezaehlt(u.auftraege);
     return text;
 }
 
@@ -365,17 +383,18 @@ void FrmUebersicht::knoepfeSetzen()
     m_aufgabenCsv->setEnabled(daten);
     m_drucken->setEnabled(daten);
     m_auftraege->setEnabled(daten);
+    m_klassenauftrag->setEnabled(daten);
     m_arbeitsblaetter->setEnabled(daten);
 }
 
 void FrmUebersicht::protokolleCsvGeklickt()
 {
-    m_ausgaben.protokolleAlsCsv(*m_gezeigt);
+    m_ausgaben.protokolleAlsCsv(*m_gezeigt, klassenauswahl());
 }
 
 void FrmUebersicht::aufgabenCsvGeklickt()
 {
-    m_ausgaben.aufgabenAlsCsv(*m_gezeigt);
+    m_ausgaben.aufgabenAlsCsv(*m_gezeigt, klassenauswahl());
 }
 
 void FrmUebersicht::druckenGeklickt()
@@ -395,6 +414,11 @@ void FrmUebersicht::druckenGeklickt()
 void FrmUebersicht::auftraegeGeklickt()
 {
     m_ausgaben.auftraegeSpeichern(*m_gezeigt, klassenauswahl());
+}
+
+void FrmUebersicht::klassenauftragGeklickt()
+{
+    m_ausgaben.klassenauftragSpeichern(*m_gezeigt, klassenauswahl());
 }
 
 void FrmUebersicht::arbeitsblaetterGeklickt()

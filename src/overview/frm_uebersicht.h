@@ -50,6 +50,7 @@ private:
     void aufgabenCsvGeklickt();
     void druckenGeklickt();
     void auftraegeGeklickt();
+    void klassenauftragGeklickt();
     void arbeitsblaetterGeklickt();
     void einlesenFortgeschritten(int gelesen, int gefunden);
     void einlesenFertig();
@@ -80,6 +81,7 @@ private:
     QPushButton* m_aufgabenCsv = nullptr;
     QPushButton* m_drucken = nullptr;
     QPushButton* m_auftraege = nullptr;
+    QPushButton* m_klassenauftrag = nullptr;
     QPushButton* m_arbeitsblaetter = nullptr;
 
     ui::Dialoge& m_dialoge;

@@ -91,9 +91,9 @@ QString ProtokollEintrag::datumAnzeige() const
 
 std::optional<double> ProtokollEintrag::anteilErsterVersuch() const
 {
-    if (aufgabenzeilen == 0)
+    if (darbietungen == 0)
         return std::nullopt;
-    return 100.0 * ersterVersuchRichtig / aufgabenzeilen;
+    return 100.0 * ersterVersuchRichtig / darbietungen;
 }
 
 std::optional<double> ProtokollEintrag::mittlereZeitRichtig() const
@@ -162,6 +162,7 @@ Klassenuebersicht nurKlasse(const Klassenuebersicht& alle, int klasse)
 {
     Klassenuebersicht teil;
     teil.uebersprungen = alle.uebersprungen;
+    teil.auftraege = alle.auftraege;
     if (klasse >= 0)
         teil.klassen = {alle.klassen.at(klasse)};
     QList<int> neu(alle.schueler.size(), -1);

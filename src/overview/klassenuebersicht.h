@@ -39,7 +39,8 @@ struct ProtokollEintrag : Protokollzeit {
     int fehlversuche = 0;
     int nichtGeloest = 0;         // how often a task was given up
     int aufgabenzeilen = 0;
-    int ersterVersuchRichtig = 0; // task lines whose first answer is right
+    int darbietungen = 0;         // showings of tasks (Zeilenbilanz)
+    int ersterVersuchRichtig = 0; // of them, those answered right at the first attempt
     int richtige = 0;
     qint64 sekundenRichtig = 0;
     int sichereZeilen = 0;        // task lines right at every attempt, each within 3 seconds
@@ -47,7 +48,8 @@ struct ProtokollEintrag : Protokollzeit {
 
     // dd.MM.yyyy, or the text as written where it is no date.
     QString datumAnzeige() const;
-    // Percent of the task lines; none without task lines.
+    // Percent of the showings answered right at the first attempt; none
+    // without a showing.
     std::optional<double> anteilErsterVersuch() const;
     // Mean seconds of the right answers; none without one.
     std::optional<double> mittlereZeitRichtig() const;
@@ -89,6 +91,7 @@ struct Klassenuebersicht {
     QList<Schueler> schueler;             // by class, name
     QList<Uebersprungen> uebersprungen;   // by file
     QStringList klassen;                  // each class once, in its most frequent spelling, sorted
+    int auftraege = 0;                    // assignment files met among the protocols, not counted
 
     int fehlversuche() const;
     // First and last readable date; invalid without one.
@@ -100,7 +103,7 @@ struct Klassenuebersicht {
 
 // The part of `uebersicht` of one class (an index in `klassen`; -1: the
 // pupils without a class): its pupils, their protocols and the tasks as
-// they answered them. The skipped files stay.
+// they answered them. The skipped files and the assignment files stay.
 Klassenuebersicht nurKlasse(const Klassenuebersicht& uebersicht, int klasse);
 
 // A pupil's hardest tasks: those with failed attempts, highest failure rate
@@ -154,6 +157,8 @@ public:
     // The same for a name that is plain text, the time not known.
     void protokoll(const QString& datei, const protokollformat::Protokoll& protokoll);
     void uebersprungen(const QString& datei, const QString& grund);
+    // An assignment file (the teacher's, not a pupil's practice): left out.
+    void auftrag();
     Klassenuebersicht ergebnis() &&;
 
 private:

@@ -2,12 +2,19 @@
 #include "overview/kommandozeile.h"
 
 #include "evaluation/protokolldatei.h"
+#include "overview/arbeitsblatt.h"
+#include "overview/ausgaben.h"
 #include "overview/ordnerlesen.h"
+#include "overview/schuelerkennung.h"
 #include "overview/tabellen.h"
 #include "overview/uebungsauftraege.h"
+#include "ui/qt_drucker.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace rk::uebersicht {
@@ -24,15 +31,24 @@ Aufruf fehler(const QString& text)
     return a;
 }
 
+// Where no pupil has a fact that is not sicher yet: says that `was` ("kein
+// Übungsauftrag") was written; nothing to write is no failure.
+int nichtsZuSchreiben(QTextStream& meldungen, const QString& klassenauswahl, const QString& was)
+{
+    meldungen << kProgramm
+              << QStringLiteral(": Bei keinem Schüler%1 ist eine Aufgabe noch nicht sicher; es wurde %2 geschrieben.")
+                     .arg(schuelerAuswahl(klassenauswahl), was)
+              << Qt::endl;
+    return kErfolg;
+}
+
 // The assignment files of --auftraege, told on `meldungen`; the exit code.
-int auftraegeInOrdner(const QString& ziel, bool ersetzen, const Klassenuebersicht& uebersicht, QTextStream& meldungen)
+int auftraegeInOrdner(const QString& ziel, bool ersetzen, const Klassenuebersicht& uebersicht, const QString& klassenauswahl,
+                      QTextStream& meldungen)
 {
     const QList<Schuelerauftrag> auftraege = uebungsauftraege(uebersicht);
     if (auftraege.isEmpty()) {
-        meldungen << kProgramm << QStringLiteral(": Bei keinem Schüler ist eine Aufgabe noch nicht sicher; "
-                                                 "es wurde kein Übungsauftrag geschrieben.")
-                  << Qt::endl;
-        return kErfolg;
+        return nichtsZuSchreiben(meldungen, klassenauswahl, QStringLiteral("kein Übungsauftrag"));
     }
     const QFileInfo ordner(ziel);
     // A folder that is not there yet is made (its parent must be there).
@@ -64,6 +80,72 @@ int auftraegeInOrdner(const QString& ziel, bool ersetzen, const Klassenuebersich
                      .arg(ziel)
               << Qt::endl;
     return bericht.fehler.isEmpty() ? kErfolg : kNichtGeschrieben;
+}
+
+// The class's assignment of --klassenauftrag, told on `meldungen`; the exit code.
+int klassenauftragSchreiben(const QString& pfad, bool ersetzen, const Klassenuebersicht& uebersicht,
+                            const QString& klassenauswahl, QTextStream& meldungen)
+{
+    const uebungsauftrag::Auftrag auftrag = klassenauftrag(uebersicht, klassenauftragstitel(klassenauswahl));
+    if (auftrag.aufgaben.isEmpty()) {
+        return nichtsZuSchreiben(meldungen, klassenauswahl, QStringLiteral("kein Klassenauftrag"));
+    }
+    const QFileInfo info(pfad);
+    if (!ersetzen && (info.exists() || info.isSymLink())) {
+        meldungen << kProgramm
+                  << QStringLiteral(": „%1“ gibt es schon. Es wurde kein Klassenauftrag geschrieben. Mit --ersetzen wird "
+                                    "die Datei ersetzt.")
+                         .arg(pfad)
+                  << Qt::endl;
+        return kNichtGeschrieben;
+    }
+    const QString grund = auftragsdateiSchreiben(pfad, uebungsauftrag::schreiben(auftrag), ersetzen);
+    if (!grund.isEmpty()) {
+        meldungen << kProgramm << QStringLiteral(": Der Klassenauftrag wurde nicht geschrieben: „%1“: %2").arg(pfad, grund)
+                  << Qt::endl;
+        return kNichtGeschrieben;
+    }
+    meldungen << QStringLiteral("Klassenauftrag „%1“ mit %2 geschrieben in „%3“.")
+                     .arg(auftrag.titel, anzahlText(auftrag.aufgaben.size(), QStringLiteral("Aufgabe"),
+                                                    QStringLiteral("Aufgaben")),
+                          pfad)
+              << Qt::endl;
+    return kErfolg;
+}
+
+// The worksheets of --arbeitsblaetter as a PDF file, told on `meldungen`;
+// the exit code. The file is put together in a temporary folder and saved
+// as the other files are: beside its place, renamed once complete.
+int arbeitsblaetterSchreiben(const QString& pfad, const Klassenuebersicht& uebersicht, const QString& klassenauswahl,
+                             QTextStream& meldungen)
+{
+    const QString gedruckt = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QList<Arbeitsblatt> blaetter = arbeitsblaetter(uebersicht, gedruckt);
+    if (blaetter.isEmpty()) {
+        return nichtsZuSchreiben(meldungen, klassenauswahl, QStringLiteral("kein Arbeitsblatt"));
+    }
+    QTemporaryDir arbeitsordner;
+    const QString pdf = arbeitsordner.filePath(QStringLiteral("arbeitsblaetter.pdf"));
+    QString grund;
+    if (!arbeitsordner.isValid()) {
+        grund = QStringLiteral("Es ließ sich kein Ordner für die Arbeit anlegen.");
+    } else {
+        const std::unique_ptr<ui::Druckauftrag> auftrag = ui::pdfDruckauftrag(pdf);
+        if (!arbeitsblaetterDrucken(*auftrag, blaetter, gedruckt))
+            grund = auftrag->fehler();
+    }
+    QFile datei(pdf);
+    if (grund.isEmpty())
+        grund = datei.open(QIODevice::ReadOnly) ? dateiSpeichern(pfad, datei.readAll())
+                                                : QStringLiteral("Die PDF-Datei ließ sich nicht lesen.");
+    if (!grund.isEmpty()) {
+        meldungen << kProgramm << QStringLiteral(": „%1“ wurde nicht geschrieben: %2").arg(pfad, grund) << Qt::endl;
+        return kNichtGeschrieben;
+    }
+    meldungen << QStringLiteral("%1 und die Lösungen geschrieben in „%2“.")
+                     .arg(anzahlText(blaetter.size(), QStringLiteral("Arbeitsblatt"), QStringLiteral("Arbeitsblätter")), pfad)
+              << Qt::endl;
+    return kErfolg;
 }
 
 } // namespace
@@ -100,6 +182,12 @@ Aufruf aufrufLesen(const QStringList& argumente)
                 ziel = &a.aufgabenCsv;
             else if (name == QLatin1String("--auftraege"))
                 ziel = &a.auftraege;
+            else if (name == QLatin1String("--klassenauftrag"))
+                ziel = &a.klassenauftrag;
+            else if (name == QLatin1String("--arbeitsblaetter"))
+                ziel = &a.arbeitsblaetter;
+            else if (name == QLatin1String("--klasse"))
+                ziel = &a.klasse;
             else
                 return fehler(QStringLiteral("unbekannte Option „%1“").arg(name));
             if (gleich >= 0) {
@@ -111,6 +199,7 @@ Aufruf aufrufLesen(const QStringList& argumente)
             }
             if (!mitWert || wert.isEmpty())
                 return fehler(ziel == &a.auftraege ? QStringLiteral("„%1“ braucht einen Ordner").arg(name)
+                              : ziel == &a.klasse  ? QStringLiteral("„%1“ braucht eine Klasse").arg(name)
                                                    : QStringLiteral("„%1“ braucht einen Dateinamen").arg(name));
             if (!ziel->isEmpty())
                 return fehler(QStringLiteral("„%1“ steht zweimal da").arg(name));
@@ -123,9 +212,13 @@ Aufruf aufrufLesen(const QStringList& argumente)
             return fehler(QStringLiteral("der Ordnername ist leer"));
         a.ordner = arg;
     }
-    if (a.ersetzen && a.auftraege.isEmpty())
-        return fehler(QStringLiteral("„--ersetzen“ gilt nur mit „--auftraege“"));
-    if (!a.protokolleCsv.isEmpty() || !a.aufgabenCsv.isEmpty() || !a.auftraege.isEmpty()) {
+    if (a.ersetzen && a.auftraege.isEmpty() && a.klassenauftrag.isEmpty())
+        return fehler(QStringLiteral("„--ersetzen“ gilt nur mit „--auftraege“ oder „--klassenauftrag“"));
+    const bool dateien = !a.protokolleCsv.isEmpty() || !a.aufgabenCsv.isEmpty() || !a.auftraege.isEmpty()
+                         || !a.klassenauftrag.isEmpty() || !a.arbeitsblaetter.isEmpty();
+    if (!a.klasse.isEmpty() && !dateien)
+        return fehler(QStringLiteral("„--klasse“ gilt nur für die Dateien, die ohne Fenster geschrieben werden"));
+    if (dateien) {
         if (a.ordner.isEmpty())
             return fehler(QStringLiteral("ohne Fenster braucht es einen Ordner"));
         a.art = Aufruf::Art::Dateien;
@@ -137,8 +230,10 @@ QString hilfetext()
 {
     return QStringLiteral(
         "Aufruf: rechenkerne-uebersicht [ORDNER]\n"
-        "        rechenkerne-uebersicht ORDNER [--csv DATEI] [--aufgaben-csv DATEI]\n"
-        "                               [--auftraege ZIEL [--ersetzen]]\n"
+        "        rechenkerne-uebersicht ORDNER [--klasse KLASSE] [--csv DATEI]\n"
+        "                               [--aufgaben-csv DATEI] [--auftraege ZIEL]\n"
+        "                               [--klassenauftrag DATEI]\n"
+        "                               [--arbeitsblaetter DATEI.pdf] [--ersetzen]\n"
         "\n"
         "Liest die gespeicherten Protokolle von Rechenkerne in ORDNER und allen\n"
         "Unterordnern und zeigt die Klassenübersicht: alle Protokolle, die Aufgaben\n"
@@ -152,23 +247,35 @@ QString hilfetext()
         "  --auftraege ZIEL       schreibt in den Ordner ZIEL für jeden Schüler, bei\n"
         "                         dem eine Aufgabe noch nicht sicher ist, einen\n"
         "                         Übungsauftrag „NAME KLASSE.rechenkerne“\n"
-        "  --ersetzen             ersetzt Übungsaufträge, die es in ZIEL schon gibt\n"
+        "  --klassenauftrag DATEI schreibt einen Übungsauftrag für die ganze Klasse\n"
+        "                         mit bis zu 20 Aufgaben, die bei den meisten\n"
+        "                         Schülern noch nicht sicher sind; er öffnet sich in\n"
+        "                         der Blitzrunde (rechenkerne --blitzrunde DATEI)\n"
+        "  --arbeitsblaetter DATEI.pdf\n"
+        "                         schreibt für jeden Schüler, bei dem eine Aufgabe\n"
+        "                         noch nicht sicher ist, ein Übungsblatt mit 20\n"
+        "                         Aufgaben und danach die Lösungen als PDF-Datei\n"
+        "  --klasse KLASSE        schreibt die Dateien nur für diese Klasse\n"
+        "  --ersetzen             ersetzt Übungsaufträge, die es schon gibt\n"
         "  -h, --help             zeigt diese Hilfe\n"
         "\n"
-        "Mit --csv, --aufgaben-csv oder --auftraege öffnet sich kein Fenster; die\n"
-        "Dateien, die keine Protokolle sind, stehen mit ihrem Grund in der\n"
-        "Fehlerausgabe. Alle Klassen werden geschrieben.\n"
-        "CSV-Dateien: UTF-8, Semikolon als Trenner, Dezimalkomma; ein Text, den eine\n"
+        "Mit --csv, --aufgaben-csv, --auftraege, --klassenauftrag oder\n"
+        "--arbeitsblaetter öffnet sich kein Fenster; die Dateien, die keine\n"
+        "Protokolle sind, stehen mit ihrem Grund in der Fehlerausgabe. Ohne --klasse\n"
+        "werden alle Klassen geschrieben.\n"
+        "CSV-Dateien: UTF-8, Semikolon als Trenner, Dezimalkomma; ein Feld mit einem\n"
+        "Komma oder Semikolon steht in Anführungszeichen; ein Text, den eine\n"
         "Tabellenkalkulation als Formel läse (=, +, -, @ am Anfang), steht mit einem\n"
         "Apostroph davor.\n"
         "Eine Aufgabe ist sicher, wenn sie in den letzten beiden Protokollen des\n"
         "Schülers, in denen sie vorkommt, ohne Fehlversuch und jedes Mal in höchstens\n"
-        "3 Sekunden gelöst wurde. Gibt es einen Übungsauftrag in ZIEL schon, schreibt\n"
-        "das Programm ohne --ersetzen keinen, sondern nennt die vorhandenen.\n"
+        "3 Sekunden gelöst wurde. Gibt es einen Übungsauftrag in ZIEL oder die Datei\n"
+        "des Klassenauftrags schon, schreibt das Programm ohne --ersetzen keinen,\n"
+        "sondern nennt die vorhandenen.\n"
         "\n"
         "Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei nicht geschrieben werden\n"
-        "konnte oder es einen Übungsauftrag schon gab, 2 bei falschem Aufruf oder\n"
-        "nicht lesbarem Ordner.\n");
+        "konnte oder es einen Übungsauftrag schon gab, 2 bei falschem Aufruf, nicht\n"
+        "lesbarem Ordner oder einer Klasse, die in den Protokollen nicht vorkommt.\n");
 }
 
 int dateienSchreiben(const Aufruf& aufruf, QTextStream& meldungen)
@@ -181,20 +288,45 @@ int dateienSchreiben(const Aufruf& aufruf, QTextStream& meldungen)
     }
     for (const Uebersprungen& u : ergebnis.uebersicht.uebersprungen)
         meldungen << QStringLiteral("übersprungen: ") << u.datei << QStringLiteral(": ") << u.grund << Qt::endl;
+    if (ergebnis.uebersicht.auftraege > 0)
+        meldungen << auftraegeNichtMitgezaehlt(ergebnis.uebersicht.auftraege) << Qt::endl;
+    // One class, as the window's choice of a class.
+    Klassenuebersicht gewaehlt;
+    QString klassenauswahl;
+    if (!aufruf.klasse.isEmpty()) {
+        const QStringList& klassen = ergebnis.uebersicht.klassen;
+        const auto k = std::find_if(klassen.cbegin(), klassen.cend(),
+                                    [&aufruf](const QString& x) { return klassenform(x) == klassenform(aufruf.klasse); });
+        if (k == klassen.cend()) {
+            meldungen << kProgramm << QStringLiteral(": Die Klasse „%1“ kommt in den Protokollen nicht vor").arg(aufruf.klasse)
+                      << (klassen.isEmpty() ? QStringLiteral(".") : QStringLiteral("; es gibt: ") + klassen.join(QStringLiteral(", ")) + u'.')
+                      << Qt::endl;
+            return kFalscherAufruf;
+        }
+        gewaehlt = nurKlasse(ergebnis.uebersicht, static_cast<int>(k - klassen.cbegin()));
+        klassenauswahl = QStringLiteral("Klasse ") + *k;
+    }
+    const Klassenuebersicht& uebersicht = aufruf.klasse.isEmpty() ? ergebnis.uebersicht : gewaehlt;
     int code = kErfolg;
     for (const auto& [pfad, inhalt] : {std::pair{aufruf.protokolleCsv, &protokolleCsv},
                                        std::pair{aufruf.aufgabenCsv, &aufgabenCsv}}) {
         if (pfad.isEmpty())
             continue;
-        const QString grund = dateiSpeichern(pfad, inhalt(ergebnis.uebersicht));
+        const QString grund = dateiSpeichern(pfad, inhalt(uebersicht));
         if (!grund.isEmpty()) {
             meldungen << kProgramm << QStringLiteral(": „") << pfad << QStringLiteral("“ wurde nicht geschrieben: ")
                       << grund << Qt::endl;
             code = kNichtGeschrieben;
         }
     }
-    if (!aufruf.auftraege.isEmpty() && auftraegeInOrdner(aufruf.auftraege, aufruf.ersetzen, ergebnis.uebersicht, meldungen)
-                                           != kErfolg)
+    if (!aufruf.auftraege.isEmpty()
+        && auftraegeInOrdner(aufruf.auftraege, aufruf.ersetzen, uebersicht, klassenauswahl, meldungen) != kErfolg)
+        code = kNichtGeschrieben;
+    if (!aufruf.klassenauftrag.isEmpty()
+        && klassenauftragSchreiben(aufruf.klassenauftrag, aufruf.ersetzen, uebersicht, klassenauswahl, meldungen) != kErfolg)
+        code = kNichtGeschrieben;
+    if (!aufruf.arbeitsblaetter.isEmpty()
+        && arbeitsblaetterSchreiben(aufruf.arbeitsblaetter, uebersicht, klassenauswahl, meldungen) != kErfolg)
         code = kNichtGeschrieben;
     return code;
 }

@@ -3,7 +3,8 @@
 
 // The command line of rechenkerne-uebersicht:
 //   rechenkerne-uebersicht [ORDNER]
-//   rechenkerne-uebersicht ORDNER [--csv DATEI] [--aufgaben-csv DATEI] [--auftraege ZIEL [--ersetzen]]
+//   rechenkerne-uebersicht ORDNER [--klasse KLASSE] [--csv DATEI] [--aufgaben-csv DATEI]
+//                          [--auftraege ZIEL] [--klassenauftrag DATEI] [--arbeitsblaetter DATEI.pdf] [--ersetzen]
 //   rechenkerne-uebersicht --help
 
 #include <QString>
@@ -25,6 +26,9 @@ struct Aufruf {
     QString protokolleCsv;
     QString aufgabenCsv;
     QString auftraege;   // the folder for the assignment files
+    QString klassenauftrag; // the file of the class's assignment
+    QString arbeitsblaetter; // the PDF file of the worksheets
+    QString klasse;      // the class whose files are written; empty: every class
     bool ersetzen = false; // assignment files there already are replaced
     QString fehler;      // what is wrong with the command line
 };
@@ -33,9 +37,10 @@ struct Aufruf {
 Aufruf aufrufLesen(const QStringList& argumente);
 QString hilfetext();
 
-// Writes the CSV files and the assignment files the call asks for, without
-// any window; lists the skipped files with their reasons on `meldungen`,
-// and what was written or why not. Returns the exit code.
+// Writes the CSV files, the assignment files and the worksheets the call
+// asks for, without any window (the worksheets need a QGuiApplication, on
+// any platform plugin); lists the skipped files with their reasons on
+// `meldungen`, and what was written or why not. Returns the exit code.
 int dateienSchreiben(const Aufruf& aufruf, QTextStream& meldungen);
 
 } // namespace rk::uebersicht

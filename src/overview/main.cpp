@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// rechenkerne-uebersicht: the class overview. With --csv, --aufgaben-csv or
-// --auftraege it writes the tables or the assignments without a window (no
-// display needed); otherwise it opens its window on the folder given, or
-// asks for one.
+// rechenkerne-uebersicht: the class overview. With --csv, --aufgaben-csv,
+// --auftraege, --klassenauftrag or --arbeitsblaetter it writes the tables,
+// the assignments or the worksheets without a window (no display needed);
+// otherwise it opens its window on the folder given, or asks for one.
 
 #include "overview/frm_uebersicht.h"
 #include "overview/kommandozeile.h"
@@ -10,6 +10,7 @@
 #include "ui/qt_dialoge.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <QTimer>
 
@@ -35,8 +36,15 @@ int main(int argc, char** argv)
         return kFalscherAufruf;
     }
     case Aufruf::Art::Dateien: {
-        QCoreApplication anwendung(argc, argv);
         QTextStream fehler(stderr);
+        if (aufruf.arbeitsblaetter.isEmpty()) {
+            QCoreApplication anwendung(argc, argv);
+            return dateienSchreiben(aufruf, fehler);
+        }
+        // The worksheets are laid out with fonts, on no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication anwendung(argc, argv);
         return dateienSchreiben(aufruf, fehler);
     }
     case Aufruf::Art::Fenster:

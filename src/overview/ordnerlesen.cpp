@@ -3,6 +3,7 @@
 
 #include "evaluation/protokolldatei.h"
 #include "evaluation/protokollformat.h"
+#include "evaluation/uebungsauftrag.h"
 
 #include <QFile>
 #include <QHash>
@@ -67,6 +68,42 @@ struct Verzeichnis {
             ::closedir(dir);
     }
 };
+
+// The order in which the files of a folder are read: the files themselves
+// before the links, so that a file reached by several names counts under its
+// own; then those in fewer subfolders, so that of a protocol and its copy in
+// a subfolder ("Sicherung") the protocol counts; then by name, as found.
+void leseordnung(QList<Fundstelle>& dateien)
+{
+    QList<std::pair<qsizetype, int>> rang; // links last, then the depth; the place as found
+    rang.reserve(dateien.size());
+    for (int i = 0; i < dateien.size(); ++i)
+        rang.append({(dateien.at(i).verweis ? 1 << 20 : 0) + dateien.at(i).pfad.count('/'), i});
+    std::sort(rang.begin(), rang.end());
+    QList<Fundstelle> geordnet;
+    geordnet.reserve(dateien.size());
+    for (const auto& [stufe, i] : std::as_const(rang))
+        geordnet.append(std::move(dateien[i]));
+    dateien = std::move(geordnet);
+}
+
+// A quick hash of a file's bytes, eight at a time; files of equal hashes are
+// compared byte for byte.
+quint64 inhaltshash(QByteArrayView bytes)
+{
+    quint64 h = 0x9E3779B97F4A7C15ULL ^ quint64(bytes.size());
+    qsizetype i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        quint64 wort;
+        std::memcpy(&wort, bytes.data() + i, sizeof wort);
+        h = (h ^ wort) * 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 31;
+    }
+    quint64 rest = 0;
+    std::memcpy(&rest, bytes.data() + i, static_cast<size_t>(bytes.size() - i));
+    h = (h ^ rest) * 0x94D049BB133111EBULL;
+    return h ^ (h >> 29);
+}
 
 } // namespace
 
@@ -175,14 +212,16 @@ Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt)
     auto abgebrochen = [abbrechen] { return abbrechen && abbrechen->load(); };
 
     Dateiliste liste = dateienSuchen(ordner, abbrechen);
-    // The files themselves before the links, so that a file reached by
-    // several names counts under its own.
-    std::stable_partition(liste.dateien.begin(), liste.dateien.end(), [](const Fundstelle& f) { return !f.verweis; });
+    leseordnung(liste.dateien);
     const int gefunden = static_cast<int>(liste.dateien.size());
     Sammler sammler;
     for (const Uebersprungen& u : liste.uebersprungen)
         sammler.uebersprungen(u.datei, u.grund);
     QHash<std::pair<quint64, quint64>, QString> schonGelesen; // device and inode: the name read
+    // The protocols read, by the hash of their bytes: a file of the same
+    // bytes is a copy and counts once.
+    QHash<quint64, const Fundstelle*> protokollInhalte;
+    protokollInhalte.reserve(gefunden);
     const QByteArray basis = QFile::encodeName(ordner) + '/';
     for (int i = 0; i < gefunden && !abgebrochen(); ++i) {
         if (fortschritt && fortschritt->melden && i % kMeldeschritt == 0)
@@ -199,11 +238,22 @@ Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt)
             continue;
         }
         schonGelesen.insert(kennung, datei.name);
+        const quint64 inhaltskennung = inhaltshash(inhalt.bytes);
+        if (const auto gleich = protokollInhalte.constFind(inhaltskennung);
+            gleich != protokollInhalte.cend() && dateiLesen(basis + (*gleich)->pfad).bytes == inhalt.bytes) {
+            sammler.uebersprungen(datei.name, QStringLiteral("gleicher Inhalt wie „%1“").arg((*gleich)->name));
+            continue;
+        }
         const protokollformat::Leseergebnis gelesen = protokollformat::lesen(protokolltext(inhalt.bytes));
-        if (gelesen.protokoll)
+        if (gelesen.protokoll) {
             sammler.protokoll(datei.name, datei.pfad, inhalt.geaendert, *gelesen.protokoll);
-        else
+            protokollInhalte.insert(inhaltskennung, &datei);
+        } else if (uebungsauftrag::istAuftrag(inhalt.bytes)) {
+            // The teacher's assignments beside the protocols: no practice.
+            sammler.auftrag();
+        } else {
             sammler.uebersprungen(datei.name, gelesen.grund);
+        }
     }
     ergebnis.abgebrochen = abgebrochen();
     if (fortschritt && fortschritt->melden && !ergebnis.abgebrochen)

@@ -71,10 +71,14 @@ struct Einlesergebnis {
 };
 
 // Reads every file of the folder as a protocol and collects the overview;
-// the files that are no protocols are listed as skipped with their reason.
+// the files that are no protocols are listed as skipped with their reason,
+// but for assignment files, which are only counted.
 // Each file is read once: a file reached by several names (links of either
 // kind) counts under its own name where the folder has it, else under the
-// first; the other names are skipped as the same file.
+// first; the other names are skipped as the same file. A protocol of the
+// same bytes as one read (a copy, the same practice saved twice) is
+// skipped too: of such files the one in the fewest subfolders counts, among
+// those the first by name.
 Einlesergebnis ordnerEinlesen(const QString& ordner, Fortschritt* fortschritt = nullptr);
 
 } // namespace rk::uebersicht

@@ -133,7 +133,8 @@ void Sammler::protokoll(const QString& datei, const QByteArray& pfad, qint64 gea
         EigeneAufgabe& eigen = zaehlung.zuZeile(zeile, m_aufgabenverzeichnis);
         const Zeilenbilanz bilanz = eigen.zeileZaehlen(zeile);
         const bool sicher = istSicher(zeile);
-        e.ersterVersuchRichtig += bilanz.ersterVersuchRichtig ? 1 : 0;
+        e.darbietungen += bilanz.darbietungen;
+        e.ersterVersuchRichtig += bilanz.ersterVersuchRichtig;
         e.richtige += bilanz.richtige;
         e.sekundenRichtig += bilanz.sekundenRichtig;
         e.fehlversuche += bilanz.fehlversuche;
@@ -147,6 +148,11 @@ void Sammler::protokoll(const QString& datei, const QByteArray& pfad, qint64 gea
 void Sammler::uebersprungen(const QString& datei, const QString& grund)
 {
     m_u.uebersprungen.append({datei, grund});
+}
+
+void Sammler::auftrag()
+{
+    ++m_u.auftraege;
 }
 
 Klassenuebersicht Sammler::ergebnis() &&

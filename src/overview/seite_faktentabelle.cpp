@@ -77,18 +77,34 @@ public:
 
 QString legendenText(Einfaerbung einfaerbung)
 {
-    auto feld = [](const QColor& farbe) {
-        return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>").arg(farbe.name());
+    // Each colour box with its words: one unit a line never breaks, joined
+    // by no-break spaces.
+    auto feld = [](const QColor& farbe, const QString& worte) {
+        return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>&nbsp;").arg(farbe.name())
+               + QString(worte).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     };
+    const QString grau = feld(nichtGerechnetFarbe(), QStringLiteral("grau: noch von niemandem gerechnet"));
     if (einfaerbung == Einfaerbung::Sicher)
         return QStringLiteral("Farbe nach den Schülern, bei denen die Aufgabe sicher ist (ohne Fehlversuch und jedes Mal "
                               "in höchstens 3 Sekunden gelöst, in den letzten beiden Protokollen mit ihr): "
-                              "%1 grün: bei allen &nbsp; %2 gelb: bei der Hälfte &nbsp; %3 rot: bei keinem &nbsp; "
-                              "%4 grau: noch von niemandem gerechnet")
-            .arg(feld(sicherFarbe(100)), feld(sicherFarbe(50)), feld(sicherFarbe(0)), feld(nichtGerechnetFarbe()));
-    return QStringLiteral("Farbe der Fehlerquote: %1 grün: keine Fehler &nbsp; %2 gelb: ein Viertel falsch &nbsp; "
-                          "%3 rot: die Hälfte und mehr falsch &nbsp; %4 grau: noch von niemandem gerechnet")
-        .arg(feld(quotenfarbe(0)), feld(quotenfarbe(25)), feld(quotenfarbe(50)), feld(nichtGerechnetFarbe()));
+                              "%1 &nbsp; %2 &nbsp; %3 &nbsp; %4")
+            .arg(feld(sicherFarbe(100), QStringLiteral("grün: bei allen")),
+                 feld(sicherFarbe(50), QStringLiteral("gelb: bei der Hälfte")),
+                 feld(sicherFarbe(0), QStringLiteral("rot: bei keinem")), grau);
+    return QStringLiteral("Farbe der Fehlerquote: %1 &nbsp; %2 &nbsp; %3 &nbsp; %4")
+        .arg(feld(quotenfarbe(0), QStringLiteral("grün: keine Fehler")),
+             feld(quotenfarbe(25), QStringLiteral("gelb: ein Viertel falsch")),
+             feld(quotenfarbe(50), QStringLiteral("rot: die Hälfte und mehr falsch")), grau);
+}
+
+QString antwortenText(int anzahl)
+{
+    return anzahlText(anzahl, QStringLiteral("Antwort"), QStringLiteral("Antworten"));
+}
+
+QString fehlversucheText(int anzahl)
+{
+    return anzahlText(anzahl, QStringLiteral("Fehlversuch"), QStringLiteral("Fehlversuche"));
 }
 
 QString schuelerText(int anzahl)
@@ -110,11 +126,9 @@ QString zellenbeschreibung(const Klassenuebersicht& u, const Faktentabelle& t, i
             .arg(protokollformat::aufgabenzeile(a.aufgabe, a.ergebnis))
             .arg(a.sicherBei)
             .arg(schuelerText(a.schuelerGetroffen), sicherFarbeName(a.anteilSicher()));
-    return QStringLiteral("%1: %2 Antworten, %3 Fehlversuche, Fehlerquote %4 %, %5")
-        .arg(protokollformat::aufgabenzeile(a.aufgabe, a.ergebnis))
-        .arg(a.antworten)
-        .arg(a.fehlversuche)
-        .arg(dezimal(a.fehlerquote()), quotenfarbeName(a.fehlerquote()));
+    return QStringLiteral("%1: %2, %3, Fehlerquote %4 %, %5")
+        .arg(protokollformat::aufgabenzeile(a.aufgabe, a.ergebnis), antwortenText(a.antworten),
+             fehlversucheText(a.fehlversuche), dezimal(a.fehlerquote()), quotenfarbeName(a.fehlerquote()));
 }
 
 SeiteFaktentabelle::SeiteFaktentabelle(QWidget* eltern) : QWidget(eltern)
@@ -299,27 +313,20 @@ void SeiteFaktentabelle::feldGewaehlt(const QModelIndex& aktuell)
             if (eigen == m_u->schueler.at(s).aufgaben.cend() || eigen->sicher())
                 continue;
             const int fehler = eigen->fehlversucheZuletzt();
-            m_schueler->addItem(QStringLiteral("%1: %2 %3, längste Antwort %4 s")
-                                    .arg(m_u->schueler.at(s).anzeige())
-                                    .arg(fehler)
-                                    .arg(fehler == 1 ? QStringLiteral("Fehlversuch") : QStringLiteral("Fehlversuche"))
+            m_schueler->addItem(QStringLiteral("%1: %2, längste Antwort %3 s")
+                                    .arg(m_u->schueler.at(s).anzeige(), fehlversucheText(fehler))
                                     .arg(eigen->laengsteAntwortZuletzt()));
         }
         if (a.sicherBei == a.schuelerGetroffen)
             m_schueler->addItem(QStringLiteral("Bei allen sitzt diese Aufgabe."));
         return;
     }
-    m_aufgabe->setText(QStringLiteral("%1\n%2 Antworten, %3 Fehlversuche (%4 %)")
-                           .arg(protokollformat::aufgabenzeile(a.aufgabe, a.ergebnis))
-                           .arg(a.antworten)
-                           .arg(a.fehlversuche)
-                           .arg(dezimal(a.fehlerquote())));
+    m_aufgabe->setText(QStringLiteral("%1\n%2, %3 (%4 %)")
+                           .arg(protokollformat::aufgabenzeile(a.aufgabe, a.ergebnis), antwortenText(a.antworten),
+                                fehlversucheText(a.fehlversuche), dezimal(a.fehlerquote())));
     for (int s : a.schuelerMitFehlversuch) {
         const int fehler = m_u->schueler.at(s).aufgaben.value(i).fehlversuche;
-        m_schueler->addItem(QStringLiteral("%1: %2 %3")
-                                .arg(m_u->schueler.at(s).anzeige())
-                                .arg(fehler)
-                                .arg(fehler == 1 ? QStringLiteral("Fehlversuch") : QStringLiteral("Fehlversuche")));
+        m_schueler->addItem(QStringLiteral("%1: %2").arg(m_u->schueler.at(s).anzeige(), fehlversucheText(fehler)));
     }
     if (a.schuelerMitFehlversuch.isEmpty())
         m_schueler->addItem(QStringLiteral("Niemand hat sich hier verrechnet."));

@@ -51,6 +51,7 @@ SeiteProtokolle::SeiteProtokolle(QWidget* eltern) : QWidget(eltern)
     beschriftung->setBuddy(m_schuelerwahl);
     m_anzahl = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblAnzahl"));
     m_tabelle = neueTabelle(this, QStringLiteral("tblProtokolle"), QStringLiteral("Protokolle"));
+    m_tabelle->setTextElideMode(Qt::ElideMiddle);
     m_tabelle->setToolTip(QStringLiteral("Doppelklick oder Eingabetaste zeigt das Protokoll."));
     m_protokollfenster = new Protokollfenster(this);
 
@@ -125,6 +126,8 @@ void SeiteProtokolle::anzeigen(std::shared_ptr<const Klassenuebersicht> uebersic
     filtern();
     m_tabelle->sortByColumn(-1, Qt::AscendingOrder);
     m_tabelle->resizeColumnsToContents();
+    // The file takes the room that is left, a long path shortened in its middle.
+    kopf->setSectionResizeMode(PDatei, QHeaderView::Stretch);
 }
 
 QList<int> SeiteProtokolle::sichtbareProtokolle() const

@@ -118,12 +118,10 @@ void SeiteSchueler::schuelerGewaehlt(int index)
         int fehler = 0;
         for (int p : s.protokolle)
             fehler += u->protokolle.at(p).fehlversuche;
-        m_ueberblick->setText(QStringLiteral("%1 %2 an %3 %4, zusammen %5 Fehlversuche")
-                                  .arg(s.protokolle.size())
-                                  .arg(s.protokolle.size() == 1 ? QStringLiteral("Protokoll") : QStringLiteral("Protokolle"))
-                                  .arg(tage.size())
-                                  .arg(tage.size() == 1 ? QStringLiteral("Tag") : QStringLiteral("Tagen"))
-                                  .arg(fehler));
+        m_ueberblick->setText(QStringLiteral("%1 an %2, zusammen %3")
+                                  .arg(anzahlText(s.protokolle.size(), QStringLiteral("Protokoll"), QStringLiteral("Protokolle")),
+                                       anzahlText(tage.size(), QStringLiteral("Tag"), QStringLiteral("Tagen")),
+                                       anzahlText(fehler, QStringLiteral("Fehlversuch"), QStringLiteral("Fehlversuche"))));
         m_schwierigsteTitel->setText(schwierigste.isEmpty() ? QStringLiteral("Keine Aufgabe mit Fehlversuch")
                                                             : QStringLiteral("Die schwierigsten Aufgaben"));
         nichtSicher = nochNichtSicher(*u, index);

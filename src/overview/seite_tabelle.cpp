@@ -11,9 +11,35 @@
 
 namespace rk::uebersicht {
 
+namespace {
+
+// Column titles that leave the room of the sort arrow as wide as it is
+// drawn: Qt keeps room as wide as the title is high, which makes a column
+// of a three-line title twice as wide as its figures.
+class Spaltenkopf final : public QHeaderView {
+public:
+    explicit Spaltenkopf(QWidget* eltern) : QHeaderView(Qt::Horizontal, eltern) {}
+
+protected:
+    QSize sectionSizeFromContents(int spalte) const override
+    {
+        QSize groesse = QHeaderView::sectionSizeFromContents(spalte);
+        if (isSortIndicatorShown()) {
+            const int rand = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+            // What Qt added, and what the style takes from the title's room
+            // where the arrow is drawn: half the height and two margins.
+            groesse.rwidth() += -(groesse.height() + rand) + groesse.height() / 2 + 2 * rand;
+        }
+        return groesse;
+    }
+};
+
+} // namespace
+
 QTableView* neueTabelle(QWidget* eltern, const QString& objektname, const QString& zugriffsname)
 {
     auto* tabelle = ui::benannt(new QTableView(eltern), objektname, zugriffsname);
+    tabelle->setHorizontalHeader(new Spaltenkopf(tabelle));
     tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);

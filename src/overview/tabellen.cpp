@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "overview/tabellen.h"
 
+#include <algorithm>
+
 namespace rk::uebersicht {
 
 namespace {
@@ -17,11 +19,24 @@ QString csvFeld(const QString& text, bool ausDatei)
     QString inhalt = text;
     if (ausDatei && formelAnfang(inhalt))
         inhalt.prepend(QLatin1Char('\''));
-    if (!inhalt.contains(QLatin1Char(';')) && !inhalt.contains(QLatin1Char('"')) && !inhalt.contains(QLatin1Char('\n'))
-        && !inhalt.contains(QLatin1Char('\r')))
+    // A comma too: an import that splits at commas as well keeps the field,
+    // a name "Müller, Tim" as a decimal "12,5".
+    static const QString kMitAnfuehrung = QStringLiteral(";,\"\n\r");
+    if (std::none_of(inhalt.cbegin(), inhalt.cend(), [](QChar z) { return kMitAnfuehrung.contains(z); }))
         return inhalt;
     inhalt.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + inhalt + QLatin1Char('"');
+}
+
+// A task as a spreadsheet keeps it as text: "72 : 9" is a time of day to
+// one that detects special numbers, quoted or not. An invisible word joiner
+// (U+2060) behind the sign makes it none.
+QString csvAufgabe(const QString& aufgabe)
+{
+    const qsizetype blank = aufgabe.indexOf(QLatin1Char(' '));
+    if (blank < 0 || blank + 2 > aufgabe.size())
+        return aufgabe;
+    return QString(aufgabe).insert(blank + 2, QChar(0x2060));
 }
 
 } // namespace
@@ -39,6 +54,12 @@ QString dezimal(const std::optional<double>& wert)
 QString anzahlText(qsizetype anzahl, const QString& eins, const QString& viele)
 {
     return QString::number(anzahl) + QLatin1Char(' ') + (anzahl == 1 ? eins : viele);
+}
+
+QString auftraegeNichtMitgezaehlt(int anzahl)
+{
+    return anzahlText(anzahl, QStringLiteral("Übungsauftrag nicht mitgezählt"),
+                      QStringLiteral("Übungsaufträge nicht mitgezählt"));
 }
 
 const QStringList& protokollSpalten()
@@ -137,8 +158,10 @@ QByteArray aufgabenCsv(const Klassenuebersicht& uebersicht)
 {
     QList<QStringList> zeilen;
     zeilen.reserve(uebersicht.aufgaben.size());
-    for (const Aufgabenstatistik& a : uebersicht.aufgaben)
+    for (const Aufgabenstatistik& a : uebersicht.aufgaben) {
         zeilen.append(aufgabenFelder(a));
+        zeilen.last()[AAufgabe] = csvAufgabe(a.aufgabe);
+    }
     return csv(aufgabenSpalten(), zeilen, {AAufgabe});
 }
 

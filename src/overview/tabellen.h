@@ -17,6 +17,8 @@ QString dezimal(double wert);
 QString dezimal(const std::optional<double>& wert);
 // A count with its word: "1 Datei", "3 Dateien".
 QString anzahlText(qsizetype anzahl, const QString& eins, const QString& viele);
+// The assignment files met in the folder: "2 Übungsaufträge nicht mitgezählt".
+QString auftraegeNichtMitgezaehlt(int anzahl);
 
 // Column titles, exactly as the CSV files head them.
 const QStringList& protokollSpalten();
@@ -38,7 +40,9 @@ QStringList protokollFelder(const ProtokollEintrag& protokoll);
 QStringList aufgabenFelder(const Aufgabenstatistik& aufgabe);
 
 // A CSV file: UTF-8 with byte-order mark, semicolons, CR LF; a field is
-// quoted where it holds a semicolon, a quote or a line break. In the
+// quoted where it holds a semicolon, a comma, a quote or a line break (so
+// that an import splitting at commas too keeps "Müller, Tim" and "12,5"
+// whole; a quoted number is still a number). In the
 // `textspalten` stand texts as read from the files (names, classes, dates as
 // written, file names): where such a text begins with "=", "+", "-", "@", a
 // tab or a carriage return, a spreadsheet would take it for a formula, so it
@@ -46,6 +50,9 @@ QStringList aufgabenFelder(const Aufgabenstatistik& aufgabe);
 // stay as they are, a negative number too.
 QByteArray csv(const QStringList& kopf, const QList<QStringList>& zeilen, const QList<int>& textspalten);
 QByteArray protokolleCsv(const Klassenuebersicht& uebersicht);
+// Each task with an invisible word joiner (U+2060) behind its sign,
+// "72 :\u2060 9": a spreadsheet that detects special numbers (LibreOffice
+// Calc's "Sonderzahlen erkennen") would read "72 : 9" as a time of day.
 QByteArray aufgabenCsv(const Klassenuebersicht& uebersicht);
 
 } // namespace rk::uebersicht

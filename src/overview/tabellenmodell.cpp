@@ -1,21 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "overview/tabellenmodell.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <bit>
 
 namespace rk::uebersicht {
 
-QString zweizeilig(const QString& titel, qsizetype kurz)
+QString zeilenweise(const QString& titel, qsizetype kurz, int zeilen)
 {
     if (titel.size() <= kurz)
         return titel;
-    qsizetype beste = -1;
-    for (qsizetype i = 0; i < titel.size(); ++i)
-        if (titel.at(i) == QLatin1Char(' ') && (beste < 0 || std::abs(titel.size() / 2 - i) < std::abs(titel.size() / 2 - beste)))
-            beste = i;
-    if (beste < 0)
-        return titel;
-    return titel.left(beste) + QLatin1Char('\n') + titel.mid(beste + 1);
+    const QStringList woerter = titel.split(QLatin1Char(' '));
+    // Every way to break between the words (a bit per gap) into at most
+    // `zeilen` lines; a title has a few words.
+    const int luecken = static_cast<int>(std::min<qsizetype>(woerter.size() - 1, 16));
+    QString beste = titel;
+    qsizetype besteBreite = titel.size();
+    int besteZeilen = 1;
+    for (quint32 brueche = 1; brueche < (1u << luecken); ++brueche) {
+        const int anzahl = std::popcount(brueche) + 1;
+        if (anzahl > zeilen)
+            continue;
+        QString text = woerter.constFirst();
+        qsizetype zeile = woerter.constFirst().size();
+        qsizetype breiteste = 0;
+        for (int i = 1; i < woerter.size(); ++i) {
+            if (brueche & (1u << (i - 1))) {
+                breiteste = std::max(breiteste, zeile);
+                text += QLatin1Char('\n');
+                zeile = 0;
+            } else {
+                text += QLatin1Char(' ');
+                ++zeile;
+            }
+            text += woerter.at(i);
+            zeile += woerter.at(i).size();
+        }
+        breiteste = std::max(breiteste, zeile);
+        if (breiteste < besteBreite || (breiteste == besteBreite && anzahl < besteZeilen)) {
+            beste = text;
+            besteBreite = breiteste;
+            besteZeilen = anzahl;
+        }
+    }
+    return beste;
 }
 
 void Tabellenmodell::setzen(int zeilen, QList<Spalte> spalten, std::function<QString(int)> zeilenkopf)
@@ -72,7 +100,7 @@ QVariant Tabellenmodell::headerData(int abschnitt, Qt::Orientation richtung, int
     if (rolle != Qt::DisplayRole)
         return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
     if (richtung == Qt::Horizontal)
-        return abschnitt < m_spalten.size() ? QVariant(zweizeilig(m_spalten.at(abschnitt).titel)) : QVariant();
+        return abschnitt < m_spalten.size() ? QVariant(zeilenweise(m_spalten.at(abschnitt).titel)) : QVariant();
     return m_zeilenkopf ? QVariant(m_zeilenkopf(abschnitt)) : QVariant(abschnitt + 1);
 }
 

@@ -11,10 +11,11 @@
 
 namespace rk::uebersicht {
 
-// A column title longer than `kurz` characters on two lines, broken at the
-// blank nearest its middle, so that a column is no wider than its figures
-// need.
-QString zweizeilig(const QString& titel, qsizetype kurz = 9);
+// A column title longer than `kurz` characters on up to `zeilen` lines,
+// broken at blanks so that its longest line is as short as it can be (of
+// equally short ones the fewest lines), so that a column is no wider than
+// its figures need: "Richtig beim\nersten\nVersuch (%)".
+QString zeilenweise(const QString& titel, qsizetype kurz = 9, int zeilen = 3);
 
 // A column of a read-only table over rows held elsewhere: how a row shows,
 // sorts and reads out in it. The functions hold what they read from: a

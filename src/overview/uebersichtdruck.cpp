@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace rk::uebersicht {
@@ -19,7 +20,7 @@ const QString kAuslassung = QStringLiteral("…");
 constexpr double kZellabstand = 2.0;      // mm between columns
 constexpr double kGroessterAbstand = 6.0; // at most, where there is room
 constexpr double kKleinsterAbstand = 1.0; // at least, where there is none
-constexpr double kSchmalsteDehnbare = 15.0; // a name column never gets narrower
+constexpr int kTitelzeilen = 3;           // a column title on at most this many lines
 
 struct Druckspalte {
     QString titel;
@@ -72,59 +73,74 @@ public:
 
     void abstand(double mm) { m_y += mm; }
 
-    // A table: each column as wide as its widest text; when that is too
-    // wide for the page, the stretchable columns give way and their cells
-    // end in "…", then the columns move closer. Titles of more than one word
-    // stand on two lines; a table going on to a new page repeats them.
+    // A table: each column as wide as its widest text, the titles of more
+    // than one word on up to three lines. When that is too wide for the
+    // page, the columns that may give way narrow down to their cells (their
+    // titles end in "…"), then the columns move closer, then those columns
+    // give way further (their cells end in "…" too); the others (names and
+    // classes) are never cut unless they alone are wider than the page. A
+    // table going on to a new page repeats its titles.
     void tabelle(const QString& ueberschrift, const QList<Druckspalte>& spalten, const QList<QStringList>& zeilen)
     {
-        QList<QStringList> titel(2);
-        QList<double> breiten;
-        for (const Druckspalte& s : spalten) {
-            const QStringList teile = zweizeilig(s.titel, 0).split(QLatin1Char('\n'));
-            titel[0] << (teile.size() > 1 ? teile.at(0) : QString());
-            titel[1] << teile.constLast();
-            double b = 0;
+        const qsizetype n = spalten.size();
+        QList<QStringList> titel(kTitelzeilen);
+        QList<double> breiten(n, 0.0);
+        QList<double> zellen(n, 0.0);
+        for (qsizetype i = 0; i < n; ++i) {
+            const QStringList teile = zeilenweise(spalten.at(i).titel, 0, kTitelzeilen).split(QLatin1Char('\n'));
+            // The title stands at the bottom of its lines.
+            for (int z = 0; z < kTitelzeilen; ++z)
+                titel[z] << teile.value(z - (kTitelzeilen - teile.size()));
             for (const QString& t : teile)
-                b = std::max(b, m_breite(t, Schriftart::Fett));
-            breiten << b;
+                breiten[i] = std::max(breiten[i], m_breite(t, Schriftart::Fett));
         }
         for (const QStringList& z : zeilen)
-            for (qsizetype i = 0; i < spalten.size(); ++i)
-                breiten[i] = std::max(breiten[i], m_breite(z.value(i), Schriftart::Normal));
-        double summe = kZellabstand * (spalten.size() - 1);
-        double dehnbar = 0;
-        for (qsizetype i = 0; i < spalten.size(); ++i) {
-            summe += breiten[i];
-            dehnbar += spalten[i].dehnbar ? breiten[i] : 0;
-        }
+            for (qsizetype i = 0; i < n; ++i)
+                zellen[i] = std::max(zellen[i], m_breite(z.value(i), Schriftart::Normal));
+        for (qsizetype i = 0; i < n; ++i)
+            breiten[i] = std::max(breiten[i], zellen[i]);
+        auto summe = [&breiten](double abstand) {
+            return std::accumulate(breiten.cbegin(), breiten.cend(), abstand * (breiten.size() - 1));
+        };
+        auto dehnbare = [&](const auto& bis) {
+            double platz = 0;
+            for (qsizetype i = 0; i < n; ++i)
+                platz += spalten.at(i).dehnbar ? breiten.at(i) - bis(i) : 0;
+            return platz;
+        };
         // Room to spare goes between the columns.
         m_abstand = kZellabstand;
-        if (summe < druckflaeche::kBreite && spalten.size() > 1)
-            m_abstand = std::min(kGroessterAbstand, kZellabstand + (druckflaeche::kBreite - summe) / (spalten.size() - 1));
-        if (summe > druckflaeche::kBreite && dehnbar > 0) {
-            const double faktor = std::max(0.0, 1.0 - (summe - druckflaeche::kBreite) / dehnbar);
-            for (qsizetype i = 0; i < spalten.size(); ++i)
-                if (spalten[i].dehnbar)
-                    breiten[i] = std::max(std::min(breiten[i], kSchmalsteDehnbare), breiten[i] * faktor);
+        if (summe(kZellabstand) < druckflaeche::kBreite && n > 1)
+            m_abstand = std::min(kGroessterAbstand, kZellabstand + (druckflaeche::kBreite - summe(kZellabstand)) / (n - 1));
+        // The columns that give way narrow to their cells, then to nothing,
+        // each in proportion to what it can give.
+        const std::function<double(qsizetype)> stufen[] = {[&zellen](qsizetype i) { return zellen.at(i); },
+                                                           [](qsizetype) { return 0.0; }};
+        for (int stufe = 0; stufe < 2; ++stufe) {
+            if (stufe == 1 && n > 1 && summe(m_abstand) > druckflaeche::kBreite)
+                m_abstand = std::max(kKleinsterAbstand, m_abstand - (summe(m_abstand) - druckflaeche::kBreite) / (n - 1));
+            const double zuviel = summe(m_abstand) - druckflaeche::kBreite;
+            const double platz = dehnbare(stufen[stufe]);
+            if (zuviel <= 0 || platz <= 0)
+                continue;
+            const double anteil = std::min(1.0, zuviel / platz);
+            for (qsizetype i = 0; i < n; ++i)
+                if (spalten.at(i).dehnbar)
+                    breiten[i] -= (breiten.at(i) - stufen[stufe](i)) * anteil;
         }
-        double rest = std::accumulate(breiten.cbegin(), breiten.cend(), m_abstand * (spalten.size() - 1));
-        if (rest > druckflaeche::kBreite && spalten.size() > 1) {
-            m_abstand = std::max(kKleinsterAbstand, m_abstand - (rest - druckflaeche::kBreite) / (spalten.size() - 1));
-            rest = std::accumulate(breiten.cbegin(), breiten.cend(), m_abstand * (spalten.size() - 1));
-        }
-        // Still too wide (large letters): every column gives way.
-        if (rest > druckflaeche::kBreite)
+        // Still too wide (names wider than the page): every column gives way.
+        // (What the steps above made fit may be a rounding error wider.)
+        if (const double rest = summe(m_abstand); rest > druckflaeche::kBreite + 1e-6)
             for (double& b : breiten)
-                b *= (druckflaeche::kBreite - m_abstand * (spalten.size() - 1)) / (rest - m_abstand * (spalten.size() - 1));
+                b *= (druckflaeche::kBreite - m_abstand * (n - 1)) / (rest - m_abstand * (n - 1));
 
         auto kopf = [&] {
-            if (!titel[0].join(QString()).isEmpty())
-                tabellenzeile(spalten, breiten, titel[0], Schriftart::Fett);
-            tabellenzeile(spalten, breiten, titel[1], Schriftart::Fett);
+            for (const QStringList& zeile : std::as_const(titel))
+                if (!zeile.join(QString()).isEmpty())
+                    tabellenzeile(spalten, breiten, zeile, Schriftart::Fett);
         };
         // The heading, the column titles and a first row stay together.
-        platz(Schriftart::Fett, 4);
+        platz(Schriftart::Fett, kTitelzeilen + 2);
         abstand(m_hoehe(Schriftart::Normal) * 0.5);
         zeile(ueberschrift, Schriftart::Fett);
         kopf();
@@ -166,12 +182,14 @@ private:
     double m_abstand = kZellabstand;
 };
 
-// The columns of the two tables, as the window and the CSV files head them.
-QList<Druckspalte> druckspalten(const QStringList& titel, int ersteZahl, int dehnbar, qsizetype anzahl)
+// The columns of the two tables, as the window and the CSV files head them:
+// the figures right-aligned from `ersteZahl` on; the columns before
+// `ersteDehnbare` (the names, the classes) never give way.
+QList<Druckspalte> druckspalten(const QStringList& titel, int ersteZahl, int ersteDehnbare)
 {
     QList<Druckspalte> spalten;
-    for (int i = 0; i < anzahl; ++i)
-        spalten.append({titel.at(i), i >= ersteZahl, i == dehnbar});
+    for (int i = 0; i < titel.size(); ++i)
+        spalten.append({titel.at(i), i >= ersteZahl, i >= ersteDehnbare});
     return spalten;
 }
 
@@ -208,7 +226,7 @@ QList<Druckstueck> druckbildUebersicht(const Klassenuebersicht& u, const Druckvo
     for (const Aufgabenstatistik& a : u.aufgaben)
         aufgaben << aufgabenFelder(a);
     satz.tabelle(QStringLiteral("Aufgaben, die schwierigsten zuerst"),
-                 druckspalten(aufgabenSpalten(), AErgebnis, -1, aufgabenSpalten().size()), aufgaben);
+                 druckspalten(aufgabenSpalten(), AErgebnis, AErgebnis), aufgaben);
 
     // The file name of a protocol is left out on paper.
     auto ohneDatei = [](QStringList felder) {
@@ -220,7 +238,7 @@ QList<Druckstueck> druckbildUebersicht(const Klassenuebersicht& u, const Druckvo
         protokolle << ohneDatei(protokollFelder(u.protokolle.at(i)));
     const QStringList protokolltitel = ohneDatei(protokollSpalten());
     satz.tabelle(QStringLiteral("Protokolle (") + vorlage.protokollauswahl + QStringLiteral(")"),
-                 druckspalten(protokolltitel, PAufgaben, PName, protokolltitel.size()), protokolle);
+                 druckspalten(protokolltitel, PAufgaben, PDatum), protokolle);
 
     if (!u.uebersprungen.isEmpty()) {
         QList<QStringList> uebersprungen;

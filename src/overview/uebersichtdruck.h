@@ -72,8 +72,10 @@ void seitenzahlen(QList<Druckstueck>& stuecke, const Breitenmass& breite, Schrif
 
 // Lays the overview out on pages. `breite` measures a text in a font (mm),
 // `zeilenhoehe` gives a font's line height (mm). The figures line breaks
-// at blanks where it is too long; cells too wide for their column end in
-// "…"; a table going on to a new page repeats its header.
+// at blanks where it is too long. Where a table is too wide, its figures
+// and dates give way (their titles, then their cells end in "…"); names,
+// classes and tasks are never cut. A table going on to a new page repeats
+// its header.
 QList<Druckstueck> druckbildUebersicht(const Klassenuebersicht& uebersicht, const Druckvorlage& vorlage,
                                        const std::function<double(const QString&, Schriftart)>& breite,
                                        const std::function<double(Schriftart)>& zeilenhoehe);

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+#include <optional>
+
 namespace rk::uebersicht {
 
 namespace {
@@ -49,6 +52,15 @@ QString gekuerzt(const QString& stamm)
         i += laenge;
     }
     return stamm.first(i).trimmed();
+}
+
+// Whether the fact is one of the program's task sets, as the overview shows it.
+std::optional<Rechenaufgabe> aufgabeDesProgramms(const Aufgabenstatistik& fakt)
+{
+    const Rechenaufgabe aufgabe{fakt.zeichen, fakt.erste, fakt.zweite};
+    if (!istAufgabeDesProgramms(aufgabe) || fakt.ergebnis != QString::number(aufgabe.ergebnis()))
+        return std::nullopt;
+    return aufgabe;
 }
 
 // The file name with " (n)" before the extension.
@@ -101,12 +113,10 @@ QList<Schuelerauftrag> uebungsauftraege(const Klassenuebersicht& u)
             if (u.protokolle.at(p).datum.isValid())
                 a.stand = u.protokolle.at(p).datum;
         for (int i : nochNichtSicher(u, s)) {
-            const Aufgabenstatistik& fakt = u.aufgaben.at(i);
-            const Rechenaufgabe aufgabe{fakt.zeichen, fakt.erste, fakt.zweite};
-            if (!istAufgabeDesProgramms(aufgabe) || fakt.ergebnis != QString::number(aufgabe.ergebnis())
-                || a.auftrag.aufgaben.contains(aufgabe))
+            const std::optional<Rechenaufgabe> aufgabe = aufgabeDesProgramms(u.aufgaben.at(i));
+            if (!aufgabe || a.auftrag.aufgaben.contains(*aufgabe))
                 continue;
-            a.auftrag.aufgaben.append(aufgabe);
+            a.auftrag.aufgaben.append(*aufgabe);
             if (a.auftrag.aufgaben.size() == kAuftragsaufgaben)
                 break;
         }
@@ -125,6 +135,40 @@ QList<Schuelerauftrag> uebungsauftraege(const Klassenuebersicht& u)
     return auftraege;
 }
 
+QString klassenauftragstitel(const QString& klassenauswahl)
+{
+    const QString wer = klassenauswahl.isEmpty() ? QStringLiteral("Alle Klassen")
+                                                 : klassenauswahl.at(0).toUpper() + klassenauswahl.mid(1);
+    return wer + QStringLiteral(" – noch nicht sicher");
+}
+
+uebungsauftrag::Auftrag klassenauftrag(const Klassenuebersicht& u, const QString& titel)
+{
+    QList<int> kandidaten;
+    for (int i = 0; i < u.aufgaben.size(); ++i)
+        if (u.aufgaben.at(i).sicherBei < u.aufgaben.at(i).schuelerGetroffen && aufgabeDesProgramms(u.aufgaben.at(i)))
+            kandidaten.append(i);
+    std::stable_sort(kandidaten.begin(), kandidaten.end(), [&u](int a, int b) {
+        const Aufgabenstatistik& x = u.aufgaben.at(a);
+        const Aufgabenstatistik& y = u.aufgaben.at(b);
+        const int offenX = x.schuelerGetroffen - x.sicherBei;
+        const int offenY = y.schuelerGetroffen - y.sicherBei;
+        if (offenX != offenY)
+            return offenX > offenY;
+        // The failure rates compared exactly: x.fehlversuche / x.antworten > y.fehlversuche / y.antworten.
+        const qint64 quoteX = qint64(x.fehlversuche) * std::max(y.antworten, 1);
+        const qint64 quoteY = qint64(y.fehlversuche) * std::max(x.antworten, 1);
+        if (quoteX != quoteY)
+            return quoteX > quoteY;
+        return aufgabeVor(x, y);
+    });
+    uebungsauftrag::Auftrag auftrag;
+    auftrag.titel = titel;
+    for (qsizetype i = 0; i < kandidaten.size() && auftrag.aufgaben.size() < kAuftragsaufgaben; ++i)
+        auftrag.aufgaben.append(*aufgabeDesProgramms(u.aufgaben.at(kandidaten.at(i))));
+    return auftrag;
+}
+
 QStringList vorhandeneAuftraege(const QString& ordner, const QList<Schuelerauftrag>& auftraege)
 {
     QStringList vorhanden;
@@ -137,24 +181,26 @@ QStringList vorhandeneAuftraege(const QString& ordner, const QList<Schuelerauftr
     return vorhanden;
 }
 
+QString auftragsdateiSchreiben(const QString& pfad, const QByteArray& inhalt, bool ersetzen)
+{
+    Vorhandenes vorhandenes = ersetzen ? Vorhandenes::Ersetzen : Vorhandenes::Behalten;
+    // A link is replaced by a file of its own: what it points to, perhaps
+    // outside the folder, is never written.
+    if (ersetzen && QFileInfo(pfad).isSymLink()) {
+        if (!QFile::remove(pfad))
+            return QStringLiteral("Die Verknüpfung lässt sich nicht ersetzen.");
+        vorhandenes = Vorhandenes::Behalten;
+    }
+    return dateiSpeichern(pfad, inhalt, vorhandenes);
+}
+
 Schreibbericht auftraegeSchreiben(const QString& ordner, const QList<Schuelerauftrag>& auftraege, bool ersetzen)
 {
     Schreibbericht bericht;
     const QDir d(ordner);
     for (const Schuelerauftrag& a : auftraege) {
         const QString pfad = d.filePath(a.datei);
-        Vorhandenes vorhandenes = ersetzen ? Vorhandenes::Ersetzen : Vorhandenes::Behalten;
-        // A link in the folder is replaced by a file of its own: what it
-        // points to, perhaps outside the folder, is never written.
-        if (ersetzen && QFileInfo(pfad).isSymLink()) {
-            if (!QFile::remove(pfad)) {
-                bericht.fehler << QStringLiteral("„%1“: Die Verknüpfung lässt sich nicht ersetzen.")
-                                      .arg(QDir::toNativeSeparators(pfad));
-                continue;
-            }
-            vorhandenes = Vorhandenes::Behalten;
-        }
-        const QString grund = dateiSpeichern(pfad, uebungsauftrag::schreiben(a.auftrag), vorhandenes);
+        const QString grund = auftragsdateiSchreiben(pfad, uebungsauftrag::schreiben(a.auftrag), ersetzen);
         if (grund.isEmpty())
             ++bericht.geschrieben;
         else

@@ -50,6 +50,18 @@ QString auftragsdateiname(const QString& name, const QString& klasse);
 // "Anna 3 a (2).rechenkerne".
 QList<Schuelerauftrag> uebungsauftraege(const Klassenuebersicht& uebersicht);
 
+// The title of a class's assignment: "Klasse 3 a – noch nicht sicher" for
+// `klassenauswahl` "Klasse 3 a", "Ohne Klasse – noch nicht sicher" for the
+// pupils without a class, "Alle Klassen – noch nicht sicher" for an empty one.
+QString klassenauftragstitel(const QString& klassenauswahl);
+
+// The assignment of a whole class (the pupils of `uebersicht`), without name
+// and class: at most kAuftragsaufgaben of the facts that are not sicher yet
+// for at least one pupil, those not sicher for the most pupils first, on a
+// tie the higher failure rate of the class, then aufgabeVor. Tasks the
+// program has no task set for are left out. No task when every fact sits.
+uebungsauftrag::Auftrag klassenauftrag(const Klassenuebersicht& uebersicht, const QString& titel);
+
 // The file names of `auftraege` that something in `ordner` has already.
 QStringList vorhandeneAuftraege(const QString& ordner, const QList<Schuelerauftrag>& auftraege);
 
@@ -58,6 +70,13 @@ struct Schreibbericht {
     // One German line per file not written: "„/pfad/Anna 3 a.rechenkerne“: Grund".
     QStringList fehler;
 };
+
+// Writes one assignment file at `pfad` through a file beside it that is
+// renamed once complete. With `ersetzen` false a file that is there already
+// stays as it is; with `ersetzen` it is replaced, and a link there by a file
+// (what it points to is never written). An empty text on success, otherwise
+// the reason in German words.
+QString auftragsdateiSchreiben(const QString& pfad, const QByteArray& inhalt, bool ersetzen);
 
 // Writes the assignments into `ordner`, nowhere else, each through a file
 // beside it that is renamed once complete. With `ersetzen` false a file

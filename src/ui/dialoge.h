@@ -20,10 +20,11 @@ public:
 
     // The chosen folder, empty when the user cancelled.
     virtual QString ordnerWaehlen(QWidget* besitzer, const QString& titel, const QString& anfang) = 0;
-    // Save dialog opened on the proposed name: the chosen path, empty when
-    // cancelled. It asks before an existing file is replaced.
+    // Save dialog opened on the proposed name in `ordner` (where it opens
+    // by itself when that is empty): the chosen path, empty when cancelled.
+    // It asks before an existing file is replaced.
     virtual QString speichernUnter(QWidget* besitzer, const QString& titel, const QString& filter,
-                                   const QString& vorschlag) = 0;
+                                   const QString& vorschlag, const QString& ordner) = 0;
     // Printer dialog in which a PDF file is one of the printers: a print
     // job, or nullptr when the user cancelled.
     virtual std::unique_ptr<Druckauftrag> drucken(QWidget* besitzer) = 0;

@@ -50,9 +50,9 @@ QString QtDialoge::ordnerWaehlen(QWidget* besitzer, const QString& titel, const 
 }
 
 QString QtDialoge::speichernUnter(QWidget* besitzer, const QString& titel, const QString& filter,
-                                  const QString& vorschlag)
+                                  const QString& vorschlag, const QString& ordner)
 {
-    return qtSpeichernDialog(besitzer, titel, filter, vorschlag);
+    return qtSpeichernDialog(besitzer, titel, filter, vorschlag, ordner);
 }
 
 std::unique_ptr<Druckauftrag> QtDialoge::drucken(QWidget* besitzer)

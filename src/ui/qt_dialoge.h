@@ -19,7 +19,7 @@ class QtDialoge final : public Dialoge {
 public:
     QString ordnerWaehlen(QWidget* besitzer, const QString& titel, const QString& anfang) override;
     QString speichernUnter(QWidget* besitzer, const QString& titel, const QString& filter,
-                           const QString& vorschlag) override;
+                           const QString& vorschlag, const QString& ordner) override;
     std::unique_ptr<Druckauftrag> drucken(QWidget* besitzer) override;
     void meldung(QWidget* besitzer, const QString& text, const QString& titel) override;
     Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) override;

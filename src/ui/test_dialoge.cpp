@@ -35,16 +35,19 @@ QStringList TestDialoge::texte(const QString& art) const
     return liste;
 }
 
-QString TestDialoge::ordnerWaehlen(QWidget*, const QString& titel, const QString&)
+QString TestDialoge::ordnerWaehlen(QWidget*, const QString& titel, const QString& anfang)
 {
     aufrufe.append({QStringLiteral("ordner"), titel, {}});
+    ordneranfaenge.append(anfang);
     return naechste(ordner);
 }
 
-QString TestDialoge::speichernUnter(QWidget*, const QString& titel, const QString& filter, const QString& vorschlag)
+QString TestDialoge::speichernUnter(QWidget*, const QString& titel, const QString& filter, const QString& vorschlag,
+                                   const QString& anfang)
 {
     aufrufe.append({QStringLiteral("speichern"), titel, filter});
     vorschlaege.append(vorschlag);
+    speicherordner.append(anfang);
     return naechste(speicherpfade);
 }
 

@@ -22,9 +22,11 @@ public:
     };
     QList<Aufruf> aufrufe;
     std::deque<QString> ordner;       // answers of the folder dialog ("" = cancel)
+    QStringList ordneranfaenge;       // the folders it opened in
     std::deque<QString> speicherpfade; // answers of the save dialog ("" = cancel)
     std::function<std::unique_ptr<Druckauftrag>()> drucker; // nullptr result = cancel
     QStringList vorschlaege;           // names the save dialog proposed
+    QStringList speicherordner;        // the folders it opened in
     std::deque<Antwort> antworten;     // answers to the questions (none left: Nein)
 
     QStringList meldungen() const;
@@ -32,7 +34,7 @@ public:
 
     QString ordnerWaehlen(QWidget* besitzer, const QString& titel, const QString& anfang) override;
     QString speichernUnter(QWidget* besitzer, const QString& titel, const QString& filter,
-                           const QString& vorschlag) override;
+                           const QString& vorschlag, const QString& anfang) override;
     std::unique_ptr<Druckauftrag> drucken(QWidget* besitzer) override;
     void meldung(QWidget* besitzer, const QString& text, const QString& titel) override;
     Antwort frage(QWidget* besitzer, const QString& text, const QString& titel) override;

@@ -197,6 +197,39 @@ inline QStringList erwarteteUebersprungene()
             QStringLiteral("leer.txt: leere Datei")};
 }
 
+// A CSV file of the overview as a spreadsheet shows it: without the
+// byte-order mark, each field unquoted and without the invisible word
+// joiners of the task cells, the fields joined with ";", each row ending
+// with CR LF, as the tables below are written.
+inline QString csvTabelle(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return QStringLiteral("(ohne Byte-Order-Mark)");
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    QString tabelle;
+    QString feld;
+    bool inAnfuehrung = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar z = text.at(i);
+        if (inAnfuehrung) {
+            if (z == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"')
+                feld += text.at(++i);
+            else if (z == u'"')
+                inAnfuehrung = false;
+            else
+                feld += z;
+        } else if (z == u'"') {
+            inAnfuehrung = true;
+        } else if (z == u';' || z == u'\n') {
+            tabelle += feld.remove(QChar(0x2060)) + (z == u';' ? QStringLiteral(";") : QStringLiteral("\r\n"));
+            feld.clear();
+        } else if (z != u'\r' || i + 1 >= text.size() || text.at(i + 1) != u'\n') {
+            feld += z;
+        }
+    }
+    return tabelle + feld;
+}
+
 // The two tables of the folder, written out by hand.
 inline QString erwarteteProtokolle()
 {
@@ -204,9 +237,9 @@ inline QString erwarteteProtokolle()
         "Name;Klasse;Datum;Aufgaben;Übungszeit (Minuten);Fehlversuche;Nicht gelöst;"
         "Richtig beim ersten Versuch (%);Mittlere Zeit richtig (s);Datei;Sicher (%)\r\n"
         "Ben;;12.11.2026;3;2;5;1;50,0;3,0;ben.txt;50,0\r\n"
-        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;3a/anna_1.txt;0,0\r\n"
-        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;kopien/anna_lf.txt;0,0\r\n"
-        "Anna;3 a;10.11.2026;6;5;3;0;33,3;3,2;kopien/anna_utf8.txt;0,0\r\n"
+        "Anna;3 a;10.11.2026;6;5;3;0;50,0;3,2;3a/anna_1.txt;0,0\r\n"
+        "Anna;3 a;10.11.2026;6;5;3;0;50,0;3,2;kopien/anna_lf.txt;0,0\r\n"
+        "Anna;3 a;10.11.2026;6;5;3;0;50,0;3,2;kopien/anna_utf8.txt;0,0\r\n"
         "anna;3 A;17.11.2026;2;1;2;0;0,0;2,0;3a/anna_2.txt;0,0\r\n"
         "Carla;3 a;1. Advent;1;0;0;0;100,0;2,0;3a/carla.txt;100,0\r\n"
         "Meyer, Lisa - Marie;4b;13.11.2026;1;0;1;0;0,0;4,0;meyer.txt;0,0\r\n");

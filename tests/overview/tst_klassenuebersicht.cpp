@@ -19,7 +19,9 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStandardPaths>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,10 +94,56 @@ QStringList dateinamen(const QList<std::pair<QString, QByteArray>>& dateien)
     return namen;
 }
 
-// The rows of a CSV file, without header.
+// A cell of a spreadsheet: its type ("string", "float", "date", "time"),
+// its text and, for a number or a date, its value.
+struct Zelle {
+    QString art;
+    QString text;
+    QString wert;
+};
+
+// The rows of the first table of a flat OpenDocument spreadsheet (.fods).
+QList<QList<Zelle>> fodsZeilen(const QString& pfad)
+{
+    QFile datei(pfad);
+    QList<QList<Zelle>> zeilen;
+    if (!datei.open(QIODevice::ReadOnly))
+        return zeilen;
+    QXmlStreamReader xml(&datei);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("table"))
+            break;
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("table-row")) {
+            zeilen.append(QList<Zelle>());
+        } else if (xml.name() == QLatin1String("table-cell") && !zeilen.isEmpty()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            Zelle z{a.value(QLatin1String("office:value-type")).toString(), {},
+                    a.hasAttribute(QLatin1String("office:date-value")) ? a.value(QLatin1String("office:date-value")).toString()
+                                                                       : a.value(QLatin1String("office:value")).toString()};
+            const int wiederholt = std::max(1, a.value(QLatin1String("table:number-columns-repeated")).toInt());
+            // The text of its paragraphs, not the blanks of the layout around them.
+            int absatz = 0;
+            while (!(xml.isEndElement() && xml.name() == QLatin1String("table-cell")) && !xml.atEnd()) {
+                xml.readNext();
+                if (xml.name() == QLatin1String("p"))
+                    absatz += xml.isStartElement() ? 1 : xml.isEndElement() ? -1 : 0;
+                else if (xml.isCharacters() && absatz > 0)
+                    z.text += xml.text();
+            }
+            for (int i = 0; i < wiederholt && i < 64; ++i)
+                zeilen.last().append(z);
+        }
+    }
+    return zeilen;
+}
+
+// The rows of a CSV file as a spreadsheet shows them, without header.
 QStringList csvZeilen(const QByteArray& bytes)
 {
-    QStringList z = alsText(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList z = test::csvTabelle(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     z.removeFirst();
     return z;
 }
@@ -121,12 +169,19 @@ private Q_SLOTS:
 
     void protokolltabelle()
     {
-        QCOMPARE(alsText(protokolleCsv(m_ergebnis.uebersicht)), test::erwarteteProtokolle());
+        QCOMPARE(test::csvTabelle(protokolleCsv(m_ergebnis.uebersicht)), test::erwarteteProtokolle());
+        // Fields with a comma are quoted, a decimal too.
+        QVERIFY(alsText(protokolleCsv(m_ergebnis.uebersicht))
+                    .contains(QStringLiteral("\r\n\"Meyer, Lisa - Marie\";4b;13.11.2026;1;0;1;0;\"0,0\";\"4,0\";meyer.txt;"
+                                             "\"0,0\"\r\n")));
     }
 
     void aufgabentabelle()
     {
-        QCOMPARE(alsText(aufgabenCsv(m_ergebnis.uebersicht)), test::erwarteteAufgaben());
+        QCOMPARE(test::csvTabelle(aufgabenCsv(m_ergebnis.uebersicht)), test::erwarteteAufgaben());
+        // A task with a word joiner behind its sign: no time of day to a spreadsheet.
+        QVERIFY(alsText(aufgabenCsv(m_ergebnis.uebersicht))
+                    .contains(QStringLiteral("\r\n56 :\u2060 8;7;12;6;0;\"50,0\";\"3,0\";6;1;0 von 1\r\n")));
     }
 
     void uebersprungeneDateien()
@@ -415,7 +470,8 @@ private Q_SLOTS:
         QCOMPARE(bilanz.richtige, 1);
         QCOMPARE(bilanz.sekundenRichtig, 3);
         QCOMPARE(bilanz.laengsteAntwort, 6);
-        QVERIFY(!bilanz.ersterVersuchRichtig);
+        QCOMPARE(bilanz.darbietungen, 1);
+        QCOMPARE(bilanz.ersterVersuchRichtig, 0);
         zaehlen(ben, QStringLiteral("1 + 1 = 2 (F:3 - 4s) (2s)"));
         QCOMPARE(verzeichnis.kennungen().size(), 201);
         QCOMPARE(verzeichnis.kennungen().at(200).aufgabe, QStringLiteral("7 · 8"));
@@ -669,29 +725,155 @@ private Q_SLOTS:
         QCOMPARE(auftragstitel(QDate(2026, 1, 2)), QStringLiteral("Noch nicht sicher (Stand 02.01.2026)"));
     }
 
-    // The worksheets: one page per pupil with a heading; the tasks right-
-    // aligned in two columns, the left filled first, each with its line
-    // behind it; on letters too large for ten rows the sheet goes on on
-    // the next page under the same heading. Each task as
-    // "page|column|row|text", each page's heading and footer.
-    void arbeitsblaetter_data()
+    // The tasks of a worksheet: the open facts equally often (three times
+    // for up to 5, twice for 6 or 7, else once, at most 20), spread out
+    // between facts the pupil has sicher, those of a sign of the open ones
+    // first; where the known ones run out each comes twice, then the sheet
+    // is shorter. The choice here always takes the first one left; the
+    // spread is checked for random choices too.
+    void arbeitsblattMischung_data()
+    {
+        QTest::addColumn<QStringList>("offen");
+        QTest::addColumn<QStringList>("sicher");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<int>("jeOffen");
+        QTest::addColumn<QStringList>("blatt"); // where given, the whole sheet
+        QStringList malSicher;
+        for (int b = 2; b <= 10; ++b)
+            malSicher << QStringLiteral("2 · %1").arg(b);
+        for (int b = 2; b <= 8; ++b)
+            malSicher << QStringLiteral("3 · %1").arg(b);
+        auto offene = [](int anzahl) {
+            QStringList o;
+            for (int i = 0; i < anzahl; ++i)
+                o << QStringLiteral("%1 · %2").arg(i % 10 + 1).arg(i / 10 + 5);
+            return o;
+        };
+        QTest::newRow("zwei offen, je dreimal zwischen sicheren")
+            << QStringList{"7 · 8", "6 · 7"} << QStringList{"3 + 4"} + malSicher << 20 << 3
+            << QStringList{"2 · 2", "7 · 8", "2 · 3", "2 · 4", "2 · 5", "6 · 7", "2 · 6", "2 · 7", "7 · 8", "2 · 8",
+                           "2 · 9", "6 · 7", "2 · 10", "3 · 2", "3 · 3", "7 · 8", "3 · 4", "3 · 5", "6 · 7", "3 · 6"};
+        QTest::newRow("fünf offen: je dreimal") << offene(5) << malSicher << 20 << 3 << QStringList();
+        QTest::newRow("sechs offen: je zweimal") << offene(6) << malSicher << 20 << 2 << QStringList();
+        QTest::newRow("sieben offen: je zweimal") << offene(7) << malSicher << 20 << 2 << QStringList();
+        QTest::newRow("acht offen: je einmal") << offene(8) << malSicher << 20 << 1 << QStringList();
+        QTest::newRow("25 offen: die ersten 20") << offene(25) << malSicher << 20 << 1 << QStringList();
+        QTest::newRow("ohne sichere: nur die offenen")
+            << QStringList{"7 · 8", "6 · 7"} << QStringList() << 6 << 3
+            << QStringList{"7 · 8", "6 · 7", "7 · 8", "6 · 7", "7 · 8", "6 · 7"};
+        QTest::newRow("eine sichere: zweimal") << QStringList{"7 · 8", "6 · 7"} << QStringList{"2 · 5"} << 8 << 3
+                                               << QStringList{"7 · 8", "2 · 5", "6 · 7", "7 · 8", "6 · 7", "2 · 5", "7 · 8",
+                                                              "6 · 7"};
+        QTest::newRow("eine offene, das gleiche Zeichen zuerst")
+            << QStringList{"7 · 8"} << QStringList{"3 + 4", "9 - 2", "2 · 3", "7 · 8"} << 9 << 3
+            << QStringList{"2 · 3", "7 · 8", "3 + 4", "9 - 2", "7 · 8", "2 · 3", "3 + 4", "7 · 8", "9 - 2"};
+    }
+    void arbeitsblattMischung()
+    {
+        QFETCH(QStringList, offen);
+        QFETCH(QStringList, sicher);
+        QFETCH(int, anzahl);
+        QFETCH(int, jeOffen);
+        QFETCH(QStringList, blatt);
+        auto aufgaben = [](const QStringList& texte) {
+            QList<Rechenaufgabe> liste;
+            for (const QString& t : texte) {
+                const QStringList teile = t.split(QLatin1Char(' '));
+                const QString zeichen = teile.at(1);
+                liste << Rechenaufgabe{zeichen == QLatin1String("+")   ? Rechenzeichen::Plus
+                                       : zeichen == QLatin1String("-") ? Rechenzeichen::Minus
+                                       : zeichen == QLatin1String(":") ? Rechenzeichen::Durch
+                                                                       : Rechenzeichen::Mal,
+                                       teile.at(0).toInt(), teile.at(2).toInt()};
+            }
+            return liste;
+        };
+        const QList<Rechenaufgabe> o = aufgaben(offen);
+        const QList<Rechenaufgabe> s = aufgaben(sicher);
+        const QStringList geuebt = offen.first(std::min<qsizetype>(offen.size(), kArbeitsblattAufgaben));
+        auto blattMit = [&](const Zufallswahl& waehle) {
+            QStringList texte;
+            for (const Rechenaufgabe& a : arbeitsblattAufgaben(o, s, waehle))
+                texte << a.text();
+            return texte;
+        };
+        auto pruefen = [&](const QStringList& texte) {
+            QCOMPARE(texte.size(), anzahl);
+            int offeneAufgaben = 0;
+            for (const QString& t : geuebt) {
+                QCOMPARE(texte.count(t), jeOffen);
+                offeneAufgaben += jeOffen;
+            }
+            for (const QString& t : texte) {
+                QVERIFY2(geuebt.contains(t) || (sicher.contains(t) && !offen.contains(t)), qPrintable(t));
+                QVERIFY2(geuebt.contains(t) || texte.count(t) <= 2, qPrintable(t));
+            }
+            // Spread: no task right after itself; where the known ones are at
+            // least as many, the sheet begins with one and each open task
+            // stands between known ones.
+            for (qsizetype i = 1; i < texte.size(); ++i)
+                QVERIFY2(texte.at(i) != texte.at(i - 1), qPrintable(texte.join(QLatin1Char('|'))));
+            if (texte.size() - offeneAufgaben >= offeneAufgaben) {
+                QVERIFY(!geuebt.contains(texte.constFirst()));
+                for (qsizetype i = 1; i < texte.size(); ++i)
+                    QVERIFY(!geuebt.contains(texte.at(i)) || !geuebt.contains(texte.at(i - 1)));
+            }
+        };
+        const QStringList erste = blattMit([](qsizetype) { return 0; });
+        if (!blatt.isEmpty())
+            QCOMPARE(erste, blatt);
+        pruefen(erste);
+        if (QTest::currentTestFailed())
+            return;
+        QRandomGenerator zufall(1);
+        for (int wurf = 0; wurf < 50 && !QTest::currentTestFailed(); ++wurf)
+            pruefen(blattMit([&zufall](qsizetype n) { return static_cast<qsizetype>(zufall.bounded(static_cast<quint32>(n))); }));
+    }
+
+    // A sheet for each pupil with an assignment: its open facts are the
+    // assignment's, the known ones sicher for that pupil; printed again on
+    // the same day, the same sheets.
+    void arbeitsblaetterDerKlasse()
+    {
+        const QList<Arbeitsblatt> blaetter = arbeitsblaetter(m_ergebnis.uebersicht, QStringLiteral("20.11.2026"));
+        const QList<Schuelerauftrag> auftraege = uebungsauftraege(m_ergebnis.uebersicht);
+        QCOMPARE(blaetter.size(), auftraege.size());
+        for (qsizetype i = 0; i < blaetter.size(); ++i) {
+            QCOMPARE(blaetter.at(i).name, auftraege.at(i).auftrag.name);
+            QCOMPARE(blaetter.at(i).offen, auftraege.at(i).auftrag.aufgaben);
+        }
+        // Ben: "6 + 6" open, "12 - 5" sicher: three times each, twice.
+        QStringList ben;
+        for (const Rechenaufgabe& a : blaetter.constFirst().aufgaben)
+            ben << a.text();
+        QCOMPARE(ben, QStringList({"6 + 6", "12 - 5", "6 + 6", "12 - 5", "6 + 6"}));
+        QCOMPARE(arbeitsblaetter(m_ergebnis.uebersicht, QStringLiteral("20.11.2026")).constLast().aufgaben,
+                 blaetter.constLast().aufgaben);
+    }
+
+    // The worksheets on paper: one page per pupil, headed for the child, the
+    // tasks right-aligned in two columns, the left filled first, each with
+    // its line behind it, the rows spread down the page; on letters too large
+    // for the rows the sheet goes on on the next page under the same
+    // heading; then the solutions. Each task as "page|column|row|text".
+    void arbeitsblattSeiten_data()
     {
         QTest::addColumn<QList<int>>("aufgaben"); // per pupil, how many
         QTest::addColumn<double>("grosseZeile");  // line height of the tasks, mm
         QTest::addColumn<QStringList>("plan");
-        QTest::addColumn<QStringList>("koepfe");  // per page
+        QTest::addColumn<QStringList>("koepfe");  // per page: heading, the small line, the page
         QTest::newRow("drei Aufgaben") << QList<int>{3} << 8.0
                                        << QStringList{"1|L|0|2 + 2 =", "1|L|1|3 + 2 =", "1|R|0|4 + 2 ="}
-                                       << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 1"};
+                                       << QStringList{"Übungsblatt für P0|Klasse 3 a · 20.11.2026|Seite 1 von 2"};
         QStringList zwanzig;
         for (int i = 0; i < 20; ++i)
             zwanzig << QStringLiteral("1|%1|%2|%3 + %4 =").arg(i < 10 ? "L" : "R").arg(i % 10).arg(i % 9 + 2).arg(i / 9 + 2);
         QTest::newRow("zwanzig auf einer Seite") << QList<int>{20} << 8.0 << zwanzig
-                                                 << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 1"};
+                                                 << QStringList{"Übungsblatt für P0|Klasse 3 a · 20.11.2026|Seite 1 von 2"};
         QTest::newRow("zwei Schüler") << QList<int>{1, 2} << 8.0
                                       << QStringList{"1|L|0|2 + 2 =", "2|L|0|2 + 2 =", "2|R|0|3 + 2 ="}
-                                      << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 2",
-                                                     "Name: P1|Klasse: 3 a|Seite 2 von 2"};
+                                      << QStringList{"Übungsblatt für P0|Klasse 3 a · 20.11.2026|Seite 1 von 3",
+                                                     "Übungsblatt für P1|Klasse 3 a · 20.11.2026|Seite 2 von 3"};
         QStringList gross;
         for (int i = 0; i < 10; ++i)
             gross << QStringLiteral("%1|%2|%3|%4 + %5 =")
@@ -702,45 +884,49 @@ private Q_SLOTS:
                          .arg(i / 9 + 2);
         QTest::newRow("große Schrift: weiter auf der nächsten Seite")
             << QList<int>{10} << 60.0 << gross
-            << QStringList{"Name: P0|Klasse: 3 a|Seite 1 von 3", "Name: P0|Klasse: 3 a|Seite 2 von 3",
-                           "Name: P0|Klasse: 3 a|Seite 3 von 3"};
+            << QStringList{"Übungsblatt für P0|Klasse 3 a · 20.11.2026|Seite 1 von 4",
+                           "Übungsblatt für P0|Klasse 3 a · 20.11.2026|Seite 2 von 4",
+                           "Übungsblatt für P0|Klasse 3 a · 20.11.2026|Seite 3 von 4"};
     }
-    void arbeitsblaetter()
+    void arbeitsblattSeiten()
     {
         QFETCH(QList<int>, aufgaben);
         QFETCH(double, grosseZeile);
         QFETCH(QStringList, plan);
         QFETCH(QStringList, koepfe);
-        QList<Schuelerauftrag> auftraege;
+        QList<Arbeitsblatt> blaetter;
         for (int n : aufgaben) {
-            Schuelerauftrag a;
-            a.auftrag.name = QStringLiteral("P%1").arg(auftraege.size());
-            a.auftrag.klasse = QStringLiteral("3 a");
-            a.auftrag.titel = auftragstitel(QDate(2026, 11, 17));
+            Arbeitsblatt b;
+            b.name = QStringLiteral("P%1").arg(blaetter.size());
+            b.klasse = QStringLiteral("3 a");
             for (int i = 0; i < n; ++i)
-                a.auftrag.aufgaben << Rechenaufgabe{Rechenzeichen::Plus, i % 9 + 2, i / 9 + 2};
-            auftraege << a;
+                b.aufgaben << Rechenaufgabe{Rechenzeichen::Plus, i % 9 + 2, i / 9 + 2};
+            b.offen = b.aufgaben.first(1);
+            blaetter << b;
         }
         constexpr double kZeichen = 2.5;
         auto breite = [](const QString& text, Schriftart) { return kZeichen * text.size(); };
         auto hoehe = [grosseZeile](Schriftart art) {
             return art == Schriftart::Gross ? grosseZeile : art == Schriftart::Titel ? 8.0 : 5.0;
         };
-        const QList<Druckstueck> stuecke = druckbildArbeitsblaetter(auftraege, QStringLiteral("20.11.2026"), breite, hoehe);
-        const double oben = druckflaeche::kOben + 8 + 5 + 5 + grosseZeile; // below the heading and a gap
+        const QList<Druckstueck> stuecke = druckbildArbeitsblaetter(blaetter, QStringLiteral("20.11.2026"), breite, hoehe);
+        const double oben = druckflaeche::kOben + 8 + 5 + 2.5 + 5 + grosseZeile; // below the heading and a gap
+        const int seiten = static_cast<int>(koepfe.size()) + 1;
         QStringList gesetzt;
-        QList<QStringList> seiten(koepfe.size());
+        QList<QStringList> texte(seiten);
         // Per page, column and row: where the task ends and its line begins.
         struct Reihe {
             double aufgabeEnde = -1;
             double linie = -1;
         };
         QMap<std::tuple<int, bool, double>, Reihe> reihen;
+        QMap<int, double> zeilenY; // the rows of the left column of each page
         for (const Druckstueck& s : stuecke) {
-            QVERIFY(s.seite >= 1 && s.seite <= koepfe.size());
+            QVERIFY(s.seite >= 1 && s.seite <= seiten);
             QVERIFY2(s.x >= druckflaeche::kLinks && s.x + breite(s.text, s.schrift) <= 195.0 + 1e-9, qPrintable(s.text));
+            QVERIFY2(s.y >= druckflaeche::kOben, qPrintable(s.text));
             if (s.schrift != Schriftart::Gross) {
-                seiten[s.seite - 1] << s.text;
+                texte[s.seite - 1] << s.text;
                 continue;
             }
             QVERIFY2(s.y + grosseZeile <= druckflaeche::kUnten, qPrintable(s.text));
@@ -751,12 +937,30 @@ private Q_SLOTS:
                 reihe.linie = s.x;
                 continue;
             }
-            const double zeile = (s.y - oben) / (2 * grosseZeile);
-            QCOMPARE(zeile, std::round(zeile));
-            gesetzt << QStringLiteral("%1|%2|%3|%4").arg(s.seite).arg(links ? "L" : "R").arg(zeile).arg(s.text);
+            // Rows at least two lines apart, at most three.
+            const double abstand = zeilenY.contains(s.seite) && links ? s.y - zeilenY.value(s.seite) : -1;
+            if (abstand >= 0)
+                QVERIFY2(abstand == 0 || (abstand >= 2 * grosseZeile - 1e-9 && abstand <= 3 * grosseZeile + 1e-9),
+                         qPrintable(s.text));
+            if (links)
+                zeilenY.insert(s.seite, s.y);
+            QVERIFY2(s.y >= oben - 1e-9, qPrintable(s.text));
             reihe.aufgabeEnde = s.x + breite(s.text, s.schrift);
+            gesetzt << QStringLiteral("%1|%2|%3|%4").arg(s.seite).arg(links ? "L" : "R").arg(s.y).arg(s.text);
         }
-        QCOMPARE(gesetzt, plan);
+        // The rows by their order on the page, not their place in mm.
+        QMap<std::pair<int, QString>, QList<double>> orte;
+        for (const QString& g : std::as_const(gesetzt))
+            orte[{g.section(u'|', 0, 0).toInt(), g.section(u'|', 1, 1)}] << g.section(u'|', 2, 2).toDouble();
+        QStringList geordnet;
+        for (const QString& g : std::as_const(gesetzt)) {
+            const QList<double>& y = orte.value({g.section(u'|', 0, 0).toInt(), g.section(u'|', 1, 1)});
+            geordnet << QStringLiteral("%1|%2|%3")
+                            .arg(g.section(u'|', 0, 1))
+                            .arg(y.indexOf(g.section(u'|', 2, 2).toDouble()))
+                            .arg(g.section(u'|', 3));
+        }
+        QCOMPARE(geordnet, plan);
         // The tasks of a column end where their lines begin, less the gap,
         // and all lines of a column begin at one place.
         QMap<std::pair<int, bool>, double> linieDerSpalte;
@@ -768,11 +972,35 @@ private Q_SLOTS:
         }
         for (int i = 0; i < koepfe.size(); ++i) {
             const QStringList teile = koepfe.at(i).split(QLatin1Char('|'));
-            QCOMPARE(seiten.at(i), QStringList({teile.at(0), teile.at(1), "Noch nicht sicher (Stand 17.11.2026)",
-                                                "Rechne und schreibe das Ergebnis auf die Linie.",
-                                                "Rechenkerne – Arbeitsblatt, gedruckt am 20.11.2026", teile.at(2)}));
+            QCOMPARE(texte.at(i), QStringList({teile.at(0), teile.at(1), "Rechne und schreibe das Ergebnis auf die Linie.",
+                                               "Rechenkerne – Arbeitsblatt", teile.at(2)}));
         }
+        // The solutions: each sheet under its pupil, the open facts in bold.
+        QStringList loesungen;
+        QStringList fett;
+        for (const Druckstueck& s : stuecke) {
+            if (s.seite != seiten)
+                continue;
+            loesungen << s.text;
+            if (s.schrift == Schriftart::Fett)
+                fett << s.text;
+        }
+        QCOMPARE(loesungen.mid(0, 4), QStringList({"Lösungen der Arbeitsblätter", "gedruckt am 20.11.2026",
+                                                   "Rechenkerne – Lösungen der Arbeitsblätter",
+                                                   "Jedes Blatt in seiner Reihenfolge; fett, was noch nicht sicher ist."}));
+        QCOMPARE(loesungen.constLast(), QStringLiteral("Seite %1 von %1").arg(seiten));
+        QStringList erwartet;
+        QStringList erwartetFett;
+        for (const Arbeitsblatt& b : std::as_const(blaetter)) {
+            erwartet << b.name + QStringLiteral(" (3 a)");
+            erwartetFett << b.name + QStringLiteral(" (3 a)") << pf::aufgabenzeile(b.aufgaben.constFirst().text(), QString::number(b.aufgaben.constFirst().ergebnis()));
+            for (const Rechenaufgabe& a : b.aufgaben)
+                erwartet << pf::aufgabenzeile(a.text(), QString::number(a.ergebnis()));
+        }
+        QCOMPARE(loesungen.mid(4, erwartet.size()), erwartet);
+        QCOMPARE(fett, erwartetFett);
     }
+
 
     void faktentabelle()
     {
@@ -853,12 +1081,58 @@ private Q_SLOTS:
                 }
                 QVERIFY(s.y >= druckflaeche::kOben && s.y + kZeile <= druckflaeche::kUnten);
                 QVERIFY2(s.x >= druckflaeche::kLinks && s.x + 1.8 * s.text.size() <= druckflaeche::kLinks + druckflaeche::kBreite + 0.01, qPrintable(s.text));
-                if (s.y < druckflaeche::kOben + 2 * kZeile)
+                if (s.y < druckflaeche::kOben + 3 * kZeile)
                     oben << s.text;
             }
             if (seite > 1)
                 QVERIFY2(oben.contains(QStringLiteral("Name")), qPrintable(oben.join(QLatin1Char('|'))));
         }
+    }
+
+    // Names and classes are never cut on paper: where the protocols are too
+    // wide for the page, the figures and dates give way, their titles first.
+    void druckNamenGanz_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<bool>("zahlenGanz"); // the figures themselves uncut
+        QTest::newRow("kurz") << "Lena Schmidt" << "3 a" << true;
+        QTest::newRow("lang") << "Emir Yılmaz-Papadopoulos von Hohenstein" << "3 a (Förderkurs)" << true;
+        QTest::newRow("sehr lang") << QString(60, u'M') << "Klasse der Sprachförderung" << false;
+    }
+    void druckNamenGanz()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, klasse);
+        QFETCH(bool, zahlenGanz);
+        test::Uebung u = test::annaErste();
+        u.name = name;
+        u.klasse = klasse;
+        const Klassenuebersicht k = uebersichtVon({{QStringLiteral("a.txt"), test::protokollVon(u)}});
+        Druckvorlage vorlage;
+        vorlage.protokollauswahl = QStringLiteral("alle");
+        vorlage.protokolle = {0};
+        const auto breite = [](const QString& t, Schriftart) { return 1.8 * t.size(); };
+        const QList<Druckstueck> stuecke =
+            druckbildUebersicht(k, vorlage, breite, [](Schriftart art) { return art == Schriftart::Titel ? 8.0 : 4.0; });
+        QStringList texte;
+        for (const Druckstueck& s : stuecke) {
+            texte << s.text;
+            QVERIFY2(s.x >= druckflaeche::kLinks - 1e-9
+                         && s.x + breite(s.text, s.schrift) <= druckflaeche::kLinks + druckflaeche::kBreite + 1e-9,
+                     qPrintable(s.text));
+        }
+        const auto zeile = std::find_if(stuecke.cbegin(), stuecke.cend(), [&name](const Druckstueck& s) { return s.text == name; });
+        QVERIFY2(zeile != stuecke.cend(), qPrintable(texte.join(u'|')));
+        // The protocol's row.
+        QStringList reihe;
+        for (const Druckstueck& s : stuecke)
+            if (s.seite == zeile->seite && s.y == zeile->y)
+                reihe << s.text;
+        QVERIFY2(reihe.contains(klasse), qPrintable(reihe.join(u'|')));
+        const QStringList felder = protokollFelder(k.protokolle.constFirst());
+        for (int spalte : {int(PAufgaben), int(PFehlversuche), int(PErsterVersuch), int(PSicher)})
+            QCOMPARE(reihe.contains(felder.at(spalte)), zahlenGanz);
     }
 
     // The German forms first, then the short date of the locale the
@@ -937,7 +1211,8 @@ private Q_SLOTS:
         QTest::newRow("Anführungszeichen") << "Lisa \"Lili\"" << "\"Lisa \"\"Lili\"\"\";x\r\n";
         QTest::newRow("Zeilenumbruch") << "a\nb" << "\"a\nb\";x\r\n";
         QTest::newRow("Wagenrücklauf") << "a\rb" << "\"a\rb\";x\r\n";
-        QTest::newRow("Komma bleibt") << "Meyer, Lisa" << "Meyer, Lisa;x\r\n";
+        QTest::newRow("Komma") << "Meyer, Lisa" << "\"Meyer, Lisa\";x\r\n";
+        QTest::newRow("Dezimalkomma") << "12,5" << "\"12,5\";x\r\n";
     }
     void csvFelder()
     {
@@ -945,6 +1220,87 @@ private Q_SLOTS:
         QFETCH(QString, zeile);
         const QByteArray bytes = csv({QStringLiteral("Kopf"), QStringLiteral("K")}, {{feld, QStringLiteral("x")}}, {0});
         QCOMPARE(alsText(bytes), QStringLiteral("Kopf;K\r\n") + zeile);
+    }
+
+    // The CSV files in LibreOffice Calc, imported as a teacher does: with
+    // semicolons, or with semicolons and commas as separators, with
+    // "Sonderzahlen erkennen" (detect special numbers) ticked and not. Every
+    // task stays text ("56 : 8" no time of day), every field stays in its
+    // column ("Meyer, Lisa - Marie" in one cell), decimals are numbers, and
+    // a date is a date where Calc detects special numbers (without, Calc
+    // takes only plain numbers, and the date stays its text).
+    void calcLiestCsv_data()
+    {
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<bool>("sonderzahlen");
+        QTest::newRow("Semikolon, Sonderzahlen") << "59" << true;
+        QTest::newRow("Semikolon") << "59" << false;
+        QTest::newRow("Semikolon und Komma, Sonderzahlen") << "59/44" << true;
+        QTest::newRow("Semikolon und Komma") << "59/44" << false;
+    }
+    void calcLiestCsv()
+    {
+        QFETCH(QString, trenner);
+        QFETCH(bool, sonderzahlen);
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice Calc (soffice) ist nicht installiert.");
+        QTemporaryDir tmp;
+        const QDir d(tmp.path());
+        QFile p(d.filePath(QStringLiteral("protokolle.csv")));
+        QFile a(d.filePath(QStringLiteral("aufgaben.csv")));
+        QVERIFY(p.open(QIODevice::WriteOnly) && a.open(QIODevice::WriteOnly));
+        p.write(protokolleCsv(m_ergebnis.uebersicht));
+        a.write(aufgabenCsv(m_ergebnis.uebersicht));
+        p.close();
+        a.close();
+        // Separators, text delimiter ", UTF-8, from line 1, no column
+        // formats, German, quoted fields not as text, special numbers.
+        const QString filter = QStringLiteral("Text - txt - csv (StarCalc):%1,34,76,1,,1031,false,%2")
+                                   .arg(trenner, sonderzahlen ? QStringLiteral("true") : QStringLiteral("false"));
+        QProcess calc;
+        calc.setProcessChannelMode(QProcess::MergedChannels);
+        calc.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(d.filePath(QStringLiteral("profil"))).toString(),
+                             QStringLiteral("--headless"), QStringLiteral("--infilter=") + filter,
+                             QStringLiteral("--convert-to"), QStringLiteral("fods"), QStringLiteral("--outdir"),
+                             d.filePath(QStringLiteral("calc")), p.fileName(), a.fileName()});
+        QVERIFY(calc.waitForFinished(180000));
+        QVERIFY2(calc.exitCode() == 0, calc.readAll().constData());
+
+        const QList<QList<Zelle>> protokolle = fodsZeilen(d.filePath(QStringLiteral("calc/protokolle.fods")));
+        QCOMPARE(protokolle.size(), m_ergebnis.uebersicht.protokolle.size() + 1);
+        for (qsizetype z = 1; z < protokolle.size(); ++z) {
+            const QList<Zelle>& zeile = protokolle.at(z);
+            const ProtokollEintrag& e = m_ergebnis.uebersicht.protokolle.at(z - 1);
+            QVERIFY2(zeile.size() >= protokollSpalten().size() && zeile.at(PDatei).text == e.datei, qPrintable(e.datei));
+            QCOMPARE(zeile.at(PName).art, QStringLiteral("string"));
+            QCOMPARE(zeile.at(PName).text, e.name);
+            if (e.datum.isValid() && sonderzahlen) {
+                QCOMPARE(zeile.at(PDatum).art, QStringLiteral("date"));
+                QCOMPARE(zeile.at(PDatum).wert, e.datum.toString(Qt::ISODate));
+            } else {
+                QCOMPARE(zeile.at(PDatum).art, QStringLiteral("string"));
+                QCOMPARE(zeile.at(PDatum).text, e.datumAnzeige());
+            }
+            QCOMPARE(zeile.at(PAufgaben).art, QStringLiteral("float"));
+            QCOMPARE(zeile.at(PAufgaben).wert.toInt(), e.aufgaben);
+            for (int spalte : {int(PErsterVersuch), int(PZeitRichtig), int(PSicher)}) {
+                QCOMPARE(zeile.at(spalte).art, QStringLiteral("float"));
+                QCOMPARE(zeile.at(spalte).wert.toDouble(), QString(protokollFelder(e).at(spalte)).replace(u',', u'.').toDouble());
+            }
+        }
+        const QList<QList<Zelle>> aufgaben = fodsZeilen(d.filePath(QStringLiteral("calc/aufgaben.fods")));
+        QCOMPARE(aufgaben.size(), m_ergebnis.uebersicht.aufgaben.size() + 1);
+        for (qsizetype z = 1; z < aufgaben.size(); ++z) {
+            const QList<Zelle>& zeile = aufgaben.at(z);
+            const Aufgabenstatistik& statistik = m_ergebnis.uebersicht.aufgaben.at(z - 1);
+            QVERIFY(zeile.size() >= aufgabenSpalten().size());
+            QCOMPARE(zeile.at(AAufgabe).art, QStringLiteral("string"));
+            QCOMPARE(QString(zeile.at(AAufgabe).text).remove(QChar(0x2060)), statistik.aufgabe);
+            QCOMPARE(zeile.at(AFehlerquote).art, QStringLiteral("float"));
+            QCOMPARE(zeile.at(AFehlerquote).wert.toDouble(), dezimal(statistik.fehlerquote()).replace(u',', u'.').toDouble());
+            QCOMPARE(zeile.at(ASicherBei).text, sicherBeiText(statistik));
+        }
     }
 
     void dezimalzahlen()
@@ -1074,10 +1430,7 @@ private Q_SLOTS:
         const QString text = test::protokollVon(u).replace(QStringLiteral("Übungszeit: 0 Minuten"),
                                                            QStringLiteral("Übungszeit: -3 Minuten"));
         const Klassenuebersicht k = uebersichtVon({{zeichen + QStringLiteral("datei.txt"), text}});
-        auto zelle = [](const QString& inhalt) {
-            const QString mit = QLatin1Char('\'') + inhalt;
-            return mit.contains(QLatin1Char('\r')) ? QLatin1Char('"') + mit + QLatin1Char('"') : mit;
-        };
+        auto zelle = [](const QString& inhalt) { return QLatin1Char('\'') + inhalt; };
         QCOMPARE(csvZeilen(protokolleCsv(k)),
                  QStringList({QStringList{zelle(u.name), zelle(u.klasse), zelle(u.datum), "1", "-3", "1", "0", "0,0",
                                           "4,0", zelle(zeichen + QStringLiteral("datei.txt")), "0,0"}
@@ -1185,6 +1538,125 @@ private Q_SLOTS:
         QCOMPARE(uebersprungenText(e.uebersicht), uebersprungen);
     }
 
+    // A protocol whose bytes another protocol has already (a copy in a
+    // subfolder, the same practice saved under two names) is read once:
+    // the file in the fewest subfolders counts, then the first by name; the
+    // others are skipped with the name of the one read. Each file is
+    // "name|practice", the practice "anna", "ben", or "anna LF" (the same
+    // text with other line ends, other bytes), "brief" (no protocol).
+    void gleicherInhalt_data()
+    {
+        QTest::addColumn<QStringList>("dateien");
+        QTest::addColumn<QStringList>("gelesen");
+        QTest::addColumn<QStringList>("uebersprungen");
+        QTest::newRow("Kopie in einem Unterordner")
+            << QStringList{"Sicherung/anna.txt|anna", "anna.txt|anna", "ben.txt|ben"} << QStringList{"ben.txt", "anna.txt"}
+            << QStringList{"Sicherung/anna.txt: gleicher Inhalt wie „anna.txt“"};
+        QTest::newRow("zweimal gespeichert") << QStringList{"Anna.txt|anna", "Anna (2).txt|anna"}
+                                             << QStringList{"Anna (2).txt"}
+                                             << QStringList{"Anna.txt: gleicher Inhalt wie „Anna (2).txt“"};
+        QTest::newRow("dreimal") << QStringList{"b/anna.txt|anna", "a/anna.txt|anna", "c/d/anna.txt|anna"}
+                                 << QStringList{"a/anna.txt"}
+                                 << QStringList{"b/anna.txt: gleicher Inhalt wie „a/anna.txt“",
+                                                "c/d/anna.txt: gleicher Inhalt wie „a/anna.txt“"};
+        QTest::newRow("andere Bytes zählen") << QStringList{"anna.txt|anna", "anna_lf.txt|anna LF"}
+                                             << QStringList{"anna.txt", "anna_lf.txt"} << QStringList();
+        QTest::newRow("keine Protokolle bleiben, was sie sind")
+            << QStringList{"brief.txt|brief", "kopie/brief.txt|brief"} << QStringList()
+            << QStringList{"brief.txt: keine Protokolldatei: Zeile 3 beginnt nicht mit „Aufgabenanzahl: “",
+                           "kopie/brief.txt: keine Protokolldatei: Zeile 3 beginnt nicht mit „Aufgabenanzahl: “"};
+    }
+    void gleicherInhalt()
+    {
+        QFETCH(QStringList, dateien);
+        QFETCH(QStringList, gelesen);
+        QFETCH(QStringList, uebersprungen);
+        QTemporaryDir tmp;
+        const QDir d(tmp.path());
+        for (const QString& datei : dateien) {
+            const QString name = datei.section(QLatin1Char('|'), 0, 0);
+            const QString art = datei.section(QLatin1Char('|'), 1);
+            const QByteArray bytes = art == QLatin1String("anna")      ? test::gespeichert(test::annaErste())
+                                     : art == QLatin1String("anna LF") ? test::gespeichert(test::annaErste()).replace("\r\n", "\n")
+                                     : art == QLatin1String("ben")     ? test::gespeichert(test::ben())
+                                                                       : QByteArray("Elternbrief - 3 a\r\n\r\nLiebe Eltern,\r\n");
+            test::schreiben(d.filePath(name), bytes);
+        }
+        const Einlesergebnis e = ordnerEinlesen(tmp.path());
+        QStringList protokolle;
+        for (const ProtokollEintrag& p : e.uebersicht.protokolle)
+            protokolle << p.datei;
+        QCOMPARE(protokolle, gelesen);
+        QCOMPARE(uebersprungenText(e.uebersicht), uebersprungen);
+    }
+
+    // Assignment files among the protocols (the teacher's, written by the
+    // overview or by hand, usable or not) are left out without a word but
+    // the count in the summary; a file whose first line is something else
+    // stays a skipped file with its reason.
+    void auftragsdateien_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("auftrag");
+        uebungsauftrag::Auftrag a;
+        a.name = QStringLiteral("Anna");
+        a.aufgaben = {Rechenaufgabe{Rechenzeichen::Mal, 7, 8}};
+        const QString vonHand = QStringLiteral("\r\n  \r\nRechenkerne-Übungsauftrag  \r\nKlasse 3a\r\n7 # 8\r\n");
+        QTest::newRow("von der Übersicht geschrieben") << uebungsauftrag::schreiben(a) << true;
+        QTest::newRow("von Hand, mit Fehlern") << vonHand.toUtf8() << true;
+        QTest::newRow("UTF-8 mit Byte-Order-Mark") << "\xEF\xBB\xBF" + vonHand.toUtf8() << true;
+        QTest::newRow("Windows-1252") << alsWindows1252(vonHand) << true;
+        QByteArray utf16("\xFF\xFE");
+        for (const QChar z : vonHand)
+            utf16 += QByteArray(1, char(z.unicode() & 0xFF)) + QByteArray(1, char(z.unicode() >> 8));
+        QTest::newRow("UTF-16") << utf16 << true;
+        QTest::newRow("nicht in der ersten Zeile") << QByteArray("Liebe Eltern,\r\nRechenkerne-\xC3\x9C" "bungsauftrag\r\n")
+                                                   << false;
+        QTest::newRow("anders geschrieben") << QByteArray("Rechenkerne-Uebungsauftrag\r\n7 \xC2\xB7 8\r\n") << false;
+    }
+    void auftragsdateien()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, auftrag);
+        QTemporaryDir tmp;
+        test::speichern(tmp.path(), QStringLiteral("ben.txt"), test::ben());
+        test::schreiben(QDir(tmp.path()).filePath(QStringLiteral("auftraege/Anna.rechenkerne")), inhalt);
+        test::schreiben(QDir(tmp.path()).filePath(QStringLiteral("Anna 3 a.rechenkerne")), inhalt);
+        const Klassenuebersicht k = ordnerEinlesen(tmp.path()).uebersicht;
+        QCOMPARE(k.protokolle.size(), 1);
+        QCOMPARE(k.auftraege, auftrag ? 2 : 0);
+        QCOMPARE(k.uebersprungen.size(), auftrag ? 0 : 2);
+        QCOMPARE(nurKlasse(k, -1).auftraege, k.auftraege);
+
+        QString meldungen;
+        QTextStream strom(&meldungen);
+        QCOMPARE(dateienSchreiben(aufrufLesen({tmp.path(), QStringLiteral("--csv"), tmp.filePath(QStringLiteral("p.csv"))}),
+                                  strom),
+                 kErfolg);
+        QCOMPARE(meldungen.split(QLatin1Char('\n')).contains(QStringLiteral("2 Übungsaufträge nicht mitgezählt")), auftrag);
+        QCOMPARE(auftraegeNichtMitgezaehlt(1), QStringLiteral("1 Übungsauftrag nicht mitgezählt"));
+    }
+
+    // A copy of the latest protocol is not one of the last two protocols
+    // that decide whether a fact sits.
+    void kopieEntscheidetNicht()
+    {
+        QTemporaryDir tmp;
+        test::Uebung alt = test::annaErste();
+        alt.datum = QStringLiteral("10.11.26");
+        alt.zeilen = QStringList{QStringLiteral("7 · 8 = 56 (F:54 - 2s) (2s)")};
+        test::Uebung neu = alt;
+        neu.datum = QStringLiteral("12.11.26");
+        neu.zeilen = QStringList{QStringLiteral("7 · 8 = 56 (2s)")};
+        test::speichern(tmp.path(), QStringLiteral("alt.txt"), alt);
+        test::speichern(tmp.path(), QStringLiteral("neu.txt"), neu);
+        test::speichern(tmp.path(), QStringLiteral("Sicherung/neu.txt"), neu);
+        const Klassenuebersicht k = ordnerEinlesen(tmp.path()).uebersicht;
+        QCOMPARE(k.protokolle.size(), 2);
+        QCOMPARE(k.aufgaben.size(), 1);
+        QVERIFY(!k.schueler.constFirst().aufgaben.value(0).sicher());
+    }
+
     // Names that are not UTF-8 (a zip file from Windows): the files are
     // read by their bytes and shown with a replacement character.
     void nichtUtf8()
@@ -1201,6 +1673,39 @@ private Q_SLOTS:
             dateien << p.datei;
         const QString ersatz(QChar(0xFFFD));
         QCOMPARE(dateien, QStringList({"J" + ersatz + "rg.txt", "Kl" + ersatz + "sse/anna.txt"}));
+    }
+
+    // "Richtig beim ersten Versuch" counts showings: a task line holds every
+    // showing of its task in the practice, each ending with a right answer
+    // or with "nicht gelöst" (one still open at the end counts too); the
+    // share is the showings answered right at their first attempt.
+    void ersterVersuch_data()
+    {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QString>("anteil");
+        const QString aufgegeben = test::falsch(11, 1) + test::falsch(13, 2) + test::falsch(10, 1) + test::falsch(11, 3)
+                                   + test::falsch(11, 2) + pf::kNichtGeloest;
+        const QString sechs = pf::aufgabenzeile(QStringLiteral("6 + 6"), QStringLiteral("12"));
+        QTest::newRow("zweiter Durchlauf zuerst falsch")
+            << QStringList{"7 · 8 = 56 (2s) (F:54 - 2s) (3s)", "72 : 9 = 8 (2s)"} << "66,7";
+        QTest::newRow("jeder Durchlauf gleich richtig") << QStringList{"7 · 8 = 56 (2s) (3s) (1s)", "72 : 9 = 8 (2s)"}
+                                                        << "100,0";
+        QTest::newRow("erst im ersten Durchlauf falsch")
+            << QStringList{"7 · 8 = 56 (F:54 - 2s) (3s) (2s)", "72 : 9 = 8 (F:7 - 1s) (2s) (2s)"} << "50,0";
+        QTest::newRow("nicht gelöst, dann gleich richtig") << QStringList{sechs + aufgegeben + test::richtig(2)} << "50,0";
+        QTest::newRow("zweimal nicht gelöst") << QStringList{sechs + aufgegeben + aufgegeben} << "0,0";
+        QTest::newRow("richtig, dann nicht gelöst") << QStringList{sechs + test::richtig(2) + aufgegeben} << "50,0";
+        QTest::newRow("beim Ende noch offen") << QStringList{"7 · 8 = 56 (2s) (F:54 - 1s)"} << "50,0";
+    }
+    void ersterVersuch()
+    {
+        QFETCH(QStringList, zeilen);
+        QFETCH(QString, anteil);
+        test::Uebung u = test::annaErste();
+        u.zeilen = zeilen;
+        const Klassenuebersicht k = uebersichtVon({{QStringLiteral("anna.txt"), test::protokollVon(u)}});
+        QCOMPARE(csvZeilen(protokolleCsv(k)).constFirst().section(QLatin1Char(';'), PErsterVersuch, PErsterVersuch),
+                 anteil);
     }
 
     // "Nicht gelöst" counts how often a task was given up, in both tables.
@@ -1305,7 +1810,15 @@ private Q_SLOTS:
         QTest::newRow("ohne Ordner für die Aufträge") << QStringList{"/k", "--auftraege"} << int(A::Fehler) << "" << false
                                                       << "„--auftraege“ braucht einen Ordner";
         QTest::newRow("ersetzen allein") << QStringList{"/k", "--ersetzen"} << int(A::Fehler) << "" << false
-                                         << "„--ersetzen“ gilt nur mit „--auftraege“";
+                                         << "„--ersetzen“ gilt nur mit „--auftraege“ oder „--klassenauftrag“";
+        QTest::newRow("ersetzen mit Klassenauftrag")
+            << QStringList{"/k", "--klassenauftrag", "k.rechenkerne", "--ersetzen"} << int(A::Dateien) << "" << true << "";
+        QTest::newRow("Klasse allein") << QStringList{"/k", "--klasse", "3a"} << int(A::Fehler) << "" << false
+                                       << "„--klasse“ gilt nur für die Dateien, die ohne Fenster geschrieben werden";
+        QTest::newRow("Klasse ohne Wert") << QStringList{"/k", "--csv", "p.csv", "--klasse"} << int(A::Fehler) << "" << false
+                                          << "„--klasse“ braucht eine Klasse";
+        QTest::newRow("Arbeitsblätter ohne Datei") << QStringList{"/k", "--arbeitsblaetter"} << int(A::Fehler) << "" << false
+                                                   << "„--arbeitsblaetter“ braucht einen Dateinamen";
         QTest::newRow("ersetzen mit Wert") << QStringList{"/k", "--auftraege", "/z", "--ersetzen=ja"} << int(A::Fehler)
                                            << "" << false << "„--ersetzen“ nimmt keinen Wert";
         QTest::newRow("Aufträge ohne Ordner") << QStringList{"--auftraege", "/z"} << int(A::Fehler) << "" << false
@@ -1323,6 +1836,147 @@ private Q_SLOTS:
         QCOMPARE(a.fehler, fehler);
         QCOMPARE(a.auftraege, auftraege);
         QCOMPARE(a.ersetzen, ersetzen);
+    }
+
+    // The class's assignment: the facts not sicher for the most pupils
+    // first, on a tie the class's higher failure rate, then by task; only
+    // facts some pupil has not sicher, only tasks of the program, at most
+    // 20. Each pupil is "name|line|line…", practised on one day.
+    void klassenauftragWahl_data()
+    {
+        QTest::addColumn<QStringList>("schueler");
+        QTest::addColumn<QStringList>("aufgaben");
+        const QString a = QStringLiteral("7 · 8 = 56 (F:54 - 2s) (2s)");
+        const QString aSicher = QStringLiteral("7 · 8 = 56 (2s)");
+        const QString b = QStringLiteral("6 · 7 = 42 (5s)");
+        const QString bSchwer = QStringLiteral("6 · 7 = 42 (F:48 - 2s) (F:36 - 2s) (2s)");
+        const QString c = QStringLiteral("9 + 6 = 15 (F:14 - 1s) (2s)");
+        const QString cSicher = QStringLiteral("9 + 6 = 15 (1s)");
+        QTest::newRow("bei den meisten zuerst")
+            << QStringList{"Ada|" + a + "|" + b + "|" + c, "Bo|" + a + "|" + b + "|" + cSicher, "Cem|" + a + "|" + cSicher}
+            << QStringList{"7 · 8", "6 · 7", "9 + 6"};
+        QTest::newRow("gleich viele: die höhere Fehlerquote")
+            << QStringList{"Ada|" + b + "|" + c, "Bo|" + bSchwer + "|9 + 6 = 15 (4s)"} << QStringList{"6 · 7", "9 + 6"};
+        QTest::newRow("gleich viele, gleiche Quote: nach der Aufgabe")
+            << QStringList{"Ada|72 : 9 = 8 (4s)|9 + 6 = 15 (4s)|7 · 8 = 56 (4s)"} << QStringList{"9 + 6", "7 · 8", "72 : 9"};
+        QTest::newRow("bei allen sicher: nicht darin")
+            << QStringList{"Ada|" + aSicher + "|" + c, "Bo|" + aSicher} << QStringList{"9 + 6"};
+        QTest::newRow("keine Aufgabe des Programms")
+            << QStringList{"Ada|7 · 1 = 7 (F:8 - 1s) (1s)|" + c} << QStringList{"9 + 6"};
+        QTest::newRow("alles sicher") << QStringList{"Ada|" + aSicher, "Bo|" + cSicher} << QStringList();
+        // Thirty facts, one failed attempt each: by task, the first twenty.
+        QStringList viele{QStringLiteral("Ada")};
+        for (int erste = 1; erste <= 10; ++erste)
+            for (int zweite : {3, 4, 5})
+                viele << QStringLiteral("%1 · %2 = %3 (F:1 - 1s) (2s)").arg(erste).arg(zweite).arg(erste * zweite);
+        QStringList ersteZwanzig;
+        for (int erste = 1; erste <= 10 && ersteZwanzig.size() < 20; ++erste)
+            for (int zweite : {3, 4, 5})
+                if (ersteZwanzig.size() < 20)
+                    ersteZwanzig << QStringLiteral("%1 · %2").arg(erste).arg(zweite);
+        QTest::newRow("höchstens zwanzig") << QStringList{viele.join(u'|')} << ersteZwanzig;
+    }
+    void klassenauftragWahl()
+    {
+        QFETCH(QStringList, schueler);
+        QFETCH(QStringList, aufgaben);
+        QList<std::pair<QString, QString>> dateien;
+        for (const QString& s : schueler) {
+            test::Uebung u = test::annaErste();
+            u.name = s.section(u'|', 0, 0);
+            u.zeilen = s.section(u'|', 1).split(u'|');
+            dateien.append({u.name + QStringLiteral(".txt"), test::protokollVon(u)});
+        }
+        const uebungsauftrag::Auftrag auftrag = klassenauftrag(uebersichtVon(dateien), QStringLiteral("Titel"));
+        QStringList texte;
+        for (const Rechenaufgabe& r : auftrag.aufgaben)
+            texte << r.text();
+        QCOMPARE(texte, aufgaben);
+        QCOMPARE(auftrag.titel, QStringLiteral("Titel"));
+        QVERIFY(auftrag.name.isEmpty() && auftrag.klasse.isEmpty());
+    }
+
+    // --klassenauftrag writes one file for the class (or every class), which
+    // the program's assignment reader takes; a file there is replaced only
+    // with --ersetzen, else named with exit code 1; a class that is not in
+    // the protocols is a wrong call.
+    void klassenauftragOhneFenster()
+    {
+        QTemporaryDir tmp;
+        const QString datei = tmp.filePath(QStringLiteral("klasse.rechenkerne"));
+        QString meldungen;
+        QTextStream strom(&meldungen);
+        auto aufruf = [&](const QStringList& mehr) {
+            meldungen.clear();
+            const int code = dateienSchreiben(aufrufLesen(QStringList{m_ordner} + mehr), strom);
+            QStringList z = meldungen.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            z.removeIf([](const QString& zeile) { return zeile.startsWith(QStringLiteral("übersprungen: ")); });
+            meldungen = z.join(QLatin1Char('\n'));
+            return code;
+        };
+        QCOMPARE(aufruf({QStringLiteral("--klassenauftrag"), datei}), kErfolg);
+        QCOMPARE(meldungen, QStringLiteral("Klassenauftrag „Alle Klassen – noch nicht sicher“ mit 4 Aufgaben geschrieben "
+                                           "in „%1“.")
+                                .arg(datei));
+        uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(datei);
+        QVERIFY2(gelesen.auftrag, qPrintable(gelesen.grund));
+        QCOMPARE(*gelesen.auftrag, klassenauftrag(m_ergebnis.uebersicht, QStringLiteral("Alle Klassen – noch nicht sicher")));
+        // 7 · 8 is not sicher for two pupils, the others for one each.
+        QCOMPARE(gelesen.auftrag->aufgaben.constFirst().text(), QStringLiteral("7 · 8"));
+
+        const QByteArray vorher = dateiinhalt(datei);
+        QCOMPARE(aufruf({QStringLiteral("--klassenauftrag"), datei, QStringLiteral("--klasse"), QStringLiteral("3A")}),
+                 kNichtGeschrieben);
+        QCOMPARE(meldungen, QStringLiteral("rechenkerne-uebersicht: „%1“ gibt es schon. Es wurde kein Klassenauftrag "
+                                           "geschrieben. Mit --ersetzen wird die Datei ersetzt.")
+                                .arg(datei));
+        QCOMPARE(dateiinhalt(datei), vorher);
+        QCOMPARE(aufruf({QStringLiteral("--klassenauftrag"), datei, QStringLiteral("--klasse"), QStringLiteral("3A"),
+                         QStringLiteral("--ersetzen")}),
+                 kErfolg);
+        gelesen = uebungsauftrag::dateiLesen(datei);
+        QVERIFY2(gelesen.auftrag, qPrintable(gelesen.grund));
+        QCOMPARE(gelesen.auftrag->titel, QStringLiteral("Klasse 3 a – noch nicht sicher"));
+        QCOMPARE(gelesen.auftrag->aufgaben.size(), 3);
+
+        QCOMPARE(aufruf({QStringLiteral("--klassenauftrag"), datei, QStringLiteral("--klasse"), QStringLiteral("5c")}),
+                 kFalscherAufruf);
+        QCOMPARE(meldungen, QStringLiteral("rechenkerne-uebersicht: Die Klasse „5c“ kommt in den Protokollen nicht vor; es "
+                                           "gibt: 3 a, 4b."));
+
+        // Nobody with a fact that does not sit: nothing to write.
+        QTemporaryDir sicher;
+        test::speichern(sicher.path(), QStringLiteral("carla.txt"), test::carla());
+        meldungen.clear();
+        const QString leer = tmp.filePath(QStringLiteral("leer.rechenkerne"));
+        QCOMPARE(dateienSchreiben(aufrufLesen({sicher.path(), QStringLiteral("--klassenauftrag"), leer}), strom), kErfolg);
+        QCOMPARE(meldungen.trimmed(), QStringLiteral("rechenkerne-uebersicht: Bei keinem Schüler ist eine Aufgabe noch nicht "
+                                                     "sicher; es wurde kein Klassenauftrag geschrieben."));
+        QVERIFY(!QFileInfo::exists(leer));
+    }
+
+    // --arbeitsblaetter, the program itself without any display: one sheet
+    // per pupil with an assignment and a page of solutions, as a PDF file.
+    void arbeitsblaetterOhneFenster()
+    {
+        QTemporaryDir tmp;
+        const QString pdf = tmp.filePath(QStringLiteral("blaetter.pdf"));
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            umgebung.remove(QString::fromLatin1(name));
+        QProcess programm;
+        programm.setProcessEnvironment(umgebung);
+        programm.start(QStringLiteral(RK_UEBERSICHT), {m_ordner, QStringLiteral("--klasse"), QStringLiteral("3 a"),
+                                                       QStringLiteral("--arbeitsblaetter"), pdf});
+        QVERIFY(programm.waitForFinished(60000));
+        const QString meldungen = QString::fromUtf8(programm.readAllStandardError());
+        QVERIFY2(programm.exitCode() == kErfolg, qPrintable(meldungen));
+        QVERIFY2(meldungen.contains(QStringLiteral("\n1 Arbeitsblatt und die Lösungen geschrieben in „%1“.\n").arg(pdf)),
+                 qPrintable(meldungen));
+        const QByteArray inhalt = dateiinhalt(pdf);
+        QVERIFY(inhalt.startsWith("%PDF-"));
+        // Anna's sheet and the solutions.
+        QCOMPARE(inhalt.count("/Type /Page\n"), 2);
     }
 
     // --auftraege writes into a new folder; a second time it refuses,
@@ -1407,8 +2061,8 @@ private Q_SLOTS:
         QFile p(m_tmp.filePath(QStringLiteral("p.csv")));
         QFile f(m_tmp.filePath(QStringLiteral("a.csv")));
         QVERIFY(p.open(QIODevice::ReadOnly) && f.open(QIODevice::ReadOnly));
-        QCOMPARE(alsText(p.readAll()), test::erwarteteProtokolle());
-        QCOMPARE(alsText(f.readAll()), test::erwarteteAufgaben());
+        QCOMPARE(test::csvTabelle(p.readAll()), test::erwarteteProtokolle());
+        QCOMPARE(test::csvTabelle(f.readAll()), test::erwarteteAufgaben());
         QCOMPARE(fingerabdruck(m_ordner), vorher);
 
         // An unreadable folder, and a file that cannot be written.

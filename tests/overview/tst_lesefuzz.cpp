@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(aufgabenFehler, fehler);
         int protokollAufgegeben = 0;
         for (const ProtokollEintrag& p : u.protokolle) {
-            QVERIFY(p.ersterVersuchRichtig <= p.aufgabenzeilen && p.nichtGeloest <= p.aufgabenzeilen);
+            QVERIFY(p.ersterVersuchRichtig <= p.darbietungen && p.nichtGeloest <= p.darbietungen);
             protokollAufgegeben += p.nichtGeloest;
         }
         // Both tables count each give-up.

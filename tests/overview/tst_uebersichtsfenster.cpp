@@ -6,6 +6,7 @@
 #include "beispielordner.h"
 #include "fensterzugriff.h"
 
+#include "evaluation/uebungsauftrag.h"
 #include "overview/faktentabelle.h"
 #include "overview/frm_uebersicht.h"
 #include "overview/seite_protokolle.h"
@@ -36,6 +37,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <map>
@@ -75,11 +79,6 @@ QByteArray leseDatei(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray csvDatei(const QString& text)
-{
-    return "\xEF\xBB\xBF" + text.toUtf8();
 }
 
 // A folder of practices, each given as name|class|date and saved as the
@@ -147,6 +146,31 @@ struct Markupordner {
     FrmUebersicht fenster{dialoge};
 };
 
+// Whether each colour box of a legend stands on one line with its words
+// (each of `worte`, "grün: bei allen"), laid out `breite` pixels wide.
+bool feldMitWortenAufEinerZeile(const QLabel* legende, int breite, const QStringList& worte)
+{
+    QTextDocument dokument;
+    dokument.setDefaultFont(legende->font());
+    dokument.setHtml(legende->text());
+    dokument.setTextWidth(breite);
+    (void)dokument.size(); // laid out
+    // Blanks of either kind, so that only the lines decide.
+    const QString text = dokument.toRawText().replace(QChar(0x00A0), QLatin1Char(' '));
+    auto zeile = [&dokument](qsizetype stelle) {
+        const QTextBlock block = dokument.findBlock(static_cast<int>(stelle));
+        const QTextLine z = block.layout()->lineForTextPosition(static_cast<int>(stelle - block.position()));
+        return z.isValid() ? block.blockNumber() * 1000 + z.lineNumber() : -1 - static_cast<int>(stelle);
+    };
+    for (const QString& w : worte) {
+        const qsizetype anfang = text.indexOf(w);
+        // The box: four no-break spaces, and one before the words.
+        if (anfang < 5 || zeile(anfang - 5) != zeile(anfang + w.size() - 1))
+            return false;
+    }
+    return true;
+}
+
 // What a label with a text shows, and whether it is plain text.
 QString beschriftung(const QLabel* l)
 {
@@ -206,6 +230,37 @@ private Q_SLOTS:
         const QHeaderView* kopf = kind<QTableView>(m_f.get(), "tblProtokolle")->horizontalHeader();
         QCOMPARE(kopf->logicalIndex(kopf->count() - 1), int(PDatei));
         QCOMPARE(kopf->logicalIndex(kopf->count() - 2), int(PSicher));
+    }
+
+    // At its default size the window shows every column of the protocols
+    // and the tasks, each as wide as its cells and title need; the summary
+    // counts the assignment files of the folder.
+    void standardgroesse()
+    {
+        QTemporaryDir tmp;
+        test::beispielordnerAnlegen(tmp.path());
+        uebungsauftrag::Auftrag a;
+        a.aufgaben = {Rechenaufgabe{protokollformat::Rechenzeichen::Mal, 7, 8}};
+        test::schreiben(QDir(tmp.path()).filePath(QStringLiteral("Klasse 3 a.rechenkerne")), uebungsauftrag::schreiben(a));
+        ui::TestDialoge dialoge;
+        FrmUebersicht f(dialoge);
+        f.show();
+        f.ordnerOeffnen(tmp.path());
+        f.einleser().warten();
+        QTRY_VERIFY(!f.einleser().laeuft());
+        QVERIFY(kind<QLabel>(&f, "lblZusammenfassung")->text().endsWith(QStringLiteral(" · 1 Übungsauftrag nicht mitgezählt")));
+        QCOMPARE(kind<QTabWidget>(&f, "tabSeiten")->tabText(4), QStringLiteral("Übersprungen (5)"));
+        for (const auto& [seite, name] : {std::pair{0, "tblProtokolle"}, std::pair{1, "tblAufgaben"}}) {
+            kind<QTabWidget>(&f, "tabSeiten")->setCurrentIndex(seite);
+            QCoreApplication::processEvents();
+            auto* t = kind<QTableView>(&f, name);
+            const QHeaderView* kopf = t->horizontalHeader();
+            QVERIFY2(kopf->length() <= t->viewport()->width(),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(name).arg(kopf->length()).arg(t->viewport()->width())));
+            for (int s = 0; s < kopf->count(); ++s)
+                QVERIFY2(kopf->sectionSize(s) >= std::max(static_cast<QAbstractItemView*>(t)->sizeHintForColumn(s), kopf->sectionSizeHint(s)),
+                         qPrintable(QStringLiteral("%1, Spalte %2").arg(name).arg(s)));
+        }
     }
 
     // A click on a column title sorts by numbers, not by text.
@@ -346,13 +401,20 @@ private Q_SLOTS:
         QCOMPARE(zelle->text(QAccessible::Description), zelle->text(QAccessible::Name));
         QCOMPARE(tabelle->tableInterface()->cellAt(6, 5)->text(QAccessible::Name),
                  QStringLiteral("6 · 8 = 48: von niemandem gerechnet, grau"));
+        // One answer, one word.
+        rechenart->setCurrentIndex(0);
+        t->setCurrentIndex(t->model()->index(3, 4)); // 4 + 5
+        QCOMPARE(aufgabe->text(), QStringLiteral("4 + 5 = 9\n1 Antwort, 0 Fehlversuche (0,0 %)"));
+        QCOMPARE(tabelle->tableInterface()->cellAt(3, 4)->text(QAccessible::Name),
+                 QStringLiteral("4 + 5 = 9: 1 Antwort, 0 Fehlversuche, Fehlerquote 0,0 %, grün"));
+        rechenart->setCurrentIndex(2);
 
         // Division: "56 : 8" where "7 · 8" was.
         rechenart->setCurrentIndex(3);
         QCOMPARE(t->model()->index(6, 6).data().toString(), QStringLiteral("56 : 8\n50,0 %"));
         QCOMPARE(t->model()->headerData(6, Qt::Vertical).toString(), QStringLiteral(": 8"));
         QCOMPARE(t->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("= 7"));
-        QVERIFY(kind<QLabel>(s, "lblLegende")->text().contains(QStringLiteral("grau: noch von niemandem gerechnet")));
+        QVERIFY(feldMitWortenAufEinerZeile(kind<QLabel>(s, "lblLegende"), 900, {"grau: noch von niemandem gerechnet"}));
     }
 
     // "Farbe nach: Fehlerquote | Sicher": two options with the radio button
@@ -383,7 +445,12 @@ private Q_SLOTS:
         fehlerquote->setFocus();
         QTest::keyClick(fehlerquote, Qt::Key_Right);
         QVERIFY(sicher->isChecked());
-        QVERIFY(legende->text().contains(QStringLiteral("grün: bei allen")));
+        // Each colour box stays on one line with its words, at any width
+        // the longest of them fits.
+        const QStringList sicherWorte{"grün: bei allen", "gelb: bei der Hälfte", "rot: bei keinem",
+                                      "grau: noch von niemandem gerechnet"};
+        for (int breite = 280; breite <= 1000; breite += 3)
+            QVERIFY2(feldMitWortenAufEinerZeile(legende, breite, sicherWorte), qPrintable(QString::number(breite)));
         QCOMPARE(t->currentIndex(), t->model()->index(6, 6));
         QCOMPARE(t->model()->index(6, 6).data().toString(), QStringLiteral("7 · 8\n0 von 2"));
         QCOMPARE(t->model()->index(6, 6).data(Qt::BackgroundRole).value<QColor>(), sicherFarbe(0));
@@ -415,6 +482,10 @@ private Q_SLOTS:
         zurueck->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(fehlerquote->isChecked());
         QVERIFY(legende->text().startsWith(QStringLiteral("Farbe der Fehlerquote")));
+        for (int breite = 280; breite <= 1000; breite += 3)
+            QVERIFY(feldMitWortenAufEinerZeile(legende, breite,
+                                               {"grün: keine Fehler", "gelb: ein Viertel falsch",
+                                                "rot: die Hälfte und mehr falsch", "grau: noch von niemandem gerechnet"}));
         QCOMPARE(t->model()->index(3, 4).data().toString(), QStringLiteral("4 + 5\n0,0 %"));
     }
 
@@ -439,6 +510,8 @@ private Q_SLOTS:
         wahl->setCurrentText(QStringLiteral("Ben"));
         QCOMPARE(kind<QLabel>(s, "lblSicher")->text(), QStringLiteral("sicher: 1 von 2 Aufgaben"));
         QCOMPARE(zeilen(kind<QTableView>(s, "tblNochNichtSicher")), QStringList({"6 + 6 = 12;5;3"}));
+        wahl->setCurrentText(QStringLiteral("Meyer, Lisa - Marie (4b)"));
+        QCOMPARE(kind<QLabel>(s, "lblUeberblick")->text(), QStringLiteral("1 Protokoll an 1 Tag, zusammen 1 Fehlversuch"));
         wahl->setCurrentText(QStringLiteral("Carla (3 a)"));
         QCOMPARE(kind<QLabel>(s, "lblSicher")->text(), QStringLiteral("sicher: 1 von 1 Aufgabe"));
         QCOMPARE(zeilen(kind<QTableView>(s, "tblNochNichtSicher")), QStringList());
@@ -448,18 +521,35 @@ private Q_SLOTS:
         QCOMPARE(zeilen(kind<QTableView>(s, "tblVerlauf")), QStringList({"1. Advent;1;1;0;0,0;2,0"}));
     }
 
+    // The CSV files; the dialog opens where the protocols are, then where
+    // a file was saved last, on a name with the class chosen.
     void csvSpeichern()
     {
         const QString pfad = m_tmp.filePath(QStringLiteral("protokolle.csv"));
         m_dialoge.speicherpfade = {pfad};
         kind<QPushButton>(m_f.get(), "cmdProtokolleCsv")->click();
         QCOMPARE(m_dialoge.vorschlaege.constLast(), QStringLiteral("protokolle.csv"));
-        QCOMPARE(leseDatei(pfad), csvDatei(test::erwarteteProtokolle()));
+        QCOMPARE(m_dialoge.speicherordner.constLast(), m_ordner);
+        QCOMPARE(test::csvTabelle(leseDatei(pfad)), test::erwarteteProtokolle());
 
         const QString aufgaben = m_tmp.filePath(QStringLiteral("aufgaben.csv"));
         m_dialoge.speicherpfade = {aufgaben};
         kind<QPushButton>(m_f.get(), "cmdAufgabenCsv")->click();
-        QCOMPARE(leseDatei(aufgaben), csvDatei(test::erwarteteAufgaben()));
+        QCOMPARE(m_dialoge.vorschlaege.constLast(), QStringLiteral("aufgaben.csv"));
+        QCOMPARE(m_dialoge.speicherordner.constLast(), m_tmp.path());
+        QCOMPARE(test::csvTabelle(leseDatei(aufgaben)), test::erwarteteAufgaben());
+
+        // The class chosen in the name.
+        auto* klasse = kind<QComboBox>(m_f.get(), "cboKlasse");
+        for (const auto& [wahl, name] : {std::pair{"3 a", "protokolle_3a.csv"}, std::pair{"ohne Klasse", "protokolle_ohne_Klasse.csv"}}) {
+            klasse->setCurrentText(QString::fromUtf8(wahl));
+            m_dialoge.speicherpfade = {QString()};
+            kind<QPushButton>(m_f.get(), "cmdProtokolleCsv")->click();
+            QCOMPARE(m_dialoge.vorschlaege.constLast(), QString::fromUtf8(name));
+        }
+        klasse->setCurrentIndex(0);
+        QCOMPARE(dateivorschlag(QStringLiteral("aufgaben"), QStringLiteral("Klasse 3/4 b"), QStringLiteral(".csv")),
+                 QStringLiteral("aufgaben_3_4b.csv"));
 
         // Cancelled: nothing written; a folder in the way: a message.
         m_dialoge.speicherpfade = {QString()};
@@ -486,7 +576,7 @@ private Q_SLOTS:
         QVERIFY(texte.contains(QStringLiteral("Rechenkerne – Klassenübersicht")));
         QVERIFY(texte.contains(QStringLiteral("Protokolle (Klasse 4b)")));
         QVERIFY(texte.contains(QStringLiteral("Aufgaben, die schwierigsten zuerst")));
-        // Under the heading of the protocols: two lines of column titles and
+        // Under the heading of the protocols: three lines of column titles and
         // Lisa Marie's one protocol, up to the next heading.
         const auto& z = aufzeichnung->zeichen;
         qsizetype i = 0;
@@ -496,7 +586,7 @@ private Q_SLOTS:
         for (++i; i < z.size() && z.at(i).text != QStringLiteral("Übersprungene Dateien"); ++i)
             if (!z.at(i).text.startsWith(QLatin1String("Seite ")))
                 zeilenDazwischen.insert({z.at(i).seite, z.at(i).y});
-        QCOMPARE(zeilenDazwischen.size(), 3);
+        QCOMPARE(zeilenDazwischen.size(), 4);
         QVERIFY(texte.contains(QStringLiteral("Übersprungene Dateien")));
         QVERIFY(texte.contains(QStringLiteral("Seite 1 von 1")));
         QVERIFY(m_dialoge.meldungen().isEmpty());
@@ -578,6 +668,48 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_ordner).entryList({QStringLiteral("*.rechenkerne")}, QDir::Files), QStringList());
     }
 
+    // The class's assignment: one file without name and class, proposed
+    // under its title, that the program's reader takes; only the class
+    // chosen; cancelled, nothing.
+    void klassenauftragSpeichern()
+    {
+        auto* knopf = kind<QPushButton>(m_f.get(), "cmdKlassenauftrag");
+        QTemporaryDir tmp;
+        const QString pfad = QDir(tmp.path()).filePath(QStringLiteral("klasse.rechenkerne"));
+        m_dialoge.speicherpfade = {pfad};
+        knopf->click();
+        QCOMPARE(m_dialoge.vorschlaege.constLast(), QStringLiteral("Alle Klassen – noch nicht sicher.rechenkerne"));
+        QCOMPARE(m_dialoge.aufrufe.constFirst().text, QStringLiteral("Klassenauftrag speichern"));
+        QCOMPARE(m_dialoge.aufrufe.constFirst().titel, QStringLiteral("Übungsaufträge (*.rechenkerne);;Alle Dateien (*)"));
+        uebungsauftrag::Leseergebnis gelesen = uebungsauftrag::dateiLesen(pfad);
+        QVERIFY2(gelesen.auftrag, qPrintable(gelesen.grund));
+        QCOMPARE(gelesen.auftrag->titel, QStringLiteral("Alle Klassen – noch nicht sicher"));
+        QVERIFY(gelesen.auftrag->name.isEmpty() && gelesen.auftrag->klasse.isEmpty());
+        QStringList aufgaben;
+        for (const Rechenaufgabe& a : gelesen.auftrag->aufgaben)
+            aufgaben << a.text();
+        QCOMPARE(aufgaben, QStringList({"7 · 8", "6 + 6", "56 : 8", "6 · 7"}));
+        QCOMPARE(m_dialoge.meldungen(),
+                 QStringList{QStringLiteral("Der Klassenauftrag „Alle Klassen – noch nicht sicher“ mit 4 Aufgaben wurde in "
+                                            "„%1“ gespeichert. Die Blitzrunde öffnet ihn mit „Aufgaben aus Datei …“.")
+                                 .arg(pfad)});
+        m_dialoge.aufrufe.clear();
+
+        kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentText(QStringLiteral("3 a"));
+        m_dialoge.speicherpfade = {QString(), pfad};
+        knopf->click();
+        QCOMPARE(m_dialoge.meldungen(), QStringList());
+        knopf->click();
+        QCOMPARE(m_dialoge.vorschlaege.constLast(), QStringLiteral("Klasse 3 a – noch nicht sicher.rechenkerne"));
+        QCOMPARE(m_dialoge.speicherordner.constLast(), tmp.path());
+        gelesen = uebungsauftrag::dateiLesen(pfad);
+        QVERIFY2(gelesen.auftrag, qPrintable(gelesen.grund));
+        QCOMPARE(gelesen.auftrag->titel, QStringLiteral("Klasse 3 a – noch nicht sicher"));
+        QCOMPARE(gelesen.auftrag->aufgaben.size(), 3);
+        kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentIndex(0);
+        m_dialoge.aufrufe.clear();
+    }
+
     // One worksheet per pupil of the class chosen; a printer that fails is
     // named.
     void arbeitsblaetterDrucken()
@@ -586,20 +718,26 @@ private Q_SLOTS:
         auto aufzeichnung = std::make_shared<ui::Druckaufzeichnung>();
         m_dialoge.drucker = ui::testDrucker(aufzeichnung);
         knopf->click();
-        QCOMPARE(aufzeichnung->seiten, 3);
+        QCOMPARE(aufzeichnung->seiten, 4);
         QCOMPARE(aufzeichnung->beendet, 1);
-        QVERIFY(aufzeichnung->textDerSeite(1).startsWith(QStringLiteral("Name: Ben")));
+        const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        QVERIFY(aufzeichnung->textDerSeite(1).startsWith(QStringLiteral("Übungsblatt für Ben") + heute));
         const QString anna = aufzeichnung->textDerSeite(2);
-        QVERIFY2(anna.startsWith(QStringLiteral("Name: AnnaKlasse: 3 aNoch nicht sicher (Stand 17.11.2026)")),
+        QVERIFY2(anna.startsWith(QStringLiteral("Übungsblatt für AnnaKlasse 3 a · ") + heute
+                                 + QStringLiteral("Rechne und schreibe das Ergebnis auf die Linie.")),
                  qPrintable(anna));
         QVERIFY2(anna.contains(QStringLiteral("56 : 8 =")) && anna.contains(QStringLiteral("6 · 7 =")), qPrintable(anna));
-        QVERIFY(anna.endsWith(QStringLiteral("Seite 2 von 3")));
+        QVERIFY(anna.endsWith(QStringLiteral("Seite 2 von 4")));
+        const QString loesungen = aufzeichnung->textDerSeite(4);
+        QVERIFY2(loesungen.startsWith(QStringLiteral("Lösungen der Arbeitsblättergedruckt am ") + heute), qPrintable(loesungen));
+        QVERIFY2(loesungen.contains(QStringLiteral("Anna (3 a)")) && loesungen.contains(QStringLiteral("56 : 8 = 7")),
+                 qPrintable(loesungen));
 
         *aufzeichnung = {};
         kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentText(QStringLiteral("4b"));
         knopf->click();
-        QCOMPARE(aufzeichnung->seiten, 1);
-        QVERIFY(aufzeichnung->textDerSeite(1).startsWith(QStringLiteral("Name: Meyer, Lisa - Marie")));
+        QCOMPARE(aufzeichnung->seiten, 2);
+        QVERIFY(aufzeichnung->textDerSeite(1).startsWith(QStringLiteral("Übungsblatt für Meyer, Lisa - Marie")));
         m_dialoge.drucker = ui::testDrucker(aufzeichnung, QStringLiteral("Kein Papier."));
         knopf->click();
         kind<QComboBox>(m_f.get(), "cboKlasse")->setCurrentIndex(0);
@@ -621,12 +759,15 @@ private Q_SLOTS:
         kind<QPushButton>(&f, "cmdAuftraege")->click();
         kind<QComboBox>(&f, "cboKlasse")->setCurrentText(QStringLiteral("3 a"));
         kind<QPushButton>(&f, "cmdArbeitsblaetter")->click();
+        kind<QPushButton>(&f, "cmdKlassenauftrag")->click();
         QCOMPARE(dialoge.meldungen(),
                  QStringList({"Bei keinem Schüler ist eine Aufgabe noch nicht sicher: Es gibt keinen Übungsauftrag zu "
                               "speichern.",
                               "Bei keinem Schüler der Klasse 3 a ist eine Aufgabe noch nicht sicher: Es gibt kein "
-                              "Arbeitsblatt zu drucken."}));
-        QCOMPARE(dialoge.aufrufe.size(), 2);
+                              "Arbeitsblatt zu drucken.",
+                              "Bei keinem Schüler der Klasse 3 a ist eine Aufgabe noch nicht sicher: Es gibt keinen "
+                              "Klassenauftrag zu speichern."}));
+        QCOMPARE(dialoge.aufrufe.size(), 3);
         QCOMPARE(aufzeichnung->auftraege, 0);
         QCOMPARE(QDir(tmp.path()).entryList(QDir::Files), QStringList{"carla.txt"});
     }
@@ -862,7 +1003,7 @@ private Q_SLOTS:
             auto aufzeichnung = std::make_shared<ui::Druckaufzeichnung>();
             o.dialoge.drucker = ui::testDrucker(aufzeichnung);
             kind<QPushButton>(&f, blatt ? "cmdArbeitsblaetter" : "cmdDrucken")->click();
-            const QString zeile = blatt ? QStringLiteral("Name: ") + m : QStringLiteral("Ordner: ") + o.ordner;
+            const QString zeile = blatt ? QStringLiteral("Übungsblatt für ") + m : QStringLiteral("Ordner: ") + o.ordner;
             for (const auto& z : aufzeichnung->zeichen)
                 if (z.text.startsWith(zeile.left(6)))
                     gezeigt << z.text;

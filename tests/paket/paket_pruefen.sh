@@ -160,12 +160,16 @@ mkdir "$tmp/klasse"
 printf 'Anna, 3 a - 12.12.26\r\n\r\nAufgabenanzahl: 1\r\n\334bungszeit: 0 Minuten\r\n\r\n7 + 5 = 12 (4s)\r\n\r\nFehlerzahl: 0\r\n' \
   >"$tmp/klasse/anna.txt"
 (cd / && env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$wurzel/usr/bin/rechenkerne-uebersicht" \
-  "$tmp/klasse" --csv "$tmp/protokolle.csv" --auftraege "$tmp/auftraege") || fehler "Klassenübersicht ohne Fenster gescheitert"
-grep -q $'^Anna;3 a;12.12.2026;1;0;0;0;100,0;4,0;anna.txt;0,0\r$' "$tmp/protokolle.csv" \
+  "$tmp/klasse" --csv "$tmp/protokolle.csv" --auftraege "$tmp/auftraege" --arbeitsblaetter "$tmp/blaetter.pdf") \
+  || fehler "Klassenübersicht ohne Fenster gescheitert"
+grep -q $'^Anna;3 a;12.12.2026;1;0;0;0;"100,0";"4,0";anna.txt;"0,0"\r$' "$tmp/protokolle.csv" \
   || fehler "Klassenübersicht: unerwartete CSV-Datei: $(cat "$tmp/protokolle.csv")"
 # 7 + 5 took 4 seconds: it does not sit yet.
 grep -q $'^7 + 5\r$' "$tmp/auftraege/Anna 3 a.rechenkerne" \
   || fehler "Klassenübersicht: kein Übungsauftrag für Anna: $(ls "$tmp/auftraege")"
+# Her worksheet and the solutions, laid out with the fonts the package needs.
+[ "$(head -c 5 "$tmp/blaetter.pdf")" = "%PDF-" ] && [ "$(grep -ac '/Type /Page$' "$tmp/blaetter.pdf")" = 2 ] \
+  || fehler "Klassenübersicht: keine Arbeitsblätter"
 # With --vorlesen it loads the speech module from its folder and, finding no
 # speech service (none on the socket given, none started on demand), says so
 # on standard error and waits in its message box; ended here.
