@@ -106,7 +106,7 @@ file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/paket_abhaengigkeiten.cmake"
      INPUT "${CMAKE_BINARY_DIR}/paket_abhaengigkeiten.cmake.in")
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_BINARY_DIR}/paket_abhaengigkeiten.cmake")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, qt6-translations-l10n, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, qt6-translations-l10n, fonts-liberation2, fonts-noto-ui-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng")
 include(cmake/uebersicht.cmake)
 include(CPack)

@@ -4,6 +4,7 @@
 #include "shell/hilfe.h"
 #include "shell/programm.h"
 #include "shell/texte.h"
+#include "ui/spiegelung.h"
 #include "ui/zeitgeber.h"
 
 #include <QCloseEvent>
@@ -39,7 +40,26 @@ void Bildschirm::changeEvent(QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::LanguageChange)
         texteSetzen();
+    if (ereignis->type() == QEvent::LayoutDirectionChange)
+        richtungAnwenden();
     QWidget::changeEvent(ereignis);
+}
+
+bool Bildschirm::event(QEvent* ereignis)
+{
+    // Built while a right-to-left language is on: mirrored before it shows.
+    if (ereignis->type() == QEvent::Polish)
+        richtungAnwenden();
+    return QWidget::event(ereignis);
+}
+
+void Bildschirm::richtungAnwenden()
+{
+    const bool spiegelbildlich = layoutDirection() == Qt::RightToLeft;
+    if (spiegelbildlich == m_gespiegelt)
+        return;
+    ui::spiegeln(*this);
+    m_gespiegelt = spiegelbildlich;
 }
 
 void Bildschirm::hilfeTaste()

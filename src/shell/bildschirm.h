@@ -45,11 +45,16 @@ protected:
     // are worded anew from what the screen holds).
     virtual void texteSetzen() {}
     void changeEvent(QEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
 
     Programm& p;
 
 private:
     void hilfeTaste();
+    // The controls stand where the direction of the language puts them:
+    // mirrored for a language written from right to left.
+    void richtungAnwenden();
+    bool m_gespiegelt = false;
 
     BildschirmId m_id;
     Schliessen m_schliessen;

@@ -3,6 +3,7 @@
 
 #include "ui/fokusstil.h"
 #include "ui/sprachen.h"
+#include "ui/steuerelemente.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,11 @@ namespace rk::ui {
 void aussehenEinrichten(QApplication& anwendung)
 {
     QApplication::setStyle(new Fokusstil(QStyleFactory::create(QStringLiteral("Fusion"))));
+    // Where a control keeps the application's font: Arabic and Persian
+    // letters from the font made for them.
+    QFont standard = QApplication::font();
+    arabischDazu(standard);
+    QApplication::setFont(standard);
     deutschEinrichten(anwendung);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -83,9 +84,18 @@ QColor textfarbe(const QWidget* steuerelement)
     return steuerelement->palette().color(QPalette::WindowText);
 }
 
+void arabischDazu(QFont& schrift)
+{
+    // The family as the system resolves it ("Arial" is Liberation Sans):
+    // a list of families is taken by their names only.
+    const QString wirklich = QFontInfo(schrift).family();
+    schrift.setFamilies({wirklich, kArabischeSchrift});
+}
+
 QFont schrift(const QString& familie, double punkte, bool fett)
 {
     QFont f(familie);
+    arabischDazu(f);
     f.setPointSizeF(punkte);
     f.setBold(fett);
     return f;

@@ -72,8 +72,14 @@ QColor hintergrund(const QWidget* steuerelement);
 void setzeTextfarbe(QWidget* steuerelement, const QColor& farbe);
 QColor textfarbe(const QWidget* steuerelement);
 
-// A font by family, size in points and weight.
+// A font by family, size in points and weight; letters the family lacks
+// (Arabic and Persian) from kArabischeSchrift.
 QFont schrift(const QString& familie, double punkte, bool fett);
+// Noto Sans Arabic UI, of the Debian package fonts-noto-ui-core.
+inline const QString kArabischeSchrift = QStringLiteral("Noto Sans Arabic UI");
+// Arabic and Persian letters, which the font's family lacks, from a font
+// made for them and for reading on screen; every other letter as before.
+void arabischDazu(QFont& schrift);
 
 // A picture of the resources (":/bilder/<name>.svg") rendered at `groesse`
 // logical pixels, sharp on high-dpi screens.

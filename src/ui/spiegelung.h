@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Right-to-left languages (Arabic, Persian) read a screen from the right.
+// Qt mirrors what its layouts place, but not controls placed at positions
+// of their own, as the program's screens are. spiegeln() moves each such
+// control to its mirrored place (x' = width − x − w of its parent), inside
+// frames too; applied twice it puts everything back. What is arithmetic
+// (the board with the task, the answer pad, the failure meter) keeps left
+// to right: marked with linksNachRechts(), it moves as a whole, and what is
+// inside it stays as it is.
+
+class QWidget;
+
+namespace rk::ui {
+
+// Marks `steuerelement` as arithmetic: left to right in every language.
+void linksNachRechts(QWidget* steuerelement);
+bool istLinksNachRechts(const QWidget* steuerelement);
+
+// Mirrors the places of every control below `fenster` that no layout
+// places.
+void spiegeln(QWidget& fenster);
+
+} // namespace rk::ui
