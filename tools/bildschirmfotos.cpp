@@ -3,9 +3,11 @@
 // (no real dialog, no waiting), of a practice with its difficult tasks, of an
 // assignment file opened, of the help window, and of the class round at the
 // sizes of two projectors:
-//   bildschirmfotos <folder> [--skalierung FAKTOR]
+//   bildschirmfotos <folder> [--skalierung FAKTOR] [--sprache CODE]
 // The options after the folder are the program's own: at a factor the
-// pictures show the screens as a projector does.
+// pictures show the screens as a projector does; in a language, the
+// pupil's screens as a child who reads it sees them (German otherwise,
+// whatever the desktop's language).
 
 #include "app/auftragsstart.h"
 #include "app/bildschirmfabrik.h"
@@ -25,6 +27,7 @@
 #include "shell/programm.h"
 #include "state/zufall.h"
 #include "ui/qt_hilfefenster.h"
+#include "ui/sprachen.h"
 #include "ui/sprecher.h"
 #include "ui/test_plattform.h"
 
@@ -330,9 +333,12 @@ int main(int argc, char** argv)
         programm.insert(programm.end(), argv + 2, argv + argc);
     programm.push_back(nullptr);
     int anzahl = static_cast<int>(programm.size()) - 1;
-    if (const std::optional<int> ende = befehlszeileAnwenden(anzahl, programm.data()))
+    Aufruf aufruf;
+    if (const std::optional<int> ende = befehlszeileAnwenden(anzahl, programm.data(), aufruf))
         return *ende;
     Anwendung anwendung(anzahl, programm.data());
+    if (!aufruf.sprache.isEmpty() && aufruf.sprache != ui::kDeutsch)
+        ui::spracheEinrichten(anwendung, aufruf.sprache);
     QDir().mkpath(ordner);
     ui::TestPlattform plattform;
     Programm p(plattform);

@@ -16,6 +16,9 @@ std::optional<int> uebungsauftragOeffnen(Programm& programm, const QByteArray& p
     if (!gelesen.auftrag)
         return auftragAblehnen(programm.plattform, pfad, gelesen.grund, fehlerausgabe);
     const uebungsauftrag::Auftrag& auftrag = *gelesen.auftrag;
+    // A teacher's "Sprache:" line: the pupil practises in that language.
+    if (!auftrag.sprache.isEmpty())
+        programm.spracheWaehlen(auftrag.sprache);
     if (!auftrag.name.isEmpty())
         programm.zustand.Schuelername = auftrag.name;
     if (!auftrag.klasse.isEmpty())

@@ -36,12 +36,13 @@ void spiegeln(QWidget& fenster)
         auto* kind = qobject_cast<QWidget*>(objekt);
         if (!kind || kind->isWindow())
             continue;
+        if (istLinksNachRechts(kind))
+            continue;
         if (!vomLayoutPlatziert(fenster, kind)) {
             const QRect ort = kind->geometry();
             kind->move(breite - ort.x() - ort.width(), ort.y());
         }
-        if (!istLinksNachRechts(kind))
-            spiegeln(*kind);
+        spiegeln(*kind);
     }
 }
 

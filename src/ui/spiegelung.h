@@ -7,8 +7,8 @@
 // control to its mirrored place (x' = width − x − w of its parent), inside
 // frames too; applied twice it puts everything back. What is arithmetic
 // (the board with the task, the answer pad, the failure meter) keeps left
-// to right: marked with linksNachRechts(), it moves as a whole, and what is
-// inside it stays as it is.
+// to right: marked with linksNachRechts(), it stays where it is, and so does
+// everything inside it (the keys of the pad keep their order).
 
 class QWidget;
 

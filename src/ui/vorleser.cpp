@@ -4,6 +4,7 @@
 #include "ui/plattform.h"
 #include "ui/sprachmodul.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -41,6 +42,11 @@ std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, const QS
     return std::unique_ptr<Sprachmaschine>(verbinden(sprache.toLatin1().constData(), kSprachdienstFristMs, &grund));
 }
 
+// How often and how long the read-aloud mode asks its engine whether it has
+// chosen its voice: a service may take seconds to list its voices.
+constexpr int kStimmenfrageMs = 250;
+constexpr int kStimmenfragenHoechstens = 240;
+
 } // namespace
 
 QString vorlesenUnmoeglich(const QString& grund)
@@ -54,6 +60,8 @@ Vorleser::Vorleser(Plattform& plattform, std::unique_ptr<Sprachmaschine> maschin
 {
     if (m_maschine)
         m_maschine->beiFehler = [this](const QString& grund) { scheitern(grund); };
+    m_stimmenwarten.setInterval(kStimmenfrageMs);
+    QObject::connect(&m_stimmenwarten, &QTimer::timeout, &m_nachher, [this] { stimmeGewaehlt(); });
 }
 
 Vorleser::~Vorleser()
@@ -77,13 +85,61 @@ void Vorleser::uebungEndet()
 {
     if (m_offeneUebungen > 0)
         --m_offeneUebungen;
-    if (m_offeneUebungen > 0 || m_wartendeMeldung.isEmpty())
+    if (m_offeneUebungen > 0 || m_wartendeMeldungen.isEmpty())
         return;
     // Not from within the closing of the screen: once the next screen is up.
     QTimer::singleShot(0, &m_nachher, [this] {
-        if (m_offeneUebungen == 0 && !m_wartendeMeldung.isEmpty())
-            m_plattform.meldung(nullptr, std::exchange(m_wartendeMeldung, QString()), kTitelVorlesen);
+        if (m_offeneUebungen > 0)
+            return;
+        for (const QString& meldung : std::exchange(m_wartendeMeldungen, QStringList()))
+            m_plattform.meldung(nullptr, meldung, kTitelVorlesen);
     });
+}
+
+void Vorleser::zeigen(const QString& meldung)
+{
+    if (m_offeneUebungen > 0)
+        m_wartendeMeldungen.append(meldung);
+    else
+        m_plattform.meldung(nullptr, meldung, kTitelVorlesen);
+}
+
+void Vorleser::spracheWechseln(const QString& code)
+{
+    if (m_stumm || code == m_gewuenscht || !maschinenbau)
+        return;
+    QString grund;
+    std::unique_ptr<Sprachmaschine> neu = maschinenbau(code, grund);
+    if (!neu) {
+        scheitern(grund);
+        return;
+    }
+    m_maschine->beiFehler = nullptr;
+    m_maschine = std::move(neu);
+    m_maschine->beiFehler = [this](const QString& warum) { scheitern(warum); };
+    spracheBeobachten(code);
+}
+
+void Vorleser::spracheBeobachten(const QString& gewuenscht)
+{
+    m_gewuenscht = gewuenscht;
+    m_stimmenfragen = 0;
+    m_stimmenwarten.start();
+    stimmeGewaehlt();
+}
+
+void Vorleser::stimmeGewaehlt()
+{
+    const QString gewaehlt = sprache();
+    if (m_stumm || (gewaehlt.isEmpty() && ++m_stimmenfragen < kStimmenfragenHoechstens))
+        return;
+    m_stimmenwarten.stop();
+    if (gewaehlt.isEmpty() || gewaehlt == m_gewuenscht)
+        return;
+    //: A message box when the pupil's language has no voice for reading aloud;
+    //: the program then reads in German.
+    zeigen(QCoreApplication::translate("rk::ui::Vorleser",
+                                       "Für diese Sprache gibt es keine Stimme. Es wird auf Deutsch vorgelesen."));
 }
 
 QString Vorleser::sprache() const
@@ -101,18 +157,21 @@ void Vorleser::scheitern(const QString& grund)
     // First on standard error: the box waits for the user.
     if (fehlerausgabe)
         fehlerausgabe(QStringLiteral("rechenkerne: ") + meldung);
-    if (m_offeneUebungen > 0)
-        m_wartendeMeldung = meldung;
-    else
-        m_plattform.meldung(nullptr, meldung, kTitelVorlesen);
+    zeigen(meldung);
 }
 
 std::unique_ptr<Vorleser> vorlesenStarten(Plattform& plattform, const QString& programmordner, const QString& sprache)
 {
     QString grund;
     auto vorleser = std::make_unique<Vorleser>(plattform, sprachmodulLaden(programmordner, sprache, grund));
-    if (vorleser->stumm())
+    if (vorleser->stumm()) {
         vorleser->scheitern(grund);
+        return vorleser;
+    }
+    vorleser->maschinenbau = [programmordner](const QString& code, QString& warum) {
+        return sprachmodulLaden(programmordner, code, warum);
+    };
+    vorleser->spracheBeobachten(sprache);
     return vorleser;
 }
 

@@ -4,6 +4,8 @@
 #include "ui/sprecher.h"
 
 #include <QObject>
+#include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -36,6 +38,18 @@ public:
     void sagen(const QString& text) override;
     void uebungBeginnt() override;
     void uebungEndet() override;
+    // Speaks `code` from now on: a new engine with that language's voice,
+    // German where the service has none (and one message saying so, in the
+    // language). Nothing once it is silent.
+    void spracheWechseln(const QString& code) override;
+
+    // Makes the engine for a language, or nullptr and why not; set by
+    // vorlesenStarten(), which loads the speech module.
+    using Maschinenbau = std::function<std::unique_ptr<Sprachmaschine>(const QString& sprache, QString& grund)>;
+    Maschinenbau maschinenbau;
+    // The language asked for last. Once the engine has chosen its voice, a
+    // German one for another language is told once.
+    void spracheBeobachten(const QString& gewuenscht);
 
     // The engine cannot speak (any more): the message, the first time only.
     void scheitern(const QString& grund);
@@ -56,8 +70,14 @@ private:
     bool m_stumm;
     bool m_gemeldet = false;
     int m_offeneUebungen = 0;
-    QString m_wartendeMeldung;  // the box, until the practice is over
+    void zeigen(const QString& meldung);
+    void stimmeGewaehlt();
+
+    QStringList m_wartendeMeldungen;  // the boxes, until the practice is over
+    QString m_gewuenscht;             // the language asked for last
     QObject m_nachher;          // the box after the practice comes from the event loop
+    QTimer m_stimmenwarten;     // asks the engine until it has chosen its voice
+    int m_stimmenfragen = 0;
 };
 
 // The read-aloud mode at the start of the program: loads the speech module

@@ -115,6 +115,38 @@ private Q_SLOTS:
         }
     }
 
+    // --sprache: a code of the program's languages, or German and one line
+    // on standard error that names the codes; the last one given counts.
+    void sprache_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("hinweis");
+        const QString codes = QStringLiteral("Sprachen: de, en, uk, ru, ar, fa, tr, pl, ro.\n");
+        QTest::newRow("ohne") << QStringList{} << QString() << QString();
+        QTest::newRow("uk") << QStringList{"--sprache", "uk"} << "uk" << QString();
+        QTest::newRow("=ar") << QStringList{"--sprache=ar"} << "ar" << QString();
+        QTest::newRow("de") << QStringList{"--sprache", "de"} << "de" << QString();
+        QTest::newRow("xx") << QStringList{"--sprache", "xx"} << "de"
+                            << QStringLiteral("rechenkerne: Die Sprache \u201exx\u201c gibt es nicht, das Programm "
+                                              "startet auf Deutsch. ") + codes;
+        QTest::newRow("Großbuchstaben") << QStringList{"--sprache=UK"} << "de"
+                                        << QStringLiteral("rechenkerne: Die Sprache \u201eUK\u201c gibt es nicht, "
+                                                          "das Programm startet auf Deutsch. ") + codes;
+        QTest::newRow("xx, dann pl") << QStringList{"--sprache", "xx", "--sprache", "pl"} << "pl" << QString();
+        QTest::newRow("mit Datei") << QStringList{"a.rechenkerne", "--sprache", "fa"} << "fa" << QString();
+    }
+    void sprache()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, sprache);
+        QFETCH(QString, hinweis);
+        const Aufruf aufruf = befehlszeileLesen(argumente);
+        QCOMPARE(aufruf.art, Aufruf::Art::Starten);
+        QCOMPARE(aufruf.sprache, sprache);
+        QCOMPARE(sprachhinweis(aufruf), hinweis);
+    }
+
     // An assignment file: alone, or with options before or after it; one
     // file only. Help and version still answer without starting. The class
     // round alone or with a file; without the option the program starts as

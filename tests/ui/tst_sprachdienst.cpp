@@ -30,6 +30,7 @@ using Vorlesen = test::Umgebung::Vorlesen;
 namespace {
 
 const QString kOrdner = QStringLiteral(RK_PROGRAMMORDNER);
+const QString kKeineStimme = QStringLiteral("F\u00fcr diese Sprache gibt es keine Stimme. Es wird auf Deutsch vorgelesen.");
 const test::Aufgabe kSiebenMalAcht{QStringLiteral("7 \u00b7 8"), QStringLiteral("56")};
 
 QString unmoeglich(const QString& grund)
@@ -234,11 +235,48 @@ private Q_SLOTS:
         ui::TestPlattform plattform;
         const auto vorleser = ui::vorlesenStarten(plattform, kOrdner, gewuenscht);
         QCOMPARE(vorleser->sprache(), gewaehlt);
-        QCOMPARE(plattform.meldungen(), gewaehlt.isEmpty() ? QStringList{unmoeglich("Es ist keine deutsche Stimme installiert.")}
-                                                           : QStringList{});
+        QStringList meldungen;
+        if (gewaehlt.isEmpty())
+            meldungen << unmoeglich("Es ist keine deutsche Stimme installiert.");
+        else if (gewaehlt != gewuenscht)
+            meldungen << kKeineStimme;
+        QTRY_COMPARE_WITH_TIMEOUT(plattform.meldungen(), meldungen, 10000);
         vorleser->sagen(QStringLiteral("Richtig!"));
         if (!gewaehlt.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt(), QStringList{gewaehlt + QStringLiteral("|Richtig!")}, 10000);
+        QCOMPARE(plattform.meldungen(), meldungen);
+    }
+
+    // The pupil picks another language while the program runs: from then on
+    // it speaks with that language's voice, or, where the service has none,
+    // on in German, saying so once.
+    void spracheWechseln_data()
+    {
+        QTest::addColumn<QString>("neu");
+        QTest::addColumn<QString>("gewaehlt");
+        QTest::newRow("ukrainisch") << "uk" << "uk";
+        QTest::newRow("arabisch fehlt") << "ar" << "de";
+    }
+    void spracheWechseln()
+    {
+        QFETCH(QString, neu);
+        QFETCH(QString, gewaehlt);
+        QTemporaryDir ordner;
+        Sprachdienst dienst(ordner.path(), {"de", "uk"});
+        QVERIFY(dienst.bereit());
+        qputenv("SPEECHD_ADDRESS", dienst.adresse());
+        ui::TestPlattform plattform;
+        const auto vorleser = ui::vorlesenStarten(plattform, kOrdner, QStringLiteral("de"));
+        QTRY_COMPARE_WITH_TIMEOUT(vorleser->sprache(), QStringLiteral("de"), 10000);
+        vorleser->sagen(QStringLiteral("eins"));
+        QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt(), QStringList{"de|eins"}, 10000);
+
+        vorleser->spracheWechseln(neu);
+        QTRY_COMPARE_WITH_TIMEOUT(vorleser->sprache(), gewaehlt, 10000);
+        vorleser->sagen(QStringLiteral("zwei"));
+        QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt(), (QStringList{"de|eins", gewaehlt + QStringLiteral("|zwei")}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(plattform.meldungen(),
+                                  gewaehlt == neu ? QStringList{} : QStringList{kKeineStimme}, 10000);
     }
 
     // Another program speaks a long text (with the priority of a screen
