@@ -12,8 +12,18 @@ class Programm;
 QString hilfedatei(const Programm& programm);
 
 // Opens the help file at a topic ("page#anchor"); empty: the start page.
-// Returns at once; the help window belongs to no screen.
+// The topic is given as the German page; in another language the help
+// opens on that language's page (hilfeseite). Returns at once; the help
+// window belongs to no screen.
 void HilfeAnzeigen(Programm& programm, const QString& thema);
+
+// The page of the help that a topic opens in a language: in German the
+// topic itself; in another language the one page of that language,
+// "sprachen/hilfe_<code>.htm", at the anchor of the topic's section
+// ("#start", "#name", "#auswahl", "#zeit", "#uebung", "#protokoll",
+// "#speichern", "#f1"). The start page of the help and a topic without a
+// section of its own open the language's page at its top.
+QString hilfeseite(const QString& thema, const QString& sprache);
 
 namespace hilfethemen {
 inline const QString kStart = QStringLiteral("_Programminformationen/programmablauf.htm#HP2");
