@@ -23,6 +23,7 @@
 #include "shell/anwendung.h"
 #include "shell/frm_name.h"
 #include "shell/frm_start.h"
+#include "shell/hilfe.h"
 #include "shell/bildschirm.h"
 #include "shell/programm.h"
 #include "state/zufall.h"
@@ -259,7 +260,8 @@ void hilfe(const QString& ordner)
     const QString qch = QStringLiteral(RK_PROGRAMMORDNER "/HTMLHelp/FENOR_Hilfe.qch");
     if (!QFile::exists(qch))
         return;
-    ui::hilfefensterOeffnen(qch, QStringLiteral("_Programminformationen/programmablauf.htm#HP2"));
+    ui::hilfefensterOeffnen(
+        qch, hilfeseite(QStringLiteral("_Programminformationen/programmablauf.htm#HP2"), ui::aktuelleSprache()));
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("frmHilfe")) {
             QTimer warten;

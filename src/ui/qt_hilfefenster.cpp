@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_hilfefenster.h"
 
+#include "ui/sprachen.h"
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -31,6 +33,25 @@ namespace {
 const QString kNamensraum = QStringLiteral("de.fenor.rechenkerne");
 const QString kOrdner = QStringLiteral("doc");
 const QString kStartseite = QStringLiteral("index.htm");
+
+// The page the help opens on in the pupil's language: German's start page,
+// else the language's own page.
+QString startseite()
+{
+    const QString sprache = aktuelleSprache();
+    return sprache == kDeutsch ? kStartseite : QStringLiteral("sprachen/hilfe_%1.htm").arg(sprache);
+}
+
+// Whether a part of the contents is in the pupil's language: the language's
+// page, or for German every part that is no language's page.
+bool inDerSprache(const QUrl& teil)
+{
+    const QString pfad = teil.path();
+    const QString sprache = aktuelleSprache();
+    if (sprache == kDeutsch)
+        return !pfad.contains(QLatin1String("/sprachen/"));
+    return pfad.endsWith(QStringLiteral("/sprachen/hilfe_%1.htm").arg(sprache));
+}
 
 // Shows the pages of the help: every qthelp:// address, the page itself as well as
 // its stylesheet and pictures, is read from the help engine. Nothing outside the
@@ -131,6 +152,9 @@ HilfeFenster::HilfeFenster(const QString& qchPfad)
     m_inhalt->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     m_browser = new HilfeBrowser(this);
+    // A page written from right to left says so itself (dir="rtl"); a text
+    // view mirrored as well lays its lines out wider than it is.
+    m_browser->setLayoutDirection(Qt::LeftToRight);
     m_browser->setObjectName(QStringLiteral("Hilfetext"));
     m_browser->setAccessibleName(QStringLiteral("Hilfetext"));
     m_browser->setOpenLinks(true);
@@ -210,7 +234,12 @@ void HilfeFenster::engineEinrichten()
 
     QHelpContentModel* modell = m_engine->contentModel();
     m_inhalt->setModel(modell);
-    connect(modell, &QHelpContentModel::contentsCreated, this, [this] {
+    connect(modell, &QHelpContentModel::contentsCreated, this, [this, modell] {
+        // The contents in the pupil's language only.
+        for (int zeile = 0; zeile < modell->rowCount(); ++zeile) {
+            const QHelpContentItem* teil = modell->contentItemAt(modell->index(zeile, 0));
+            m_inhalt->setRowHidden(zeile, QModelIndex(), teil && !inDerSprache(teil->url()));
+        }
         m_inhalt->expandAll();
         inhaltMarkieren(m_browser->source());
     });
@@ -225,19 +254,19 @@ QUrl HilfeFenster::urlFuer(const QString& thema) const
     while (pfad.startsWith(QLatin1Char('/')))
         pfad.remove(0, 1);
     if (pfad.isEmpty() || pfad.startsWith(QLatin1Char('#')))
-        pfad = kStartseite + pfad;
+        pfad = startseite() + pfad;
 
     const QUrl basis(QStringLiteral("qthelp://%1/%2/").arg(m_namensraum, kOrdner));
     const QUrl relativ(pfad, QUrl::TolerantMode);
     QUrl url = basis.resolved(relativ);
     if (!relativ.isValid() || !relativ.isRelative() || url.scheme() != QLatin1String("qthelp"))
-        url = basis.resolved(QUrl(kStartseite));
+        url = basis.resolved(QUrl(startseite()));
     if (m_engine) {
         // An unknown page shows the start page instead.
         QUrl ohneAnker = url;
         ohneAnker.setFragment(QString());
         if (m_engine->fileData(ohneAnker).isEmpty())
-            url = basis.resolved(QUrl(kStartseite));
+            url = basis.resolved(QUrl(startseite()));
     }
     return url;
 }
