@@ -5,17 +5,26 @@
 #include "state/programmzustand.h"
 #include "state/zufall.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace rk {
 
 QString aufgabenzahlText(int n)
 {
-    if (n > 0 && n < kMindestaufgaben)
-        return QStringLiteral("noch zu wenig Aufgaben ausgewählt (mind. 10)");
-    return aufgabenAusgewaehlt(n);
+    if (n <= 0)
+        //: The count of ticked tasks below the check boxes of a selection screen.
+        return QCoreApplication::translate("rk::aufgabenliste", "keine Aufgabe ausgewählt");
+    if (n < kMindestaufgaben)
+        //: Too few tasks ticked to go on; "mind." abbreviates "at least", %1 is 10.
+        return QCoreApplication::translate("rk::aufgabenliste", "noch zu wenig Aufgaben ausgewählt (mind. %1)")
+            .arg(kMindestaufgaben);
+    // n is 10 at the least here.
+    return QCoreApplication::translate("rk::aufgabenliste", "%n Aufgaben ausgewählt", nullptr, n);
 }
 
+// The class round is the teacher's: its count is German.
 QString aufgabenAusgewaehlt(int n)
 {
     if (n <= 0)
@@ -33,7 +42,9 @@ bool genugAufgaben(int n)
 QString aufgabenzahlGesprochen(int n)
 {
     if (n > 0 && n < kMindestaufgaben)
-        return QStringLiteral("noch zu wenig Aufgaben ausgewählt, mindestens %1").arg(kMindestaufgaben);
+        //: What a screen reader says for "noch zu wenig Aufgaben ausgewählt (mind. 10)"; %1 is 10.
+        return QCoreApplication::translate("rk::aufgabenliste", "noch zu wenig Aufgaben ausgewählt, mindestens %1")
+            .arg(kMindestaufgaben);
     return aufgabenzahlText(n);
 }
 
@@ -42,15 +53,22 @@ QString fehlendeAufgaben(int n)
     if (genugAufgaben(n))
         return QString();
     const int fehlen = kMindestaufgaben - std::max(n, 0);
-    return QStringLiteral("Noch mindestens %1 %2 auswählen.")
-        .arg(fehlen)
-        .arg(fehlen == 1 ? QStringLiteral("Aufgabe") : QStringLiteral("Aufgaben"));
+    // One task lacking has a text of its own, so that the German reads
+    // right whatever the catalogue of its plural forms holds.
+    if (fehlen == 1)
+        //: What the disabled "Weiter" button of a selection screen lacks.
+        return QCoreApplication::translate("rk::aufgabenliste", "Noch mindestens 1 Aufgabe auswählen.");
+    //: What the disabled "Weiter" button of a selection screen lacks (%n is 2 to 10).
+    return QCoreApplication::translate("rk::aufgabenliste", "Noch mindestens %n Aufgaben auswählen.", nullptr, fehlen);
 }
 
 QString aufgabenzahlAnsage(int n)
 {
     const QString fehlt = fehlendeAufgaben(n);
-    return fehlt.isEmpty() ? aufgabenzahlGesprochen(n) : aufgabenzahlGesprochen(n) + QStringLiteral(". ") + fehlt;
+    if (fehlt.isEmpty())
+        return aufgabenzahlGesprochen(n);
+    //: Said by a screen reader: the count (%1), then what is lacking (%2).
+    return QCoreApplication::translate("rk::aufgabenliste", "%1. %2").arg(aufgabenzahlGesprochen(n), fehlt);
 }
 
 int aufgabenlisteErstellen(Programmzustand& z, Zufall& zufall, double uhrzeit,

@@ -15,10 +15,11 @@ class Zufall;
 // Fewer tasks than this are not enough to go on to the practice time.
 inline constexpr int kMindestaufgaben = 10;
 
-// Caption of the count label for n selected tasks.
+// Caption of the count label for n selected tasks. This and the texts below,
+// but for aufgabenAusgewaehlt, are in the pupil's language.
 QString aufgabenzahlText(int n);
-// The count alone, for a choice that needs no minimum (the class round):
-// "keine Aufgabe ausgewählt", "1 Aufgabe ausgewählt", "20 Aufgaben ausgewählt".
+// The count alone, for a choice that needs no minimum (the class round), in
+// German: "keine Aufgabe ausgewählt", "1 Aufgabe ausgewählt", "20 Aufgaben ausgewählt".
 QString aufgabenAusgewaehlt(int n);
 bool genugAufgaben(int n);
 // The count label as a screen reader says it, without brackets and

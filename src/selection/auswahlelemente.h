@@ -10,16 +10,32 @@
 
 namespace rk {
 
-// A command button of the selection and time screens: caption, tooltip
-// (also told to screen readers), bold Arial; the colour comes at loading.
+// Caption and tooltip of a command button; the tooltip is also told to
+// screen readers.
+inline void befehlsknopfBeschriften(QPushButton* knopf, const QString& text, const QString& tooltip)
+{
+    knopf->setText(text);
+    knopf->setAccessibleName(text);
+    knopf->setToolTip(tooltip);
+    knopf->setAccessibleDescription(tooltip);
+}
+
+// A command button of the selection and time screens in bold Arial,
+// captioned later; the colour comes at loading.
+inline QPushButton* befehlsknopf(QWidget* eltern, const QString& name, const QRect& ort)
+{
+    auto* knopf = ui::benannt(new QPushButton(eltern), name);
+    knopf->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
+    knopf->setGeometry(ort);
+    return knopf;
+}
+
+// The same, captioned at once.
 inline QPushButton* befehlsknopf(QWidget* eltern, const QString& name, const QString& text, const QString& tooltip,
                                  const QRect& ort)
 {
-    auto* knopf = ui::benannt(new QPushButton(text, eltern), name, text);
-    knopf->setToolTip(tooltip);
-    knopf->setAccessibleDescription(tooltip);
-    knopf->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
-    knopf->setGeometry(ort);
+    QPushButton* knopf = befehlsknopf(eltern, name, ort);
+    befehlsknopfBeschriften(knopf, text, tooltip);
     return knopf;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/steuerelemente.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -32,15 +33,23 @@ Rechenart rechenartVon(BildschirmId id)
     return Rechenart::Addition;
 }
 
+// The tooltips differ a little from screen to screen, as they always have.
 QString tooltipZurueck(Rechenart art)
 {
-    return art == Rechenart::Multiplikation ? QStringLiteral("Name und Klassen eingeben")
-                                            : QStringLiteral("Name und Klasse eingeben");
+    if (art == Rechenart::Multiplikation)
+        //: Tooltip of "Zurück" on one selection screen; means the same as "Name und Klasse eingeben".
+        return QCoreApplication::translate("rk::FrmOptionen", "Name und Klassen eingeben");
+    //: Tooltip of "Zurück" on a selection screen: back to the name screen.
+    return QCoreApplication::translate("rk::FrmOptionen", "Name und Klasse eingeben");
 }
 
 QString tooltipAbbrechen(Rechenart art)
 {
-    return art == Rechenart::Alle ? QStringLiteral("Zum Anfang") : QStringLiteral("Zurück zum Anfang");
+    if (art == Rechenart::Alle)
+        //: Tooltip of "Abbrechen" on one selection screen; means the same as "Zurück zum Anfang".
+        return QCoreApplication::translate("rk::FrmOptionen", "Zum Anfang");
+    //: Tooltip of "Abbrechen": back to the start screen.
+    return QCoreApplication::translate("rk::FrmOptionen", "Zurück zum Anfang");
 }
 
 } // namespace
@@ -52,9 +61,7 @@ FrmOptionen::FrmOptionen(Programm& programm, BildschirmId id)
     const Rechenart art = rechenartVon(id);
     setFixedSize(kBreite, kHoehe);
 
-    // The screen shows no title: a screen reader announces it by its heading.
-    setAccessibleName(m_katalog.ueberschrift);
-    lblProgrammbezeichnung = ui::benannt(new ui::Beschriftung(m_katalog.ueberschrift, this), QStringLiteral("lblProgrammbezeichnung"));
+    lblProgrammbezeichnung = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblProgrammbezeichnung"));
     lblProgrammbezeichnung->setGeometry(20, 14, kBreite - 40, 40);
     lblProgrammbezeichnung->setAlignment(Qt::AlignCenter);
     lblProgrammbezeichnung->setFont(ui::schrift(QStringLiteral("Arial"), 18, true));
@@ -62,31 +69,67 @@ FrmOptionen::FrmOptionen(Programm& programm, BildschirmId id)
 
     kaestchenAnlegen(art);
 
-    lblAufgzahl = ui::benannt(new ui::Beschriftung(aufgabenzahlText(0), this), QStringLiteral("lblAufgzahl"),
-                              aufgabenzahlGesprochen(0));
+    lblAufgzahl = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblAufgzahl"));
     lblAufgzahl->setGeometry(20, 382, kBreite - 40, 30);
     lblAufgzahl->setAlignment(Qt::AlignCenter);
     lblAufgzahl->setFont(ui::schrift(QStringLiteral("Arial"), 12, true));
 
     const int knopfzeile = 426;
-    cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"), tooltipZurueck(art),
-                              QRect(95, knopfzeile, 130, 36));
-    cmdAbbrechen = befehlsknopf(this, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"), tooltipAbbrechen(art),
-                                QRect(255, knopfzeile, 130, 36));
-    cmdWeiter = befehlsknopf(this, QStringLiteral("cmdWeiter"), QStringLiteral("Weiter"), QStringLiteral("Zeit auswählen"),
-                             QRect(415, knopfzeile, 130, 36));
+    cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QRect(95, knopfzeile, 130, 36));
+    cmdAbbrechen = befehlsknopf(this, QStringLiteral("cmdAbbrechen"), QRect(255, knopfzeile, 130, 36));
+    cmdWeiter = befehlsknopf(this, QStringLiteral("cmdWeiter"), QRect(415, knopfzeile, 130, 36));
     cmdWeiter->setEnabled(false);
-    cmdWeiter->setAccessibleDescription(fehlendeAufgaben(0));
     ansage = new ui::Ansage(this);
     connect(cmdWeiter, &QPushButton::clicked, this, &FrmOptionen::cmdWeiter_Click);
     connect(cmdZurueck, &QPushButton::clicked, this, &FrmOptionen::cmdZurueck_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &FrmOptionen::cmdAbbrechen_Click);
+    texteSetzen();
     ui::zentrieren(this);
 }
 
-QCheckBox* FrmOptionen::kaestchen(const QString& name, int index, const QString& text, QWidget* eltern)
+// The catalogue's captions, the buttons and the count, the count worded
+// from the number the count label shows.
+void FrmOptionen::texteSetzen()
 {
-    auto* k = ui::benannt(new Kaestchen(text, eltern), name + QLatin1Char('_') + QString::number(index), text);
+    const Rechenart art = rechenartVon(id());
+    const QString ueberschrift = katalog::uebersetzt(m_katalog.ueberschrift);
+    // The screen shows no title: a screen reader announces it by its heading.
+    setAccessibleName(ueberschrift);
+    lblProgrammbezeichnung->setText(ueberschrift);
+    for (const Kaestchenfeld& f : m_felder) {
+        if (QGroupBox* rahmen = f.rahmen) {
+            const QString titel = katalog::uebersetzt(f.feld->rahmentitel);
+            rahmen->setTitle(titel);
+            rahmen->setAccessibleName(titel);
+        }
+        for (int i = 0; i < f.kaestchen->size(); ++i) {
+            const QString& deutsch = i < f.feld->alleIndex() ? f.feld->saetze[static_cast<std::size_t>(i)].beschriftung
+                                                             : f.feld->alleBeschriftung;
+            const QString text = katalog::uebersetzt(deutsch);
+            f.kaestchen->at(i)->setText(text);
+            f.kaestchen->at(i)->setAccessibleName(text);
+        }
+    }
+    befehlsknopfBeschriften(cmdZurueck, tr("Zurück"), tooltipZurueck(art));
+    befehlsknopfBeschriften(cmdAbbrechen, tr("Abbrechen"), tooltipAbbrechen(art));
+    befehlsknopfBeschriften(cmdWeiter, tr("Weiter"),
+                            //: Tooltip of "Weiter": on to choosing the practice time.
+                            tr("Zeit auswählen"));
+    zahlZeigen(m_aufgabenzahl);
+}
+
+// The count label and what the disabled Weiter lacks, for n ticked tasks.
+void FrmOptionen::zahlZeigen(int n)
+{
+    lblAufgzahl->setText(aufgabenzahlText(n));
+    lblAufgzahl->setAccessibleName(aufgabenzahlGesprochen(n));
+    // A disabled Weiter says what it lacks.
+    cmdWeiter->setAccessibleDescription(genugAufgaben(n) ? cmdWeiter->toolTip() : fehlendeAufgaben(n));
+}
+
+QCheckBox* FrmOptionen::kaestchen(const QString& name, int index, QWidget* eltern)
+{
+    auto* k = ui::benannt(new Kaestchen(eltern), name + QLatin1Char('_') + QString::number(index));
     k->setFont(ui::schrift(QStringLiteral("Arial"), 10, false));
     return k;
 }
@@ -101,8 +144,9 @@ void FrmOptionen::kaestchenAnlegen(Rechenart art)
                                    : feld.name == QLatin1String("chkmUe") ? &chkmUe
                                                                           : &chkFolge;
         QWidget* eltern = this;
+        QGroupBox* rahmen = nullptr;
         if (!feld.rahmen.isEmpty()) {
-            auto* rahmen = ui::benannt(new QGroupBox(feld.rahmentitel, this), feld.rahmen, feld.rahmentitel);
+            rahmen = ui::benannt(new QGroupBox(this), feld.rahmen);
             rahmen->setFont(ui::schrift(QStringLiteral("Arial"), 10, true));
             rahmen->setAlignment(Qt::AlignHCenter);
             rahmen->setGeometry(feld.name == QLatin1String("chkoUe") ? 40 : 330, 64, 270, 306);
@@ -111,9 +155,7 @@ void FrmOptionen::kaestchenAnlegen(Rechenart art)
         }
         const int anzahl = feld.alleIndex() + 1;
         for (int i = 0; i < anzahl; ++i) {
-            const QString text = i < feld.alleIndex() ? feld.saetze[static_cast<std::size_t>(i)].beschriftung
-                                                      : feld.alleBeschriftung;
-            QCheckBox* k = kaestchen(feld.name, i, text, eltern);
+            QCheckBox* k = kaestchen(feld.name, i, eltern);
             if (!feld.rahmen.isEmpty()) {
                 k->setGeometry(16, 32 + i * 29, 238, 24);
             } else if (art == Rechenart::Alle) {
@@ -125,7 +167,7 @@ void FrmOptionen::kaestchenAnlegen(Rechenart art)
             }
             liste->append(k);
         }
-        m_felder.push_back({&feld, liste});
+        m_felder.push_back({&feld, liste, rahmen});
         const std::size_t nummer = m_felder.size() - 1;
         // toggled: mouse, keyboard and a screen reader's Toggle alike.
         for (QCheckBox* k : std::as_const(*liste))
@@ -168,11 +210,8 @@ void FrmOptionen::subAufgabenzahl()
     for (const katalog::Satz* satz : angekreuzteSaetze())
         summe += satz->gewicht();
     p.zustand.Aufgabenanzahl = summe;
-    lblAufgzahl->setText(aufgabenzahlText(summe));
-    lblAufgzahl->setAccessibleName(aufgabenzahlGesprochen(summe));
     cmdWeiter->setEnabled(genugAufgaben(summe));
-    // A disabled Weiter says what it lacks.
-    cmdWeiter->setAccessibleDescription(genugAufgaben(summe) ? cmdWeiter->toolTip() : fehlendeAufgaben(summe));
+    zahlZeigen(summe);
     if (summe != m_aufgabenzahl)
         ansage->sagen(aufgabenzahlAnsage(summe));
     m_aufgabenzahl = summe;

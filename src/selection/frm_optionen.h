@@ -47,14 +47,19 @@ public:
     QPushButton* cmdWeiter;
     ui::Ansage* ansage;  // the count as it changes, for a screen reader
 
+protected:
+    void texteSetzen() override;
+
 private:
     struct Kaestchenfeld {
         const katalog::Feld* feld;
         QList<QCheckBox*>* kaestchen;
+        QGroupBox* rahmen;  // the frame around the boxes; none on some screens
     };
 
     void kaestchenAnlegen(Rechenart art);
-    QCheckBox* kaestchen(const QString& name, int index, const QString& text, QWidget* eltern);
+    QCheckBox* kaestchen(const QString& name, int index, QWidget* eltern);
+    void zahlZeigen(int n);
     void chk_Click(std::size_t feld);
     std::vector<const katalog::Satz*> angekreuzteSaetze() const;
     void cmdWeiter_Click();

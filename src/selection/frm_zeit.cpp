@@ -13,6 +13,7 @@
 #include "ui/steuerelemente.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,11 +30,22 @@ namespace {
 // How the practice goes without a time limit: the question whether to go
 // on comes after a run through the list, 10 tasks at the least, or as many
 // as a prepared list holds.
+// A single task has a text of its own, so that the German reads right
+// whatever the catalogue of its plural forms holds.
 QString ohneZeitbegrenzungText(qsizetype aufgaben)
 {
-    return QStringLiteral("Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. "
-                          "Nach %1 kann entschieden werden, ob  weiterer geübt werden soll oder nicht.")
-        .arg(aufgaben == 1 ? QStringLiteral("1 Aufgabe") : QStringLiteral("%1 Aufgaben").arg(aufgaben));
+    if (aufgaben == 1)
+        //: Explains the option "ohne Zeitbegrenzung" (no time limit): after one task the pupil is asked whether to go on.
+        return QCoreApplication::translate(
+            "rk::FrmZeit", "Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. "
+                           "Nach 1 Aufgabe kann entschieden werden, ob  weiterer geübt werden soll oder nicht.");
+    const int anzahl = static_cast<int>(aufgaben);
+    //: Explains the option "ohne Zeitbegrenzung" (no time limit): after %n tasks the pupil is asked whether to go on.
+    return QCoreApplication::translate(
+        "rk::FrmZeit",
+        "Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. "
+        "Nach %n Aufgaben kann entschieden werden, ob  weiterer geübt werden soll oder nicht.",
+        nullptr, anzahl);
 }
 
 constexpr int kFensterbreite = 560;
@@ -49,9 +61,12 @@ QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, 
 
 QString optionstext(int index)
 {
-    return index == zeitwahl::kOhneZeitbegrenzung
-               ? QStringLiteral("ohne Zeitbegrenzung")
-               : QString::number(zeitwahl::kMinuten[static_cast<std::size_t>(index)]) + QStringLiteral(" min");
+    if (index == zeitwahl::kOhneZeitbegrenzung)
+        //: An option of the practice time: no time limit.
+        return QCoreApplication::translate("rk::FrmZeit", "ohne Zeitbegrenzung");
+    //: An option of the practice time: %1 minutes, "min" abbreviating minutes.
+    return QCoreApplication::translate("rk::FrmZeit", "%1 min")
+        .arg(zeitwahl::kMinuten[static_cast<std::size_t>(index)]);
 }
 
 } // namespace
@@ -60,12 +75,14 @@ FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
 {
     setFixedSize(kFensterbreite, kFensterhoehe);
     // The screen shows no title: a screen reader says what it is for.
-    setAccessibleName(QStringLiteral("Übungszeit wählen"));
+    //: What a screen reader says for the practice time screen, which has no title.
+    setAccessibleName(tr("Übungszeit wählen"));
 
     lblMitZeitbegrenzung = beschriftung(
         this, QStringLiteral("Label35"),
-        QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
-                       "eingestellte Übungsdauer abgelaufen ist."),
+        //: Explains the options with a time limit.
+        tr("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
+           "eingestellte Übungsdauer abgelaufen ist."),
         QRect(30, 18, 500, 44), true);
     lblOhneZeitbegrenzung = beschriftung(
         this, QStringLiteral("Label34"),
@@ -109,24 +126,27 @@ FrmZeit::FrmZeit(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     optZeit[0]->setChecked(true);
     ui::optionsgruppe(m_gruppe);
 
-    lblFreieZeiteingabe = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Freie Zeiteingabe:"),
+    lblFreieZeiteingabe = beschriftung(this, QStringLiteral("Label1"), tr("Freie Zeiteingabe:"),
                                        QRect(30, 296, 140, 26), true);
     txtMinuten = ui::benannt(new QLineEdit(QStringLiteral("5"), this), QStringLiteral("txtMinuten"),
-                             QStringLiteral("Freie Zeiteingabe in Minuten"));
+                             tr("Freie Zeiteingabe in Minuten"));
     txtMinuten->setGeometry(172, 294, 56, 30);
     txtMinuten->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     txtMinuten->setAlignment(Qt::AlignRight);
     txtMinuten->installEventFilter(this);
     ui::feldBeschriften(lblFreieZeiteingabe, txtMinuten);
-    lblMinutenHoechstens = beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Minuten (max. 60)"),
+    lblMinutenHoechstens = beschriftung(this, QStringLiteral("Label2"),
+                                        //: Stands right of the minutes box; "max." abbreviates "at most", %1 is 60.
+                                        tr("Minuten (max. %1)").arg(zeitwahl::kHoechstens),
                                         QRect(238, 296, 200, 26), true);
 
     const int knopfzeile = 362;
-    cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"), QStringLiteral("Anzahl Aufgaben wählen"),
-                              QRect(65, knopfzeile, 130, 36));
-    cmdAbbrechen = befehlsknopf(this, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"), QStringLiteral("Zurück zum Anfang"),
+    cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), tr("Zurück"),
+                              //: Tooltip of "Zurück": back to choosing the tasks.
+                              tr("Anzahl Aufgaben wählen"), QRect(65, knopfzeile, 130, 36));
+    cmdAbbrechen = befehlsknopf(this, QStringLiteral("cmdAbbrechen"), tr("Abbrechen"), tr("Zurück zum Anfang"),
                                 QRect(215, knopfzeile, 130, 36));
-    cmdWeiter = befehlsknopf(this, QStringLiteral("cmdWeiter"), QStringLiteral("Weiter"), QStringLiteral("Zur Übung"),
+    cmdWeiter = befehlsknopf(this, QStringLiteral("cmdWeiter"), tr("Weiter"), tr("Zur Übung"),
                              QRect(365, knopfzeile, 130, 36));
 
     // A click on an already selected option changes nothing but is a click
@@ -255,7 +275,7 @@ void FrmZeit::uebungZeigen(const zeitwahl::Uebergabe& ziel)
     auto* kopf = dynamic_cast<Uebungskopf*>(&p.bildschirme.laden(ziel.uebung));
     if (!kopf)
         throw Programmfehler("Kein Übungsbildschirm: " + bildschirmName(ziel.uebung).toStdString());
-    kopf->kopfSetzen({p.zustand.Schuelername, p.zustand.Klasse, zeitwahl::aufgabenanzahlText(p.zustand.Aufgabenanzahl),
+    kopf->kopfSetzen({p.zustand.Schuelername, p.zustand.Klasse, zeitwahl::aufgabenanzahlKopf(p.zustand.Aufgabenanzahl),
                       ziel.auswahl, zeitwahl::zeitvorgabeText(p.zustand.Zeitvorgabe)});
     if (ziel.auswahlEntladen)
         p.bildschirme.schliessen(auswahlBildschirm(p.rechenart()));

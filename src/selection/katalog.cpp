@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "selection/katalog.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -75,18 +77,25 @@ std::vector<Zeile> verkettet(std::vector<Zeile> vorn, const std::vector<Zeile>& 
     return vorn;
 }
 
-using Beschriftungen = std::initializer_list<const char16_t*>; // the sets, then the all-box
+using Beschriftungen = std::initializer_list<const char*>; // the sets, then the all-box
 
 // A check-box array whose box k stands for the number k + 2 (second number or
 // table number); the last caption is that of the all-box.
 Feld feld(const QString& name, const QString& rahmen, const QString& titel, Beschriftungen texte,
           const std::function<std::vector<Zeile>(int)>& zeilen)
 {
-    Feld f{name, rahmen, titel, {}, QString::fromUtf16(*(texte.end() - 1))};
+    Feld f{name, rahmen, titel, {}, QString::fromUtf8(*(texte.end() - 1))};
     int zahlDesSatzes = 2;
     for (auto it = texte.begin(); it + 1 != texte.end(); ++it)
-        f.saetze.push_back({QString::fromUtf16(*it), zeilen(zahlDesSatzes++)});
+        f.saetze.push_back({QString::fromUtf8(*it), zeilen(zahlDesSatzes++)});
     return f;
+}
+
+// Headings and frame titles: German, as marked for the catalogues of the
+// pupil's languages.
+QString text(const char* deutsch)
+{
+    return QString::fromUtf8(deutsch);
 }
 
 // Addition and subtraction screens: the sets within the ten in Frame6, those
@@ -95,9 +104,13 @@ Katalog plusMinus(const QString& ueberschrift, Beschriftungen ohne, Beschriftung
                   const std::function<std::vector<Zeile>(int, bool)>& zeilen)
 {
     return {ueberschrift,
-            {feld(QStringLiteral("chkoUe"), QStringLiteral("Frame6"), QStringLiteral("ohne 10er Überschreitung"), ohne,
+            {feld(QStringLiteral("chkoUe"), QStringLiteral("Frame6"),
+                  //: Frame title over the sets whose sum (or first number) stays within 10.
+                  text(QT_TRANSLATE_NOOP("rk::katalog", "ohne 10er Überschreitung")), ohne,
                   [&](int b) { return zeilen(b, false); }),
-             feld(QStringLiteral("chkmUe"), QStringLiteral("Frame7"), QStringLiteral("mit 10er Überschreitung"), mit,
+             feld(QStringLiteral("chkmUe"), QStringLiteral("Frame7"),
+                  //: Frame title over the sets that cross 10 (7 + 5, 12 - 5).
+                  text(QT_TRANSLATE_NOOP("rk::katalog", "mit 10er Überschreitung")), mit,
                   [&](int b) { return zeilen(b, true); })}};
 }
 
@@ -107,6 +120,7 @@ Katalog folgen(const QString& ueberschrift, Beschriftungen texte, const std::fun
     return {ueberschrift, {feld(QStringLiteral("chkFolge"), {}, {}, texte, zeilen)}};
 }
 
+// The captions stand as they always have, odd blanks included ("+ 2  (1 Aufgabe)").
 std::array<Katalog, 7> erstellen()
 {
     std::array<Katalog, 7> k;
@@ -115,56 +129,130 @@ std::array<Katalog, 7> erstellen()
     auto& mult = k[static_cast<std::size_t>(Rechenart::Multiplikation)];
     auto& div = k[static_cast<std::size_t>(Rechenart::Division)];
 
-    add = plusMinus(QStringLiteral("Rechenkerne der Addition"),
-                    {u"+ 2 (9 Aufgaben)", u"+ 3 (8 Aufgaben)", u"+ 4 (7 Aufgaben)", u"+ 5 (6 Aufgaben)",
-                     u"+ 6 (5 Aufgaben)", u"+ 7 (4 Aufgaben)", u"+ 8 (3 Aufgaben)", u"+ 9 (2 Aufgaben)",
-                     u"alle (44 Aufgaben)"},
-                    {u"+ 2  (1 Aufgabe)", u"+ 3 (2 Aufgaben)", u"+ 4 (3 Aufgaben)", u"+ 5 (4 Aufgaben)",
-                     u"+ 6 (5 Aufgaben)", u"+ 7 (6 Aufgaben)", u"+ 8 (7 Aufgaben)", u"+ 9 (8 Aufgaben)",
-                     u"alle (36 Aufgaben)"},
+    //: Heading of a selection screen; "Rechenkerne" are the basic facts of arithmetic.
+    add = plusMinus(text(QT_TRANSLATE_NOOP("rk::katalog", "Rechenkerne der Addition")),
+                    {//: A check box: the tasks "… + 2"; in brackets how many tasks that are. Keep the signs.
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 2 (9 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 3 (8 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 4 (7 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 5 (6 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 6 (5 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 7 (4 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 8 (3 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 9 (2 Aufgaben)"),
+                     //: The check box that ticks all boxes of its frame; in brackets how many tasks that are.
+                     QT_TRANSLATE_NOOP("rk::katalog", "alle (44 Aufgaben)")},
+                    {QT_TRANSLATE_NOOP("rk::katalog", "+ 2  (1 Aufgabe)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 3 (2 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 4 (3 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 5 (4 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 6 (5 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 7 (6 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 8 (7 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "+ 9 (8 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "alle (36 Aufgaben)")},
                     additionen);
-    sub = plusMinus(QStringLiteral("Rechenkerne der Subtraktion"),
-                    {u"- 2 (9 Aufgaben)", u"- 3 (8 Aufgaben)", u"- 4 (7 Aufgaben)", u"- 5 (6 Aufgaben)",
-                     u"- 6 (5 Aufgaben)", u"- 7 (4 Aufgaben)", u"- 8 (3 Aufgaben)", u"- 9 (2 Aufgaben)",
-                     u"alle (44 Aufgaben)"},
-                    {u"- 2  (1 Aufgabe)", u"- 3 (2 Aufgaben)", u"- 4 (3 Aufgaben)", u"- 5 (4 Aufgaben)",
-                     u"- 6 (5 Aufgaben)", u"- 7 (6 Aufgaben)", u"- 8 (7 Aufgaben)", u"- 9 (8 Aufgaben)",
-                     u"alle (36 Aufgaben)"},
+    sub = plusMinus(text(QT_TRANSLATE_NOOP("rk::katalog", "Rechenkerne der Subtraktion")),
+                    {//: A check box: the tasks "… - 2"; in brackets how many tasks that are. Keep the signs.
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 2 (9 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 3 (8 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 4 (7 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 5 (6 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 6 (5 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 7 (4 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 8 (3 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 9 (2 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "alle (44 Aufgaben)")},
+                    {QT_TRANSLATE_NOOP("rk::katalog", "- 2  (1 Aufgabe)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 3 (2 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 4 (3 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 5 (4 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 6 (5 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 7 (6 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 8 (7 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "- 9 (8 Aufgaben)"),
+                     QT_TRANSLATE_NOOP("rk::katalog", "alle (36 Aufgaben)")},
                     subtraktionen);
     // Box k: the additions of box k, then the subtractions of box k.
     k[static_cast<std::size_t>(Rechenart::AddSubtr)] = plusMinus(
-        QStringLiteral("Rechenkerne der Addition und Subtraktion"),
-        {u"+ 2 / - 2 (18 Aufgaben)", u"+ 3 / - 3 (16 Aufgaben)", u"+ 4 / - 4 (14 Aufgaben)",
-         u"+ 5 / - 5 (12 Aufgaben)", u"+ 6 / - 6 (10 Aufgaben)", u"+ 7 / - 7 (8 Aufgaben)", u"+ 8 /- 8 (6 Aufgaben)",
-         u"+ 9 / - 9  (4 Aufgaben)", u"alle (88 Aufgaben)"},
-        {u"+ 2 / - 2  (2 Aufgaben)", u"+ 3 / - 3 (4 Aufgaben)", u"+ 4 / - 4 (6 Aufgaben)",
-         u"+ 5 / - 5 (8 Aufgaben)", u"+ 6 / - 6 (10 Aufgaben)", u"+ 7 / - 7 (12 Aufgaben)",
-         u"+ 8 / - 8 (14 Aufgaben)", u"+ 9 / - 9 (16 Aufgaben)", u"alle (72 Aufgaben)"},
+        text(QT_TRANSLATE_NOOP("rk::katalog", "Rechenkerne der Addition und Subtraktion")),
+        {//: A check box: the tasks "… + 2" and "… - 2"; in brackets how many tasks that are. Keep the signs.
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 2 / - 2 (18 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 3 / - 3 (16 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 4 / - 4 (14 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 5 / - 5 (12 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 6 / - 6 (10 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 7 / - 7 (8 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 8 /- 8 (6 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 9 / - 9  (4 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "alle (88 Aufgaben)")},
+        {QT_TRANSLATE_NOOP("rk::katalog", "+ 2 / - 2  (2 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 3 / - 3 (4 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 4 / - 4 (6 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 5 / - 5 (8 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 6 / - 6 (10 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 7 / - 7 (12 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 8 / - 8 (14 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "+ 9 / - 9 (16 Aufgaben)"),
+         QT_TRANSLATE_NOOP("rk::katalog", "alle (72 Aufgaben)")},
         [](int b, bool ueberschreitung) {
             return verkettet(additionen(b, ueberschreitung), subtraktionen(b, ueberschreitung));
         });
 
-    mult = folgen(QStringLiteral("Rechenkerne der Multiplikation"),
-                  {u"Malfolge der 2", u"Malfolge der 3", u"Malfolge der 4", u"Malfolge der 5", u"Malfolge der 6",
-                   u"Malfolge der 7", u"Malfolge der 8", u"Malfolge der 9", u"Malfolge der 10", u"alle Malfolgen"},
+    mult = folgen(text(QT_TRANSLATE_NOOP("rk::katalog", "Rechenkerne der Multiplikation")),
+                  {//: A check box: the times table of 2 (1 · 2 to 10 · 2).
+                   QT_TRANSLATE_NOOP("rk::katalog", "Malfolge der 2"),
+                   QT_TRANSLATE_NOOP("rk::katalog", "Malfolge der 3"),
+                   QT_TRANSLATE_NOOP("rk::katalog", "Malfolge der 4"),
+                   QT_TRANSLATE_NOOP("rk::katalog", "Malfolge der 5"),
+                   QT_TRANSLATE_NOOP("rk::katalog", "Malfolge der 6"),
+                   QT_TRANSLATE_NOOP("rk::katalog", "Malfolge der 7"),
+                   QT_TRANSLATE_NOOP("rk::katalog", "Malfolge der 8"),
+                   QT_TRANSLATE_NOOP("rk::katalog", "Malfolge der 9"),
+                   QT_TRANSLATE_NOOP("rk::katalog", "Malfolge der 10"),
+                   //: The check box that ticks every times table.
+                   QT_TRANSLATE_NOOP("rk::katalog", "alle Malfolgen")},
                   malfolge);
-    div = folgen(QStringLiteral("Rechenkerne der Division"),
-                 {u"durch 2", u"durch 3", u"durch 4", u"durch 5", u"durch 6", u"durch 7", u"durch 8", u"durch 9",
-                  u"durch 10", u"alle"},
+    div = folgen(text(QT_TRANSLATE_NOOP("rk::katalog", "Rechenkerne der Division")),
+                 {//: A check box: the divisions by 2 (2 : 2 to 20 : 2).
+                  QT_TRANSLATE_NOOP("rk::katalog", "durch 2"),
+                  QT_TRANSLATE_NOOP("rk::katalog", "durch 3"),
+                  QT_TRANSLATE_NOOP("rk::katalog", "durch 4"),
+                  QT_TRANSLATE_NOOP("rk::katalog", "durch 5"),
+                  QT_TRANSLATE_NOOP("rk::katalog", "durch 6"),
+                  QT_TRANSLATE_NOOP("rk::katalog", "durch 7"),
+                  QT_TRANSLATE_NOOP("rk::katalog", "durch 8"),
+                  QT_TRANSLATE_NOOP("rk::katalog", "durch 9"),
+                  QT_TRANSLATE_NOOP("rk::katalog", "durch 10"),
+                  //: The check box that ticks every other box of the screen: "all".
+                  QT_TRANSLATE_NOOP("rk::katalog", "alle")},
                  durchfolge);
     k[static_cast<std::size_t>(Rechenart::MultDiv)] =
-        folgen(QStringLiteral("Rechenkerne der Multiplikation und Division"),
-               {u"Mal und durch 2", u"Mal und durch 3", u"Mal und durch 4", u"Mal und durch 5", u"Mal und durch 6",
-                u"Mal und durch 7", u"Mal und durch 8", u"Mal und durch 9", u"Mal und durch 10", u"alle"},
+        folgen(text(QT_TRANSLATE_NOOP("rk::katalog", "Rechenkerne der Multiplikation und Division")),
+               {//: A check box: the times table of 2 and the divisions by 2.
+                QT_TRANSLATE_NOOP("rk::katalog", "Mal und durch 2"),
+                QT_TRANSLATE_NOOP("rk::katalog", "Mal und durch 3"),
+                QT_TRANSLATE_NOOP("rk::katalog", "Mal und durch 4"),
+                QT_TRANSLATE_NOOP("rk::katalog", "Mal und durch 5"),
+                QT_TRANSLATE_NOOP("rk::katalog", "Mal und durch 6"),
+                QT_TRANSLATE_NOOP("rk::katalog", "Mal und durch 7"),
+                QT_TRANSLATE_NOOP("rk::katalog", "Mal und durch 8"),
+                QT_TRANSLATE_NOOP("rk::katalog", "Mal und durch 9"),
+                QT_TRANSLATE_NOOP("rk::katalog", "Mal und durch 10"),
+                QT_TRANSLATE_NOOP("rk::katalog", "alle")},
                [](int d) { return verkettet(malfolge(d), durchfolge(d)); });
 
     // The mixed screen: one box per operation with every row of its own screen.
-    Feld gemischt{QStringLiteral("chkFolge"), {}, {}, {}, QStringLiteral("alle Rechenkerne")};
-    gemischt.saetze = {{QStringLiteral("Addition"), alleZeilen(add)},
-                       {QStringLiteral("Subtraktion"), alleZeilen(sub)},
-                       {QStringLiteral("Multiplikation"), alleZeilen(mult)},
-                       {QStringLiteral("Division"), alleZeilen(div)}};
-    k[static_cast<std::size_t>(Rechenart::Alle)] = {QStringLiteral("Rechenkerne gemischt"), {gemischt}};
+    Feld gemischt{QStringLiteral("chkFolge"), {}, {}, {},
+                  //: The check box that ticks all four operations.
+                  text(QT_TRANSLATE_NOOP("rk::katalog", "alle Rechenkerne"))};
+    gemischt.saetze = {{text(QT_TRANSLATE_NOOP("rk::katalog", "Addition")), alleZeilen(add)},
+                       {text(QT_TRANSLATE_NOOP("rk::katalog", "Subtraktion")), alleZeilen(sub)},
+                       {text(QT_TRANSLATE_NOOP("rk::katalog", "Multiplikation")), alleZeilen(mult)},
+                       {text(QT_TRANSLATE_NOOP("rk::katalog", "Division")), alleZeilen(div)}};
+    //: Heading of the selection screen of all four operations mixed.
+    k[static_cast<std::size_t>(Rechenart::Alle)] = {text(QT_TRANSLATE_NOOP("rk::katalog", "Rechenkerne gemischt")),
+                                                    {gemischt}};
     return k;
 }
 
@@ -174,6 +262,12 @@ const Katalog& fuer(Rechenart art)
 {
     static const std::array<Katalog, 7> kataloge = erstellen();
     return kataloge.at(static_cast<std::size_t>(art));
+}
+
+QString uebersetzt(const QString& beschriftung)
+{
+    // Every caption of the catalogues is marked above for the translators.
+    return QCoreApplication::translate("rk::katalog", beschriftung.toUtf8().constData());
 }
 
 std::vector<Zeile> alleZeilen(const Katalog& katalog)

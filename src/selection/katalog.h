@@ -9,6 +9,8 @@
 
 // The fixed catalogues of the seven selection screens: per check box its
 // caption and the task rows it stores, in storing order. Pure data, no widgets.
+// The captions are German (the teacher's class round shows them so); a
+// selection screen shows them in the pupil's language through uebersetzt().
 namespace rk::katalog {
 
 // One task row: task text ("7 + 5") and result text ("12").
@@ -45,6 +47,9 @@ struct Katalog {
 
 // The catalogue of the selection screen of a practice content.
 const Katalog& fuer(Rechenart art);
+
+// A heading, frame title or box caption of a catalogue in the pupil's language.
+QString uebersetzt(const QString& beschriftung);
 
 // All rows of a catalogue in build order, as a full selection stores them.
 std::vector<Zeile> alleZeilen(const Katalog& katalog);

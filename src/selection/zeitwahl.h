@@ -27,17 +27,21 @@ int minutenWert(const QString& text);
 // Ctrl+Alt is AltGr, which does enter characters).
 bool tasteErlaubt(const QString& text, bool befehl = false);
 
-// Caption of lblAufgabenanzahl on the exercise screen: "20 Aufgaben"; a
-// prepared task list may hold a single task: "1 Aufgabe".
+// The number of tasks in German, for what the teacher reads (the class
+// round's printout): "20 Aufgaben", "1 Aufgabe".
 QString aufgabenanzahlText(int aufgabenanzahl);
+// Caption of lblAufgabenanzahl on the exercise screen, in the pupil's
+// language: "20 Aufgaben"; a prepared task list may hold a single task:
+// "1 Aufgabe".
+QString aufgabenanzahlKopf(int aufgabenanzahl);
 
-// Caption of lblZeitvorgabe on the exercise screen.
+// Caption of lblZeitvorgabe on the exercise screen, in the pupil's language.
 QString zeitvorgabeText(int zeitvorgabe);
 
 // What the hand-over to the exercise does for a practice content.
 struct Uebergabe {
     BildschirmId uebung;        // exercise screen to show
-    QString auswahl;            // caption of its lblAuswahl
+    QString auswahl;            // caption of its lblAuswahl, in the pupil's language
     bool auswahlEntladen;       // whether the selection screen is unloaded
 };
 Uebergabe uebergabe(Rechenart art);

@@ -24,7 +24,6 @@ namespace rk {
 namespace {
 
 const QString kSchrift = QStringLiteral("Arial");
-const QString kRahmenTooltip = QStringLiteral("Auswahl der Klasse durch Anklicken der Schalter");
 
 // Geometry: a column of captions on the left, the boxes and rows beside it.
 // Everything stays left of the margin line of the background (x = 525).
@@ -38,34 +37,38 @@ constexpr int kKnopfAbstand = 4;
 constexpr int kReiheHoehe = kKnopfHoehe + 8;
 constexpr int kKnopf = 136;               // width of a command button
 
-QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort)
+QLabel* beschriftung(QWidget* eltern, const QString& name, const QRect& ort)
 {
-    auto* label = ui::benannt(new ui::Beschriftung(text, eltern), name);
+    auto* label = ui::benannt(new ui::Beschriftung(eltern), name);
     label->setGeometry(ort);
     label->setFont(ui::schrift(kSchrift, 11, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
 
-QLineEdit* textfeld(QWidget* eltern, const QString& name, const QString& zugriffsname, const QString& tooltip,
-                    const QRect& ort)
+QLineEdit* textfeld(QWidget* eltern, const QString& name, const QRect& ort)
 {
-    auto* feld = ui::benannt(new QLineEdit(eltern), name, zugriffsname);
+    auto* feld = ui::benannt(new QLineEdit(eltern), name);
     feld->setGeometry(ort);
     feld->setFont(ui::schrift(kSchrift, 11, false));
-    feld->setToolTip(tooltip);
     feld->setValidator(new EinzeiligPruefer(feld));
     return feld;
 }
 
-QPushButton* befehlsknopf(QWidget* eltern, const QString& name, const QString& text, const QString& tooltip,
-                          int links)
+QPushButton* befehlsknopf(QWidget* eltern, const QString& name, int links)
 {
-    auto* knopf = ui::benannt(new QPushButton(text, eltern), name, text);
-    knopf->setToolTip(tooltip);
+    auto* knopf = ui::benannt(new QPushButton(eltern), name);
     knopf->setGeometry(links, 290, kKnopf, 36);
     knopf->setFont(ui::schrift(kSchrift, 11, true));
     return knopf;
+}
+
+// Caption and tooltip of a command button; a screen reader names it by its caption.
+void beschriften(QPushButton* knopf, const QString& text, const QString& tooltip)
+{
+    knopf->setText(text);
+    knopf->setAccessibleName(text);
+    knopf->setToolTip(tooltip);
 }
 
 } // namespace
@@ -73,28 +76,19 @@ QPushButton* befehlsknopf(QWidget* eltern, const QString& name, const QString& t
 FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::WieAbbrechen, hilfethemen::kName)
 {
     setFixedSize(560, 360);
-    setWindowTitle(QStringLiteral("Name und Klasse"));
     setFont(ui::schrift(kSchrift, 10, false));
 
     // Controls from top to bottom; their order is the order of the Tab key.
-    lblHinweis = ui::benannt(new ui::Beschriftung(QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige "
-                                                       "Zuordnung des Protokolls unbedingt erforderlich!"), this),
-                             QStringLiteral("lblName_1"));
+    lblHinweis = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblName_1"));
     lblHinweis->setGeometry(kRand, 16, kRechts - kRand, 44);
     lblHinweis->setWordWrap(true);
     lblHinweis->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblHinweis->setFont(ui::schrift(kSchrift, 10.5, true));
-    // A screen reader says the note after the title when the window opens.
-    setAccessibleDescription(lblHinweis->text());
 
-    lblNameBeschriftung = beschriftung(this, QStringLiteral("lblName_0"), QStringLiteral("Name:"),
-                                       QRect(kRand, 76, kSpalte - kRand, 28));
-    txtName = textfeld(this, QStringLiteral("txtName"), QStringLiteral("Name"), QStringLiteral("Hier name eingeben"),
-                       QRect(kSpalte, 76, kSpaltenbreite, 28));
-    ui::feldBeschriften(lblNameBeschriftung, txtName);
+    lblNameBeschriftung = beschriftung(this, QStringLiteral("lblName_0"), QRect(kRand, 76, kSpalte - kRand, 28));
+    txtName = textfeld(this, QStringLiteral("txtName"), QRect(kSpalte, 76, kSpaltenbreite, 28));
 
-    lblKlasse = beschriftung(this, QStringLiteral("lblKlasse"), QStringLiteral("Klasse:"),
-                             QRect(kRand, 124, kSpalte - kRand, kReiheHoehe));
+    lblKlasse = beschriftung(this, QStringLiteral("lblKlasse"), QRect(kRand, 124, kSpalte - kRand, kReiheHoehe));
     QStringList stufen;
     QStringList gruppen;
     for (int i = 0; i < 10; ++i) {
@@ -102,27 +96,20 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
         gruppen << QString(QChar(u'a' + i));
     }
     m_stufen = new QButtonGroup(this);
-    fraKlasse1 = knopfreihe(m_stufen, QStringLiteral("fraKlasse1"), QStringLiteral("Klassenstufe"), 124,
-                            klassenstufe, QStringLiteral("klassenstufe_%1"), QStringLiteral("Klassenstufe %1"), stufen);
+    fraKlasse1 = knopfreihe(m_stufen, QStringLiteral("fraKlasse1"), 124, klassenstufe,
+                            QStringLiteral("klassenstufe_%1"), stufen);
     m_gruppen = new QButtonGroup(this);
-    fraKlasse2 = knopfreihe(m_gruppen, QStringLiteral("fraKlasse2"), QStringLiteral("Klassengruppe"),
-                            124 + kReiheHoehe + 8, optKlassengruppe, QStringLiteral("optKlassengruppe_%1"),
-                            QStringLiteral("Klassengruppe %1"), gruppen);
+    fraKlasse2 = knopfreihe(m_gruppen, QStringLiteral("fraKlasse2"), 124 + kReiheHoehe + 8, optKlassengruppe,
+                            QStringLiteral("optKlassengruppe_%1"), gruppen);
 
-    lblFreieEingabe = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Freie Eingabe:"),
-                                   QRect(kRand, 230, kSpalte - kRand, 28));
-    txtKlasse = textfeld(this, QStringLiteral("txtKlasse"), QStringLiteral("Klasse"),
-                         QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"),
-                         QRect(kSpalte, 230, kSpaltenbreite, 28));
-    ui::feldBeschriften(lblFreieEingabe, txtKlasse);
+    lblFreieEingabe = beschriftung(this, QStringLiteral("Label1"), QRect(kRand, 230, kSpalte - kRand, 28));
+    txtKlasse = textfeld(this, QStringLiteral("txtKlasse"), QRect(kSpalte, 230, kSpaltenbreite, 28));
 
-    cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), QStringLiteral("Zurück"),
-                              QStringLiteral("Zurück zur Startseite"), kRand);
-    cmdAbbrechen = befehlsknopf(this, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"),
-                                QStringLiteral("Names- und Klasseneingabe verlassen"), (kRand + kRechts - kKnopf) / 2);
-    cmdWeiter = befehlsknopf(this, QStringLiteral("cmdWeiter"), QStringLiteral("Weiter"),
-                             QStringLiteral("Aufgaben auswählen"), kRechts - kKnopf);
+    cmdZurueck = befehlsknopf(this, QStringLiteral("cmdZurueck"), kRand);
+    cmdAbbrechen = befehlsknopf(this, QStringLiteral("cmdAbbrechen"), (kRand + kRechts - kKnopf) / 2);
+    cmdWeiter = befehlsknopf(this, QStringLiteral("cmdWeiter"), kRechts - kKnopf);
     cmdWeiter->setEnabled(false);
+    texteSetzen();
 
     connect(txtName, &QLineEdit::textChanged, this, &FrmName::txt_Change);
     connect(txtKlasse, &QLineEdit::textChanged, this, &FrmName::txt_Change);
@@ -134,9 +121,9 @@ FrmName::FrmName(Programm& programm) : Bildschirm(programm, kId, Schliessen::Wie
     ui::zentrieren(this);
 }
 
-QFrame* FrmName::knopfreihe(QButtonGroup* gruppe, const QString& name, const QString& zugriffsname, int oben,
+QFrame* FrmName::knopfreihe(QButtonGroup* gruppe, const QString& name, int oben,
                             std::array<QPushButton*, 10>& knoepfe, const QString& knopfname,
-                            const QString& knopfzugriff, const QStringList& beschriftungen)
+                            const QStringList& beschriftungen)
 {
     // At most one selected button per row; a click on the selected one leaves
     // it selected, so once chosen a row keeps a choice.
@@ -149,15 +136,14 @@ QFrame* FrmName::knopfreihe(QButtonGroup* gruppe, const QString& name, const QSt
             klasse_Click();
     });
 
-    auto* rahmen = ui::benannt(new ui::Gruppenrahmen(this), name, zugriffsname);
+    auto* rahmen = ui::benannt(new ui::Gruppenrahmen(this), name);
     rahmen->setFrameShape(QFrame::NoFrame);
-    rahmen->setToolTip(kRahmenTooltip);
     const int reihe = 10 * kKnopfBreite + 9 * kKnopfAbstand;
     rahmen->setGeometry(kSpalte, oben, kSpaltenbreite, kReiheHoehe);
     const int links = (kSpaltenbreite - reihe) / 2;
     for (int i = 0; i < 10; ++i) {
         const QString& text = beschriftungen[i];
-        auto* knopf = ui::benannt(new QPushButton(text, rahmen), knopfname.arg(i), knopfzugriff.arg(text));
+        auto* knopf = ui::benannt(new QPushButton(text, rahmen), knopfname.arg(i));
         knopf->setCheckable(true);
         knopf->setFont(ui::schrift(kSchrift, 11, true));
         knopf->setGeometry(links + i * (kKnopfBreite + kKnopfAbstand), (kReiheHoehe - kKnopfHoehe) / 2, kKnopfBreite,
@@ -167,6 +153,51 @@ QFrame* FrmName::knopfreihe(QButtonGroup* gruppe, const QString& name, const QSt
     }
     ui::optionsgruppe(gruppe);
     return rahmen;
+}
+
+// The level and group captions ("1" … "10", "a" … "j") make the class and
+// stay as they are.
+void FrmName::texteSetzen()
+{
+    setWindowTitle(tr("Name und Klasse"));
+    lblHinweis->setText(
+        tr("Eine Eingabe in beide Felder ist für die eindeutige Zuordnung des Protokolls unbedingt erforderlich!"));
+    // A screen reader says the note after the title when the window opens.
+    setAccessibleDescription(lblHinweis->text());
+
+    lblNameBeschriftung->setText(tr("Name:"));
+    ui::feldBeschriften(lblNameBeschriftung, txtName);
+    //: The accessible name of the box for the pupil's name.
+    txtName->setAccessibleName(tr("Name"));
+    //: Tooltip of the box for the pupil's name.
+    txtName->setToolTip(tr("Hier name eingeben"));
+
+    lblKlasse->setText(tr("Klasse:"));
+    //: The row of buttons for the class level (the year: 1 to 10).
+    const QString stufe = tr("Klassenstufe");
+    //: The row of buttons for the class group (the letter: a to j).
+    const QString gruppe = tr("Klassengruppe");
+    fraKlasse1->setAccessibleName(stufe);
+    fraKlasse2->setAccessibleName(gruppe);
+    for (QFrame* rahmen : {fraKlasse1, fraKlasse2})
+        rahmen->setToolTip(tr("Auswahl der Klasse durch Anklicken der Schalter"));
+    for (std::size_t i = 0; i < 10; ++i) {
+        //: A button of the class level row; %1 is the level, a number.
+        klassenstufe[i]->setAccessibleName(tr("Klassenstufe %1").arg(klassenstufe[i]->text()));
+        //: A button of the class group row; %1 is the group, a letter.
+        optKlassengruppe[i]->setAccessibleName(tr("Klassengruppe %1").arg(optKlassengruppe[i]->text()));
+    }
+
+    //: Stands before the box where the class may be typed freely.
+    lblFreieEingabe->setText(tr("Freie Eingabe:"));
+    ui::feldBeschriften(lblFreieEingabe, txtKlasse);
+    //: The accessible name of the box for the class.
+    txtKlasse->setAccessibleName(tr("Klasse"));
+    txtKlasse->setToolTip(tr("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"));
+
+    beschriften(cmdZurueck, tr("Zurück"), tr("Zurück zur Startseite"));
+    beschriften(cmdAbbrechen, tr("Abbrechen"), tr("Names- und Klasseneingabe verlassen"));
+    beschriften(cmdWeiter, tr("Weiter"), tr("Aufgaben auswählen"));
 }
 
 void FrmName::laden()

@@ -39,13 +39,13 @@ public:
     QPushButton* cmdWeiter;
 
 protected:
+    void texteSetzen() override;
     void beimSchliessenDurchBenutzer() override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
-    QFrame* knopfreihe(QButtonGroup* gruppe, const QString& name, const QString& zugriffsname, int oben,
-                       std::array<QPushButton*, 10>& knoepfe, const QString& knopfname,
-                       const QString& knopfzugriff, const QStringList& beschriftungen);
+    QFrame* knopfreihe(QButtonGroup* gruppe, const QString& name, int oben, std::array<QPushButton*, 10>& knoepfe,
+                       const QString& knopfname, const QStringList& beschriftungen);
     void txt_Change();
     void klasse_Click();
     void speichern();
