@@ -157,7 +157,8 @@ void FrmGeschafft::gitterFuellen()
         zelle->setFlags(Qt::ItemIsEnabled);
         zelle->setTextAlignment(Qt::AlignCenter);
         // In words, as the board says it; the mark as a word.
-        QString worte = uebung::tafelInWorten(uebung::tafeltext(e.aufgabe.aufgabe) + e.aufgabe.ergebnis);
+        QString worte
+            = uebung::tafelInWorten(uebung::tafeltext(e.aufgabe.aufgabe) + e.aufgabe.ergebnis, Worte::Deutsch);
         if (e.markiert) {
             worte += QStringLiteral(", markiert");
             zelle->setBackground(kMarkiert);

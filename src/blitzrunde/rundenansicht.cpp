@@ -140,22 +140,22 @@ void Rundenansicht::schrittZeigen()
     const QString tafeltext = uebung::tafeltext(aufgabe.aufgabe);
     const bool loesung = m_ablauf->schritt() == Rundenablauf::Schritt::Loesung;
     lblAufgabe->setText(tafeltext);
-    lblAufgabe->setAccessibleName(uebung::tafelInWorten(tafeltext));
+    lblAufgabe->setAccessibleName(uebung::tafelInWorten(tafeltext, Worte::Deutsch));
     lblLoesung->setText(loesung ? aufgabe.ergebnis : QString());
     groessenAnpassen();
     nummerZeigen();
     lblPause->setVisible(m_ablauf->pausiert());
     balkenZeigen();
     if (loesung) {
-        const QString worte = uebung::tafelInWorten(tafeltext + aufgabe.ergebnis);
+        const QString worte = uebung::tafelInWorten(tafeltext + aufgabe.ergebnis, Worte::Deutsch);
         m_sprecher.sagen(worte);
         ansage->sagen(worte);
         return;
     }
-    m_sprecher.sagen(uebung::aufgabeInWorten(aufgabe.aufgabe));
+    m_sprecher.sagen(uebung::aufgabeInWorten(aufgabe.aufgabe, Worte::Deutsch));
     uebung::Neuigkeiten neu;
-    neu.aufgabennummer = uebung::aufgabennummerText(m_ablauf->nummer());
-    ansage->sagen(uebung::aufgabenansage(neu, tafeltext));
+    neu.aufgabennummer = uebung::aufgabennummerText(m_ablauf->nummer(), Worte::Deutsch);
+    ansage->sagen(uebung::aufgabenansage(neu, tafeltext, Worte::Deutsch));
 }
 
 void Rundenansicht::pauseZeigen()
@@ -163,7 +163,8 @@ void Rundenansicht::pauseZeigen()
     const bool pausiert = m_ablauf->pausiert();
     lblPause->setVisible(pausiert);
     balkenZeigen();
-    ansage->sagen(pausiert ? lblPause->text() : uebung::tafelInWorten(lblAufgabe->text() + lblLoesung->text()));
+    ansage->sagen(pausiert ? lblPause->text()
+                           : uebung::tafelInWorten(lblAufgabe->text() + lblLoesung->text(), Worte::Deutsch));
 }
 
 void Rundenansicht::nummerZeigen()

@@ -47,7 +47,9 @@ QString sekunden(int anzahl)
 
 QString aufgabenzeileInWorten(const protokollformat::Aufgabenzeile& zeile)
 {
-    QStringList teile{tafelInWorten(zeile.aufgabe() + QStringLiteral(" = ") + QString::number(zeile.ergebnis))};
+    // The protocol is German in every language, and so is what a screen reader says of it.
+    QStringList teile{
+        tafelInWorten(zeile.aufgabe() + QStringLiteral(" = ") + QString::number(zeile.ergebnis), Worte::Deutsch)};
     for (const protokollformat::Antwort& antwort : zeile.antworten) {
         if (antwort.richtig)
             teile << sekunden(antwort.sekunden);

@@ -13,10 +13,6 @@
 
 namespace rk {
 
-namespace {
-const QString kUeberschrift = QStringLiteral("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!");
-}
-
 FrmErgebnisInfo::FrmErgebnisInfo(Programm& programm) : Bildschirm(programm, kId)
 {
     // A fixed dialog frame without title text, minimise or maximise button.
@@ -25,19 +21,24 @@ FrmErgebnisInfo::FrmErgebnisInfo(Programm& programm) : Bildschirm(programm, kId)
     setWindowTitle(QString());
     setFixedSize(ui::twips(3525), ui::twips(2640));
 
-    lblNichtGeloest = beschriftung(this, "Label1", kUeberschrift, ui::twipsRect(240, 240, 3045, 495), 9.75, Qt::black);
+    //: The heading of the notice after the fifth wrong answer to a task.
+    const QString ueberschrift = tr("Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!");
+    lblNichtGeloest = beschriftung(this, "Label1", ueberschrift, ui::twipsRect(240, 240, 3045, 495), 9.75, Qt::black);
     // It wraps inside the window with the same margin on both sides; at
     // 3375 twips it would reach past the window's edge and cut "Mal" off.
     lblNichtGeloest->setWordWrap(true);
     // The notice has no title: a screen reader announces it by its heading.
-    setAccessibleName(kUeberschrift);
-    lblRichtigeLoesung = beschriftung(this, "Label2", QStringLiteral("Die richtige Lösung ist:"),
+    setAccessibleName(ueberschrift);
+    //: The notice after the fifth wrong answer: the task with its answer follows below ("7 · 8 = 56").
+    lblRichtigeLoesung = beschriftung(this, "Label2", tr("Die richtige Lösung ist:"),
                                       ui::twipsRect(240, 960, 2295, 255), 9.75, Qt::black);
     lblErgebnis = beschriftung(this, "lblErgebnis", QString(), ui::twipsRect(840, 1440, 2295, 375), 12,
                                QColor(192, 0, 0));
-    lblGutMerken = beschriftung(this, "Label3", QStringLiteral("Gut merken!"), ui::twipsRect(240, 1920, 2295, 375),
-                                12, Qt::black);
-    cmdOK = ui::benannt(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    //: The notice after the fifth wrong answer: the pupil should remember the solution.
+    lblGutMerken = beschriftung(this, "Label3", tr("Gut merken!"), ui::twipsRect(240, 1920, 2295, 375), 12, Qt::black);
+    //: The button that closes the notice.
+    const QString ok = tr("OK");
+    cmdOK = ui::benannt(new QPushButton(ok, this), QStringLiteral("cmdOK"), ok);
     cmdOK->setGeometry(ui::twipsRect(2400, 2040, 855, 375));
     cmdOK->setFont(ui::schrift(QStringLiteral("Arial"), 9.75, true));
     cmdOK->setShortcut(QKeySequence(Qt::Key_Return));

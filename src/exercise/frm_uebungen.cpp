@@ -99,11 +99,13 @@ void FrmUebungen::startknopfBlinken()
     ++z.Laufindex;
     if (z.Laufindex % 2 == 0) {
         ui::setzeHintergrund(cmdStart, kOrange);
-        cmdStart->setText(QStringLiteral("Klick!"));
+        //: The start button blinks between "Übung starten!" and this call to click it.
+        cmdStart->setText(tr("Klick!"));
         z.Laufindex = 0;
     } else {
         ui::setzeHintergrund(cmdStart, ui::kKnopfgruen);
-        cmdStart->setText(QStringLiteral("Übung starten!"));
+        //: The blinking start button of the practice.
+        cmdStart->setText(tr("Übung starten!"));
     }
 }
 
@@ -165,8 +167,10 @@ bool FrmUebungen::darbieten(Uebungsablauf::Darbietung darbietung, Ansageweg weg)
     if (darbietung.art == Art::Durchlaufende) {
         QPointer<FrmUebungen> selbst(this);
         Programm& programm = p;
-        programm.sprecher.sagen(uebung::kFrageFortsetzen);
-        const ui::Antwort antwort = programm.plattform.frage(this, uebung::kFrageFortsetzen, QStringLiteral("Abfrage"));
+        const QString frage = uebung::inSchuelersprache(uebung::kFrageFortsetzen);
+        programm.sprecher.sagen(frage);
+        //: The title of a question box (a question to the pupil, answered Yes or No).
+        const ui::Antwort antwort = programm.plattform.frage(this, frage, tr("Abfrage"));
         if (!selbst || programm.beendet())
             return true;
         darbietung = m_ablauf.durchlaufende(antwort == ui::Antwort::Ja);
@@ -187,7 +191,7 @@ bool FrmUebungen::uebungBeenden()
     Programm& programm = p;
     const BildschirmId meine = id();
     programm.bildschirme.laden(BildschirmId::frmAuswertung);
-    programm.sprecher.sagen(uebung::kVorlesenUebungsende);
+    programm.sprecher.sagen(uebung::inSchuelersprache(uebung::kVorlesenUebungsende));
     AbschlussanzeigeZeigen(programm);
     programm.bildschirme.schliessen(meine);
     return true;
@@ -197,8 +201,9 @@ void FrmUebungen::abbrechenGeklickt()
 {
     QPointer<FrmUebungen> selbst(this);
     Programm& programm = p;
-    programm.sprecher.sagen(uebung::kFrageAbbrechen);
-    if (programm.plattform.frage(this, uebung::kFrageAbbrechen, texte::titelSicherheitsabfrage()) == ui::Antwort::Nein)
+    const QString frage = uebung::inSchuelersprache(uebung::kFrageAbbrechen);
+    programm.sprecher.sagen(frage);
+    if (programm.plattform.frage(this, frage, texte::titelSicherheitsabfrage()) == ui::Antwort::Nein)
         return;
     if (!selbst || programm.beendet())
         return;
@@ -295,7 +300,7 @@ void FrmUebungen::antwortAuswerten(int zahl)
     const Uebungsablauf::Bewertung bewertung = m_ablauf.antworten(antwort);
     tafel->antwortZeigen(antwort);
     if (bewertung == Uebungsablauf::Bewertung::Richtig) {
-        p.sprecher.sagen(uebung::kVorlesenRichtig);
+        p.sprecher.sagen(uebung::inSchuelersprache(uebung::kVorlesenRichtig));
         fehlermeterVerbergen();
         lobbild(p.zustand.Bildnummer)->show();
         tafel->ganzWischen();
@@ -304,7 +309,7 @@ void FrmUebungen::antwortAuswerten(int zahl)
     fehlermeterZeigen(m_ablauf.fehlversuche());
     ansage->sagen(uebung::falschansage(antwort, m_ablauf.fehlversuche()));
     if (bewertung == Uebungsablauf::Bewertung::Falsch) {
-        p.sprecher.sagen(uebung::kVorlesenFalsch);
+        p.sprecher.sagen(uebung::inSchuelersprache(uebung::kVorlesenFalsch));
         tafel->teilwischen();
         return;
     }

@@ -11,6 +11,7 @@
 #include "ui/zeitgeber.h"
 #include "ui/zugangsrolle.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -80,16 +81,22 @@ const Anordnung& anordnung(Bildschirmart art)
 QString lobbildName(const QString& datei)
 {
     static const std::array<std::pair<const char*, const char*>, 5> namen{{
-        {"fuchs_a", "Richtig! Der Fuchs zeigt dir den Daumen hoch."},
-        {"fuchs_b", "Richtig! Der Fuchs springt vor Freude."},
-        {"fuchs_c", "Richtig! Der Fuchs freut sich mit einem Stern."},
-        {"fuchs_d", "Richtig! Der Fuchs zeigt dir seine Medaille."},
-        {"fuchs_e", "Richtig! Der Fuchs strahlt zwischen zwei Sternen."},
+        //: Praise after a right answer: a picture of the fox, the program's mascot, as a screen reader says it.
+        {"fuchs_a", QT_TRANSLATE_NOOP("rk::FrmUebungen", "Richtig! Der Fuchs zeigt dir den Daumen hoch.")},
+        //: Praise after a right answer: a picture of the fox, as a screen reader says it.
+        {"fuchs_b", QT_TRANSLATE_NOOP("rk::FrmUebungen", "Richtig! Der Fuchs springt vor Freude.")},
+        //: Praise after a right answer: a picture of the fox, as a screen reader says it.
+        {"fuchs_c", QT_TRANSLATE_NOOP("rk::FrmUebungen", "Richtig! Der Fuchs freut sich mit einem Stern.")},
+        //: Praise after a right answer: a picture of the fox, as a screen reader says it.
+        {"fuchs_d", QT_TRANSLATE_NOOP("rk::FrmUebungen", "Richtig! Der Fuchs zeigt dir seine Medaille.")},
+        //: Praise after a right answer: a picture of the fox, as a screen reader says it.
+        {"fuchs_e", QT_TRANSLATE_NOOP("rk::FrmUebungen", "Richtig! Der Fuchs strahlt zwischen zwei Sternen.")},
     }};
     for (const auto& [bild, name] : namen)
         if (datei == QLatin1String(bild))
-            return QString::fromUtf8(name);
-    return QStringLiteral("Richtig!");
+            return QCoreApplication::translate("rk::FrmUebungen", name);
+    //: Praise after a right answer, as a screen reader says it.
+    return QCoreApplication::translate("rk::FrmUebungen", "Richtig!");
 }
 
 } // namespace
@@ -107,48 +114,58 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
 {
     const Anordnung& a = anordnung(m_art);
     setFixedSize(groesse());
-    setWindowTitle(QStringLiteral("FENOR-Unterrichtssoftware Mathematik-Rechenkerne"));
+    //: The window title of the practice; "FENOR" and "Rechenkerne" are names.
+    setWindowTitle(tr("FENOR-Unterrichtssoftware Mathematik-Rechenkerne"));
     const QColor grau = ui::kGrau;
 
-    lblSoftware = beschriftung(this, "Label1", QStringLiteral("FENOR - Unterrichtssoftware"), a.software.px(), 14.25,
-                               grau);
-    lblFuerAlleKlassen = beschriftung(this, "Label2", QStringLiteral("Für alle Klassen"), a.fuerAlleKlassen.px(),
-                                      14.25, grau);
-    lblRechenkerne = beschriftung(this, "Label3", QStringLiteral("Rechenkerne"), a.rechenkerne.px(), 14.25, grau);
+    //: The header of the practice: the maker's name; "FENOR" is a name.
+    lblSoftware = beschriftung(this, "Label1", tr("FENOR - Unterrichtssoftware"), a.software.px(), 14.25, grau);
+    lblFuerAlleKlassen = beschriftung(this, "Label2", tr("Für alle Klassen"), a.fuerAlleKlassen.px(), 14.25, grau);
+    //: The header of the practice: the program's name (the basic facts of arithmetic).
+    lblRechenkerne = beschriftung(this, "Label3", tr("Rechenkerne"), a.rechenkerne.px(), 14.25, grau);
     // The labels read their current text; what each one is, is their description.
-    lblName = beschriftung(this, "lblName", QString(), a.name.px(), 15.75, grau, QStringLiteral("Name"));
-    lblKlasseBeschriftung = beschriftung(this, "Label4", QStringLiteral("Klasse:"), a.klasseBeschriftung.px(), 14.25,
-                                         grau);
-    lblKlasse = beschriftung(this, "lblKlasse", QString(), a.klasse.px(), a.klassePunkte, grau,
-                             QStringLiteral("Klasse"));
+    //: What a screen reader says the label is: the pupil's name.
+    lblName = beschriftung(this, "lblName", QString(), a.name.px(), 15.75, grau, tr("Name"));
+    //: The header: the caption before the pupil's class (form) at school.
+    lblKlasseBeschriftung = beschriftung(this, "Label4", tr("Klasse:"), a.klasseBeschriftung.px(), 14.25, grau);
+    //: What a screen reader says the label is: the pupil's class (form) at school.
+    lblKlasse = beschriftung(this, "lblKlasse", QString(), a.klasse.px(), a.klassePunkte, grau, tr("Klasse"));
+    //: What a screen reader says the label is: how many tasks the practice has.
     lblAufgabenanzahl = beschriftung(this, "lblAufgabenanzahl", QString(), a.aufgabenanzahl.px(), 12, grau,
-                                     QStringLiteral("Aufgabenanzahl"));
+                                     tr("Aufgabenanzahl"));
     lblAufgabenanzahl->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblZeitvorgabe = beschriftung(this, "lblZeitvorgabe", QString(), a.zeitvorgabe.px(), 12, grau,
-                                  QStringLiteral("Zeitvorgabe"));
+    //: What a screen reader says the label is: how much time the practice has.
+    lblZeitvorgabe = beschriftung(this, "lblZeitvorgabe", QString(), a.zeitvorgabe.px(), 12, grau, tr("Zeitvorgabe"));
     lblZeitvorgabe->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblUebungsinhaltBeschriftung = beschriftung(this, "Label5", QStringLiteral("Übungsinhalt:"),
-                                                a.uebungsinhaltBeschriftung.px(), 12, grau);
-    lblAuswahl = beschriftung(this, "lblAuswahl", QString(), a.auswahl.px(), 12, grau, QStringLiteral("Übungsinhalt"));
+    //: The header: the caption before what is practised (e.g. "Addition").
+    lblUebungsinhaltBeschriftung = beschriftung(this, "Label5", tr("Übungsinhalt:"), a.uebungsinhaltBeschriftung.px(),
+                                                12, grau);
+    //: What a screen reader says the label is: what is practised (e.g. "Addition").
+    lblAuswahl = beschriftung(this, "lblAuswahl", QString(), a.auswahl.px(), 12, grau, tr("Übungsinhalt"));
+    //: What a screen reader says the label is: which task of the practice this is.
     lblAufgabennummer = beschriftung(this, "lblAufgabennummer", QString(), a.aufgabennummer.px(), 12, grau,
-                                     QStringLiteral("Aufgabennummer"));
-    lblRestzeit = beschriftung(this, "lblRestzeit", QString(), a.restzeit.px(), 12, grau, QStringLiteral("Restzeit"));
+                                     tr("Aufgabennummer"));
+    //: What a screen reader says the label is: the time left of the practice.
+    lblRestzeit = beschriftung(this, "lblRestzeit", QString(), a.restzeit.px(), 12, grau, tr("Restzeit"));
 
     tafel = new Tafel(this, p.plattform, p.zustand.Hilfsindex, m_art, a.tafel, a.schwamm);
     connect(tafel, &Tafel::fertig, this, &FrmUebungen::nachDemWischen);
 
-    cmdStart = ui::benannt(new QPushButton(QStringLiteral("Übung starten"), this), QStringLiteral("cmdStart"),
-                           QStringLiteral("Übung starten"));
+    //: The button that starts the practice.
+    const QString starten = tr("Übung starten");
+    cmdStart = ui::benannt(new QPushButton(starten, this), QStringLiteral("cmdStart"), starten);
     cmdStart->setGeometry(a.start.px());
     cmdStart->setFont(ui::schrift(kArial, 18, true));
-    cmdStart->setToolTip(QStringLiteral("Zum Übungsstart hier klicken!"));
+    //: The tooltip of the button that starts the practice.
+    cmdStart->setToolTip(tr("Zum Übungsstart hier klicken!"));
     connect(cmdStart, &QPushButton::clicked, this, &FrmUebungen::uebungStarten);
 
     for (int k = 0; k < a.durchlauf.size(); ++k) {
         const QByteArray name = a.durchlauf.size() == 1 ? QByteArray("lblDurchlauf")
                                                         : QByteArray("lblDurchlauf_") + QByteArray::number(k);
+        //: What a screen reader says the label is: which run through all tasks this is.
         lblDurchlauf << beschriftung(this, name.constData(), QString(), a.durchlauf[k].px(), 12, grau,
-                                     QStringLiteral("Aufgabendurchlauf"));
+                                     tr("Aufgabendurchlauf"));
     }
 
     // The frame is the meter; a screen reader reads it as "3 Fehlversuche"
@@ -158,12 +175,13 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     fehlermeterRahmen->setGeometry(a.fehlermeterRahmen.px());
     fehlermeterRahmen->setzeRandfarbe(grau);
     fehlermeterRahmen->hide();
-    lblFehlversuche = beschriftung(this, "lblFehlversuche", QStringLiteral("Fehlversuche:"), a.fehlversuche.px(),
-                                   9.75, grau);
+    //: The caption of the meter of wrong answers to the task (one bar for each).
+    lblFehlversuche = beschriftung(this, "lblFehlversuche", tr("Fehlversuche:"), a.fehlversuche.px(), 9.75, grau);
     lblFehlversuche->hide();
     for (int k = 0; k < Uebungsablauf::kVersuche; ++k) {
         QLabel*& balken = fehlermeterBalken[static_cast<std::size_t>(k)];
-        balken = bildfeld(this, QStringLiteral("Image1_%1").arg(k), QStringLiteral("Fehlversuch %1").arg(k + 1),
+        //: A bar of the meter of wrong answers, as a screen reader says it: "Fehlversuch 2" is the second wrong answer.
+        balken = bildfeld(this, QStringLiteral("Image1_%1").arg(k), tr("Fehlversuch %1").arg(k + 1),
                           QStringLiteral("balken_%1").arg(k),
                           Ort{a.balkenLinks + 840 * k, a.balkenOben, 900, 300}.px());
         balken->hide();
@@ -177,11 +195,13 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
         lobbilder[i]->lower(); // the labels stay readable over a praise picture
     }
 
-    cmdUebungsabbruch = ui::benannt(new QPushButton(QStringLiteral("Übung abbrechen"), this),
-                                    QStringLiteral("cmdUebungsabbruch"), QStringLiteral("Übung abbrechen"));
+    //: The button that ends the practice early.
+    const QString abbrechen = tr("Übung abbrechen");
+    cmdUebungsabbruch = ui::benannt(new QPushButton(abbrechen, this), QStringLiteral("cmdUebungsabbruch"), abbrechen);
     cmdUebungsabbruch->setGeometry(a.abbruch.px());
     cmdUebungsabbruch->setFont(ui::schrift(kArial, 9.75, false));
-    cmdUebungsabbruch->setToolTip(QStringLiteral("Ergebnisprotokoll wird angezeigt"));
+    //: The tooltip of "Übung abbrechen": the result protocol is shown next.
+    cmdUebungsabbruch->setToolTip(tr("Ergebnisprotokoll wird angezeigt"));
     connect(cmdUebungsabbruch, &QPushButton::clicked, this, &FrmUebungen::abbrechenGeklickt);
 
     lblFusszeile = beschriftung(this, "lblFusszeile", QString(), a.fusszeile.px(), 8, grau);
@@ -230,7 +250,8 @@ FrmUebungen2::FrmUebungen2(Programm& programm) : FrmUebungen(programm, kId)
 {
     // A group: Tab into it, a screen reader says "Ergebnisse", then each
     // button by its number.
-    fraErgebnis = ui::benannt(new ui::Gruppenrahmen(this), QStringLiteral("fraErgebnis"), QStringLiteral("Ergebnisse"));
+    //: What a screen reader says of the group of answer buttons 0 to 100.
+    fraErgebnis = ui::benannt(new ui::Gruppenrahmen(this), QStringLiteral("fraErgebnis"), tr("Ergebnisse"));
     fraErgebnis->setGeometry(ui::twipsRect(840, 5520, 10575, 2655));
     fraErgebnis->setFrameShape(QFrame::NoFrame);
     // 0 alone at the top left; 1 to 50 in five rows of ten on the left half,
@@ -241,7 +262,8 @@ FrmUebungen2::FrmUebungen2(Programm& programm) : FrmUebungen(programm, kId)
         padKnopf(n, fraErgebnis,
                  ui::twipsRect(600 + 480 * (k % 10) + 5040 * (k / 50), 240 + 480 * ((k % 50) / 10), 495, 465), 12);
     }
-    padAbdeckung = bildfeld(this, QStringLiteral("pctAbdeckung"), QStringLiteral("Bitte warten"),
+    //: What a screen reader says of the cover over the answer buttons while they take no answer.
+    padAbdeckung = bildfeld(this, QStringLiteral("pctAbdeckung"), tr("Bitte warten"),
                             QStringLiteral("abdeckung"), ui::twipsRect(920, 5700, 10380, 2430));
     padAbdeckung->hide();
     padAbdeckung->raise();

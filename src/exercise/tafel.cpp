@@ -43,7 +43,8 @@ Tafel::Tafel(QWidget* bildschirm, ui::Plattform& plattform, Zaehler& pausentakte
     // position.
     // A screen reader reads what stands on the board, in words (beschreiben).
     lblAufgabe = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblAufgabe"));
-    lblAufgabe->setAccessibleDescription(QStringLiteral("Tafel"));
+    //: What a screen reader says the task is written on: the (chalk) board.
+    lblAufgabe->setAccessibleDescription(tr("Tafel"));
     lblAufgabe->setGeometry(hier(flaeche));
     QFont tafelschrift = ui::schrift(QStringLiteral("Courier New"), 30, true);
     tafelschrift.setStyleHint(QFont::Monospace);
@@ -56,7 +57,8 @@ Tafel::Tafel(QWidget* bildschirm, ui::Plattform& plattform, Zaehler& pausentakte
     // A number being typed stands where the answer will stand, in yellow
     // chalk and underlined: not given yet.
     lblEingabe = ui::benannt(new ui::Beschriftung(this), QStringLiteral("lblEingabe"));
-    lblEingabe->setAccessibleDescription(QStringLiteral("Deine Eingabe"));
+    //: What a screen reader says of the number the pupil is typing, not given yet.
+    lblEingabe->setAccessibleDescription(tr("Deine Eingabe"));
     QFont eingabeschrift = tafelschrift;
     eingabeschrift.setUnderline(true);
     lblEingabe->setFont(eingabeschrift);
@@ -65,14 +67,16 @@ Tafel::Tafel(QWidget* bildschirm, ui::Plattform& plattform, Zaehler& pausentakte
     lblEingabe->hide();
 
     // The cover and the sponge lie above the board, the sponge on top.
+    //: What a screen reader says of the green cover the sponge pulls over the board as it wipes.
     abdeckung = ui::benannt(new ui::Form(ui::Form::Art::Rechteck, this), QStringLiteral("shpAbdeckung"),
-                            QStringLiteral("Abdeckung"));
+                            tr("Abdeckung"));
     abdeckung->setAttribute(Qt::WA_TransparentForMouseEvents);
     abdeckung->setzeFuellfarbe(ui::kTafelgruen);
     abdeckung->hide();
     setzeAbdeckung(uebung::kAbdeckungErstesLinks, uebung::kAbdeckungBreite);
 
-    imgSchwamm = bildfeld(this, QStringLiteral("imgSchwamm"), QStringLiteral("Schwamm"), QStringLiteral("schwamm"),
+    //: What a screen reader says of the sponge that wipes the board.
+    imgSchwamm = bildfeld(this, QStringLiteral("imgSchwamm"), tr("Schwamm"), QStringLiteral("schwamm"),
                           hier(schwamm));
     imgSchwamm->setAttribute(Qt::WA_TransparentForMouseEvents);
     setzeSchwamm(uebung::schwammRuhe(m_art));

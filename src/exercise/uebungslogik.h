@@ -46,18 +46,30 @@ using protokollformat::kNichtGeloest;
 // The task as it stands on the board before an answer: "7 + 5 = ".
 QString tafeltext(const QString& aufgabe);
 // "7. Aufgabe".
-QString aufgabennummerText(int aufgabennummer);
+QString aufgabennummerText(int aufgabennummer, Worte worte = Worte::Schueler);
 // A task as it is said aloud: what the read-aloud mode speaks and what a
 // screen reader announces both come from here.
 using rk::aufgabeInWorten;
+using rk::Worte;
 
 // What the read-aloud mode says besides the tasks: after an answer, and
 // when the protocol appears. The questions are said as their boxes ask them.
-inline const QString kVorlesenRichtig = QStringLiteral("Richtig!");
-inline const QString kVorlesenFalsch = QStringLiteral("Leider falsch.");
-inline const QString kVorlesenUebungsende = QStringLiteral("Die Übung ist zu Ende.");
-inline const QString kFrageFortsetzen = QStringLiteral("Alle Aufgaben wurden gelöst. Soll die Übung fortgesetzt werden?");
-inline const QString kFrageAbbrechen = QStringLiteral("Soll die Übung wirklich beendet werden?");
+// These are the German texts; inSchuelersprache() gives what is shown and said.
+//: Said aloud after a right answer.
+inline const QString kVorlesenRichtig = QStringLiteral(QT_TRANSLATE_NOOP("rk::uebungslogik", "Richtig!"));
+//: Said aloud after a wrong answer.
+inline const QString kVorlesenFalsch = QStringLiteral(QT_TRANSLATE_NOOP("rk::uebungslogik", "Leider falsch."));
+//: Said aloud when the practice is over and the protocol appears.
+inline const QString kVorlesenUebungsende
+    = QStringLiteral(QT_TRANSLATE_NOOP("rk::uebungslogik", "Die Übung ist zu Ende."));
+//: A question to the pupil after the last task of a run; the answers are Yes and No.
+inline const QString kFrageFortsetzen = QStringLiteral(QT_TRANSLATE_NOOP(
+    "rk::uebungslogik", "Alle Aufgaben wurden gelöst. Soll die Übung fortgesetzt werden?"));
+//: A question to the pupil who clicked "Übung abbrechen"; the answers are Yes and No.
+inline const QString kFrageAbbrechen = QStringLiteral(QT_TRANSLATE_NOOP(
+    "rk::uebungslogik", "Soll die Übung wirklich beendet werden?"));
+// One of the texts above in the pupil's language.
+QString inSchuelersprache(const QString& text);
 
 // Whether the time limit ends the practice after `minuten` elapsed minutes
 // (a limit of 0 means none).
@@ -71,7 +83,7 @@ QString restzeitText(int zeitvorgabe, int minuten);
 QString fehlversucheText(int fehlversuche);
 
 // The run label: one text on frmUebungen1, two on frmUebungen2.
-QStringList durchlaufTexte(Bildschirmart art, int durchlauf);
+QStringList durchlaufTexte(Bildschirmart art, int durchlauf, Worte worte = Worte::Schueler);
 
 // --- what a screen reader hears ---------------------------------------------------
 // Signs are said as words (aufgabeInWorten); no colon, which screen readers
@@ -89,7 +101,7 @@ struct Neuigkeiten {
 // A task as it appears on the board, after what changed with it:
 // "2. Aufgabendurchlauf. noch 14 Minuten. 11. Aufgabe, 7 mal 8 gleich";
 // with nothing changed only the task: "7 mal 8 gleich".
-QString aufgabenansage(const Neuigkeiten& neu, const QString& tafel);
+QString aufgabenansage(const Neuigkeiten& neu, const QString& tafel, Worte worte = Worte::Schueler);
 // A wrong answer: "15 ist leider falsch. 1 Fehlversuch."
 QString falschansage(const QString& antwort, int fehlversuche);
 // The solution notice: "Die richtige Lösung ist 7 mal 8 gleich 56. Gut merken!"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/zahleingabe.h"
 
+#include <QCoreApplication>
+
 namespace rk::uebung {
 
 void Zahleingabe::ziffer(int ziffer)
@@ -43,7 +45,11 @@ std::optional<int> Zahleingabe::geben()
 
 QString Zahleingabe::nichtAufDemZahlenfeld(int zahl, int groesste)
 {
-    return QStringLiteral("Die Zahl %1 gibt es auf dem Zahlenfeld nicht. Es geht nur bis %2.").arg(zahl).arg(groesste);
+    //: Shown over the board when the pupil typed a number larger than the answer buttons go (19 or 100).
+    return QCoreApplication::translate("rk::Zahleingabe",
+                                       "Die Zahl %1 gibt es auf dem Zahlenfeld nicht. Es geht nur bis %2.")
+        .arg(zahl)
+        .arg(groesste);
 }
 
 } // namespace rk::uebung

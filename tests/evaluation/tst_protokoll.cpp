@@ -2,6 +2,7 @@
 // The protocol text of a practice, its practice time, its encoding for the
 // text file and its lines as a screen reader says them.
 
+#include "englische_worte.h"
 #include "evaluation/protokoll.h"
 #include "evaluation/protokolldatei.h"
 #include "state/programmzustand.h"
@@ -156,6 +157,16 @@ private Q_SLOTS:
                  crlf({"Anna, 3 a, 12.12.26", "", "Aufgabenanzahl 2", "Übungszeit 1 Minuten", "",
                        "7 plus 5 gleich 12, 4 Sekunden",
                        "12 minus 5 gleich 7, Fehlversuch 6 nach 3 Sekunden, 2 Sekunden", "", "Fehlerzahl 1"}));
+    }
+
+    // The protocol is German in every language, and so is what a screen
+    // reader says of it.
+    void inJederSpracheDeutsch()
+    {
+        const EnglischeWorte englisch;
+        QCOMPARE(protokollInWorten(crlf({"Anna - 12.12.26", "7 \u00B7 8 = 56 (F:54 - 6s) (3s)", "42 : 7 = 6 (1s)"})),
+                 crlf({"Anna, 12.12.26", "7 mal 8 gleich 56, Fehlversuch 54 nach 6 Sekunden, 3 Sekunden",
+                       "42 geteilt durch 7 gleich 6, 1 Sekunde"}));
     }
 
     void windows1252_data()

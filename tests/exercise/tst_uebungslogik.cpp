@@ -3,6 +3,7 @@
 // minutes across midnight, the time limit, protocol annotations, run labels,
 // the partial wipe and the new order of a run.
 
+#include "englische_worte.h"
 #include "exercise/uebungslogik.h"
 #include "state/zeitrechnung.h"
 #include "state/zufall.h"
@@ -62,6 +63,38 @@ private Q_SLOTS:
         QFETCH(QString, aufgabe);
         QFETCH(QString, worte);
         QCOMPARE(uebung::aufgabeInWorten(aufgabe), worte);
+    }
+
+    // In another language the pupil hears a task in its words; the German
+    // words (of the protocol, of the class round) stay German.
+    void inEinerAnderenSprache_data()
+    {
+        QTest::addColumn<bool>("deutsch");
+        QTest::addColumn<QString>("tafel");
+        QTest::addColumn<QString>("worte");
+        QTest::newRow("mal") << false << QStringLiteral("7 \u00B7 8") << QStringLiteral("7 times 8");
+        QTest::newRow("geteilt durch, ohne Antwort")
+            << false << QStringLiteral("42 : 7 = ") << QStringLiteral("42 divided by 7 equals");
+        QTest::newRow("mit Antwort") << false << QStringLiteral("9 + 7 = 16") << QStringLiteral("9 plus 7 equals 16");
+        QTest::newRow("deutsch: mal") << true << QStringLiteral("7 \u00B7 8") << QStringLiteral("7 mal 8");
+        QTest::newRow("deutsch: geteilt durch, ohne Antwort")
+            << true << QStringLiteral("42 : 7 = ") << QStringLiteral("42 geteilt durch 7 gleich");
+        QTest::newRow("deutsch: mit Antwort")
+            << true << QStringLiteral("13 - 8 = 5") << QStringLiteral("13 minus 8 gleich 5");
+    }
+    void inEinerAnderenSprache()
+    {
+        QFETCH(bool, deutsch);
+        QFETCH(QString, tafel);
+        QFETCH(QString, worte);
+        const EnglischeWorte englisch;
+        const Worte wie = deutsch ? Worte::Deutsch : Worte::Schueler;
+        QCOMPARE(uebung::tafelInWorten(tafel, wie), worte);
+        // What the class round announces of a new task.
+        uebung::Neuigkeiten neu;
+        neu.aufgabennummer = uebung::aufgabennummerText(11, wie);
+        QCOMPARE(uebung::aufgabenansage(neu, tafel, wie),
+                 (deutsch ? QStringLiteral("11. Aufgabe, ") : QStringLiteral("Task 11, ")) + worte);
     }
 
     // The board and the news of the exercise as a screen reader says them:
