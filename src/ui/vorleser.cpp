@@ -4,6 +4,7 @@
 #include "ui/plattform.h"
 #include "ui/sprachmodul.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -15,12 +16,21 @@ namespace rk::ui {
 
 namespace {
 
+constexpr char kKontext[] = "rk::Vorleser";
+
+// A reason with a value in it: in German, and in the pupil's language.
+Vorlesegrund grundMit(const char* text, const QString& wert)
+{
+    return {QString::fromUtf8(text).arg(wert), QCoreApplication::translate(kKontext, text).arg(wert)};
+}
+
 // The engine of the speech module in `ordner`, or nullptr and why not.
-std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, const QString& sprache, QString& grund)
+std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, const QString& sprache, Vorlesegrund& grund)
 {
     const QString pfad = QDir(ordner).filePath(QString::fromLatin1(kSprachmodulDatei));
     if (!QFileInfo::exists(pfad)) {
-        grund = QStringLiteral("Das Vorlesemodul %1 fehlt.").arg(QDir::toNativeSeparators(pfad));
+        //: %1 is the path of the speech module's file.
+        grund = grundMit(QT_TRANSLATE_NOOP("rk::Vorleser", "Das Vorlesemodul %1 fehlt."), QDir::toNativeSeparators(pfad));
         return nullptr;
     }
     QLibrary modul(pfad);
@@ -29,16 +39,25 @@ std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, const QS
     modul.setLoadHints(QLibrary::PreventUnloadHint);
     if (!modul.load()) {
         grund = modul.errorString().contains(QLatin1String("libspeechd"))
-                    ? QStringLiteral("Die Sprachausgabe ist nicht installiert (Paket libspeechd2).")
-                    : QStringLiteral("Das Vorlesemodul lässt sich nicht laden (%1).").arg(modul.errorString());
+                    //: "libspeechd2" is the name of a package.
+                    ? grundMit(QT_TRANSLATE_NOOP("rk::Vorleser", "Die Sprachausgabe ist nicht installiert (Paket %1)."),
+                               QStringLiteral("libspeechd2"))
+                    //: %1 is the system's own message, often in English.
+                    : grundMit(QT_TRANSLATE_NOOP("rk::Vorleser", "Das Vorlesemodul lässt sich nicht laden (%1)."),
+                               modul.errorString());
         return nullptr;
     }
     const auto verbinden = reinterpret_cast<SprachmodulEinstieg>(modul.resolve(kSprachmodulEinstieg));
     if (!verbinden) {
-        grund = QStringLiteral("Das Vorlesemodul %1 passt nicht zu diesem Programm.").arg(QDir::toNativeSeparators(pfad));
+        //: %1 is the path of the speech module's file.
+        grund = grundMit(QT_TRANSLATE_NOOP("rk::Vorleser", "Das Vorlesemodul %1 passt nicht zu diesem Programm."),
+                         QDir::toNativeSeparators(pfad));
         return nullptr;
     }
-    return std::unique_ptr<Sprachmaschine>(verbinden(sprache.toLatin1().constData(), kSprachdienstFristMs, &grund));
+    QString deutsch;
+    auto maschine = std::unique_ptr<Sprachmaschine>(verbinden(sprache.toLatin1().constData(), kSprachdienstFristMs, &deutsch));
+    grund = {deutsch, {}};
+    return maschine;
 }
 
 } // namespace
@@ -46,6 +65,23 @@ std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, const QS
 QString vorlesenUnmoeglich(const QString& grund)
 {
     return QStringLiteral("Vorlesen ist nicht möglich: ") + grund;
+}
+
+QString titelVorlesen()
+{
+    //: The title of the message when reading aloud does not work.
+    return QCoreApplication::translate("rk::Vorleser", "Vorlesen");
+}
+
+QString vorlesenUnmoeglichUebersetzt(const Vorlesegrund& grund)
+{
+    // The engine's reasons are German texts of the catalogue (or the
+    // system's words, which stay as they are).
+    const QString uebersetzt =
+        grund.uebersetzt.isEmpty() ? QCoreApplication::translate(kKontext, grund.deutsch.toUtf8().constData())
+                                   : grund.uebersetzt;
+    //: The message when reading aloud does not work; %1 is the reason.
+    return QCoreApplication::translate("rk::Vorleser", "Vorlesen ist nicht möglich: %1").arg(uebersetzt);
 }
 
 Vorleser::Vorleser(Plattform& plattform, std::unique_ptr<Sprachmaschine> maschine)
@@ -82,7 +118,7 @@ void Vorleser::uebungEndet()
     // Not from within the closing of the screen: once the next screen is up.
     QTimer::singleShot(0, &m_nachher, [this] {
         if (m_offeneUebungen == 0 && !m_wartendeMeldung.isEmpty())
-            m_plattform.meldung(nullptr, std::exchange(m_wartendeMeldung, QString()), kTitelVorlesen);
+            m_plattform.meldung(nullptr, std::exchange(m_wartendeMeldung, QString()), titelVorlesen());
     });
 }
 
@@ -93,23 +129,29 @@ QString Vorleser::sprache() const
 
 void Vorleser::scheitern(const QString& grund)
 {
+    scheitern(Vorlesegrund{grund, {}});
+}
+
+void Vorleser::scheitern(const Vorlesegrund& grund)
+{
     m_stumm = true;
     if (m_gemeldet)
         return;
     m_gemeldet = true;
-    const QString meldung = vorlesenUnmoeglich(grund);
-    // First on standard error: the box waits for the user.
+    // First on standard error, in German: the box waits for the user.
     if (fehlerausgabe)
-        fehlerausgabe(QStringLiteral("rechenkerne: ") + meldung);
+        fehlerausgabe(QStringLiteral("rechenkerne: ") + vorlesenUnmoeglich(grund.deutsch));
+    // The box in the pupil's language.
+    const QString meldung = vorlesenUnmoeglichUebersetzt(grund);
     if (m_offeneUebungen > 0)
         m_wartendeMeldung = meldung;
     else
-        m_plattform.meldung(nullptr, meldung, kTitelVorlesen);
+        m_plattform.meldung(nullptr, meldung, titelVorlesen());
 }
 
 std::unique_ptr<Vorleser> vorlesenStarten(Plattform& plattform, const QString& programmordner, const QString& sprache)
 {
-    QString grund;
+    Vorlesegrund grund;
     auto vorleser = std::make_unique<Vorleser>(plattform, sprachmodulLaden(programmordner, sprache, grund));
     if (vorleser->stumm())
         vorleser->scheitern(grund);
