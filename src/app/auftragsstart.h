@@ -25,8 +25,13 @@ namespace rk::app {
 // call comes back.
 std::optional<int> uebungsauftragOeffnen(Programm& programm, const QByteArray& pfad, std::FILE* fehlerausgabe);
 
-// An assignment file refused with its reason: on `fehlerausgabe` and in the
-// program's message box. Returns the exit code for a wrong call.
-int auftragAblehnen(ui::Plattform& plattform, const QByteArray& pfad, const QString& grund, std::FILE* fehlerausgabe);
+// The language of the message box: the class round speaks German, the
+// pupil's practice the pupil's language (its frame; the reason stays German).
+enum class Meldesprache { Deutsch, Schueler };
+
+// An assignment file refused with its reason: on `fehlerausgabe` (in German)
+// and in the program's message box. Returns the exit code for a wrong call.
+int auftragAblehnen(ui::Plattform& plattform, const QByteArray& pfad, const QString& grund, std::FILE* fehlerausgabe,
+                    Meldesprache sprache = Meldesprache::Deutsch);
 
 } // namespace rk::app

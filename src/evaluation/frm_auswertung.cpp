@@ -20,30 +20,14 @@
 
 namespace rk {
 
-namespace {
-
-const QString kTitelSpeichern = QStringLiteral("Protokoll speichern");
-const QString kTitelDrucken = QStringLiteral("Protokoll drucken");
-// One filter entry: the description "*.txt (Text)" with the pattern *.txt.
-const QString kFilter = QStringLiteral("*.txt (Text) (*.txt)");
-const QString kSchwierigeUeben = QStringLiteral("Schwierige Aufgaben üben");
-const QString kSchwierigeHinweis =
-    QStringLiteral("Die Aufgaben, die falsch oder langsam waren, mit einigen schnell gelösten noch einmal üben");
-const QString kAllesSitzt = QStringLiteral("Alle Aufgaben waren richtig und schnell.");
-const QString kNichtGesichert = QStringLiteral("Das Protokoll ist noch nicht gespeichert. Trotzdem weiterüben?");
-const QString kInhaltSchwierige = QStringLiteral("Schwierige Aufgaben");
-
-} // namespace
-
 FrmAuswertung::FrmAuswertung(Programm& programm)
     : Bildschirm(programm, kId, Schliessen::MitFrage, hilfethemen::kAuswertung)
 {
     setFixedSize(700, 480);
-    setWindowTitle(QStringLiteral("Auswertung"));
 
     // Read-only; the caret moves with the arrow keys, so that a screen reader
     // reads the protocol line by line.
-    auto* lesefeld = ui::benannt(new ui::Lesefeld(this), QStringLiteral("txtProtokoll"), QStringLiteral("Protokoll"));
+    auto* lesefeld = ui::benannt(new ui::Lesefeld(this), QStringLiteral("txtProtokoll"));
     // A screen reader hears each line in words, the signs not as symbols.
     lesefeld->setzeSprechweise(protokollInWorten);
     txtProtokoll = lesefeld;
@@ -58,18 +42,16 @@ FrmAuswertung::FrmAuswertung(Programm& programm)
     txtProtokoll->viewport()->installEventFilter(this);
 
     int y = 16;
-    for (auto [feld, name, text] : {std::tuple{&cmdDrucken, "cmdDrucken", "Drucken"},
-                                    {&cmdSpeichern, "cmdSpeichern", "Speichern"},
-                                    {&cmdAuswahl, "cmdAuswahl", "Zurück zur Auswahl"},
-                                    {&cmdEnde, "cmdEnde", "Beenden"}}) {
-        const QString beschriftung = QString::fromUtf8(text);
-        *feld = ui::benannt(new QPushButton(beschriftung, this), QString::fromLatin1(name), beschriftung);
+    for (auto [feld, name] : {std::pair{&cmdDrucken, "cmdDrucken"},
+                              {&cmdSpeichern, "cmdSpeichern"},
+                              {&cmdAuswahl, "cmdAuswahl"},
+                              {&cmdEnde, "cmdEnde"}}) {
+        *feld = ui::benannt(new QPushButton(this), QString::fromLatin1(name));
         (*feld)->setGeometry(532, y, 152, 36);
         y += 48;
     }
     // Below the four, in their look; its caption takes two lines.
-    cmdSchwierigeUeben = ui::benannt(new QPushButton(QStringLiteral("Schwierige\nAufgaben üben"), this),
-                                     QStringLiteral("cmdSchwierigeUeben"), kSchwierigeUeben);
+    cmdSchwierigeUeben = ui::benannt(new QPushButton(this), QStringLiteral("cmdSchwierigeUeben"));
     cmdSchwierigeUeben->setGeometry(532, y, 152, 52);
 
     connect(cmdDrucken, &QPushButton::clicked, this, &FrmAuswertung::cmdDrucken_Click);
@@ -77,6 +59,46 @@ FrmAuswertung::FrmAuswertung(Programm& programm)
     connect(cmdAuswahl, &QPushButton::clicked, this, &FrmAuswertung::cmdAuswahl_Click);
     connect(cmdEnde, &QPushButton::clicked, this, &FrmAuswertung::cmdEnde_Click);
     connect(cmdSchwierigeUeben, &QPushButton::clicked, this, &FrmAuswertung::cmdSchwierigeUeben_Click);
+    texteSetzen();
+}
+
+void FrmAuswertung::texteSetzen()
+{
+    //: The title of the protocol screen, which shows the result of a practice.
+    setWindowTitle(tr("Auswertung"));
+    //: What a screen reader calls the field with the (German) protocol of the practice.
+    txtProtokoll->setAccessibleName(tr("Protokoll"));
+    //: A button on the protocol screen: prints the protocol.
+    cmdDrucken->setText(tr("Drucken"));
+    //: A button on the protocol screen: saves the protocol as a file.
+    cmdSpeichern->setText(tr("Speichern"));
+    //: A button on the protocol screen: back to the choice of a content on the start screen.
+    cmdAuswahl->setText(tr("Zurück zur Auswahl"));
+    //: A button on the protocol screen: ends the program.
+    cmdEnde->setText(tr("Beenden"));
+    for (QPushButton* knopf : {cmdDrucken, cmdSpeichern, cmdAuswahl, cmdEnde})
+        knopf->setAccessibleName(knopf->text());
+    //: A button on the protocol screen in two lines ("\n" breaks the line): practise the tasks that were wrong or slow once more.
+    cmdSchwierigeUeben->setText(tr("Schwierige\nAufgaben üben"));
+    //: What a screen reader calls the button "Schwierige Aufgaben üben" (the same words on one line).
+    cmdSchwierigeUeben->setAccessibleName(tr("Schwierige Aufgaben üben"));
+    // Worded from what the practice held, once the protocol is there.
+    if (!m_protokoll.isEmpty()) {
+        if (m_schwierige)
+            //: The tooltip of the button "Schwierige Aufgaben üben".
+            cmdSchwierigeUeben->setToolTip(
+                tr("Die Aufgaben, die falsch oder langsam waren, mit einigen schnell gelösten noch einmal üben"));
+        else
+            //: The tooltip of the button "Schwierige Aufgaben üben" when it is disabled: nothing to practise again.
+            cmdSchwierigeUeben->setToolTip(tr("Alle Aufgaben waren richtig und schnell."));
+        cmdSchwierigeUeben->setAccessibleDescription(cmdSchwierigeUeben->toolTip());
+    }
+}
+
+QString FrmAuswertung::titelSpeichern()
+{
+    //: The title of the save dialog and of a message about saving the protocol.
+    return tr("Protokoll speichern");
 }
 
 void FrmAuswertung::laden()
@@ -100,9 +122,9 @@ void FrmAuswertung::laden()
             m_zeilen.append(*zeile);
         }
     }
+    m_schwierige = schwierige;
     cmdSchwierigeUeben->setEnabled(schwierige);
-    cmdSchwierigeUeben->setToolTip(schwierige ? kSchwierigeHinweis : kAllesSitzt);
-    cmdSchwierigeUeben->setAccessibleDescription(cmdSchwierigeUeben->toolTip());
+    texteSetzen();
 }
 
 bool FrmAuswertung::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -131,16 +153,20 @@ bool FrmAuswertung::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void FrmAuswertung::cmdSpeichern_Click()
 {
-    const QString pfad = p.plattform.speichernDialog(this, kTitelSpeichern, kFilter);
+    // One filter entry: the description "*.txt (Text)" with the pattern *.txt.
+    //: The name of the file type in the save dialog; "*.txt" is the pattern of the file names and stays.
+    const QString filter = tr("*.txt (Text)") + QStringLiteral(" (*.txt)");
+    const QString pfad = p.plattform.speichernDialog(this, titelSpeichern(), filter);
     if (pfad.isEmpty() || p.beendet())
         return;
     const QString grund = protokollSpeichern(pfad, m_protokoll);
     m_gesichert = m_gesichert || grund.isEmpty();
     if (!grund.isEmpty())
+        //: %1 is the file's name, %2 the reason (which may stay German).
         p.plattform.meldung(this,
-                            QStringLiteral("Das Protokoll konnte nicht gespeichert werden.\n\nDatei: %1\nGrund: %2")
+                            tr("Das Protokoll konnte nicht gespeichert werden.\n\nDatei: %1\nGrund: %2")
                                 .arg(QDir::toNativeSeparators(pfad), grund),
-                            kTitelSpeichern);
+                            titelSpeichern());
 }
 
 void FrmAuswertung::cmdDrucken_Click()
@@ -179,10 +205,10 @@ void FrmAuswertung::cmdDrucken_Click()
     if (gedruckt && selbst)
         selbst->m_gesichert = true;
     if (!gedruckt && !programm.beendet()) {
-        const QString grund =
-            auftrag->fehler().isEmpty() ? QStringLiteral("Der Drucker hat einen Fehler gemeldet.") : auftrag->fehler();
-        programm.plattform.meldung(selbst, QStringLiteral("Das Protokoll konnte nicht gedruckt werden.\n\nGrund: %1").arg(grund),
-                                   kTitelDrucken);
+        const QString grund = auftrag->fehler().isEmpty() ? tr("Der Drucker hat einen Fehler gemeldet.") : auftrag->fehler();
+        //: %1 is the reason.
+        programm.plattform.meldung(selbst, tr("Das Protokoll konnte nicht gedruckt werden.\n\nGrund: %1").arg(grund),
+                                   tr("Protokoll drucken"));
     }
     if (selbst)
         selbst->m_druckLaeuft = false;
@@ -207,14 +233,19 @@ void FrmAuswertung::cmdSchwierigeUeben_Click()
 {
     // Enter keeps the protocol: giving it up takes a click on Ja.
     if (!m_gesichert
-        && p.plattform.frage(this, kNichtGesichert, texte::titelSicherheitsabfrage(), ui::Antwort::Nein) != ui::Antwort::Ja)
+        && p.plattform.frage(this, tr("Das Protokoll ist noch nicht gespeichert. Trotzdem weiterüben?"),
+                             texte::titelSicherheitsabfrage(), ui::Antwort::Nein)
+               != ui::Antwort::Ja)
         return;
     if (p.beendet())
         return;
     const QList<Rechenaufgabe> aufgaben = schwierigeAufgaben(m_zeilen, [this](qsizetype anzahl) {
         return static_cast<qsizetype>(p.zufall.naechste() * static_cast<double>(anzahl));
     });
-    p.vorbereitet = vorbereiteteUebung(aufgaben, kInhaltSchwierige, kId, QStringLiteral("Zurück zum Protokoll"));
+    //: The tooltip of "Zurück" on the practice time screen when it leads back to the protocol.
+    const QString zurueckHinweis = tr("Zurück zum Protokoll");
+    //: The content shown in the exercise header when the pupil practises the difficult tasks of the last practice.
+    p.vorbereitet = vorbereiteteUebung(aufgaben, tr("Schwierige Aufgaben"), kId, zurueckHinweis);
     p.bildschirme.verbergen(kId);
     p.bildschirme.zeigen(BildschirmId::frmZeit, true);
 }

@@ -36,8 +36,10 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void texteSetzen() override;
 
 private:
+    static QString titelSpeichern();
     void cmdDrucken_Click();
     void cmdSpeichern_Click();
     void cmdAuswahl_Click();
@@ -46,6 +48,7 @@ private:
 
     QString m_protokoll;
     QList<protokollformat::Aufgabenzeile> m_zeilen; // the answered tasks of the practice
+    bool m_schwierige = false;                       // some task of the practice was wrong or slow
     bool m_gesichert = false;                        // saved or printed
     bool m_druckLaeuft = false;
 };

@@ -11,13 +11,16 @@ namespace rk {
 FrmBegruessung::FrmBegruessung(Programm& programm) : Bildschirm(programm, kId)
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Rechenkerne"));
+    //: The title of the splash screen: "Rechenkerne", the basic facts of arithmetic, is the program's name.
+    setWindowTitle(tr("Rechenkerne"));
     // The splash shows no title bar: a screen reader says what is going on.
-    setAccessibleName(QStringLiteral("Rechenkerne wird gestartet"));
+    //: What a screen reader says while the splash screen shows: the program "Rechenkerne" is starting.
+    setAccessibleName(tr("Rechenkerne wird gestartet"));
     setFixedSize(480, 340);
     ui::setzeHintergrund(this, QColor(255, 252, 240));
 
-    begruessungsbild = ui::benannt(new ui::Beschriftung(this), QStringLiteral("Picture1"), QStringLiteral("Rechenkerne"));
+    //: What a screen reader calls the picture of the splash screen: the program's name.
+    begruessungsbild = ui::benannt(new ui::Beschriftung(this), QStringLiteral("Picture1"), tr("Rechenkerne"));
     begruessungsbild->setGeometry(0, 0, 480, 300);
     begruessungsbild->setPixmap(ui::bild(QStringLiteral("splash"), QSize(480, 300), devicePixelRatioF()));
 
@@ -33,7 +36,8 @@ FrmBegruessung::FrmBegruessung(Programm& programm) : Bildschirm(programm, kId)
 
 void FrmBegruessung::laden()
 {
-    lblVersion->setText(QStringLiteral("Version ") + QStringLiteral("3.0"));
+    //: The version of the program on the splash screen; %1 is its number.
+    lblVersion->setText(tr("Version %1").arg(QStringLiteral("3.0")));
     anzeigedauer->starten(3000);
 }
 

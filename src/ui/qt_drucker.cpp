@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_drucker.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -57,7 +58,7 @@ std::unique_ptr<Druckauftrag> pdfDruckauftrag(const QString& datei)
 QtDruckauftrag::QtDruckauftrag(std::unique_ptr<QPrinter> drucker) : m_drucker(std::move(drucker))
 {
     if (!m_maler.begin(m_drucker.get())) {
-        m_fehler = QStringLiteral("Der Drucker konnte nicht angesprochen werden.");
+        m_fehler = QCoreApplication::translate("rk::Druckauftrag", "Der Drucker konnte nicht angesprochen werden.");
         return;
     }
     // The printable area as a window of 210 × 297 millimetres.
@@ -102,7 +103,7 @@ void QtDruckauftrag::zeichne(double xMm, double yMm, const QString& text, const 
 void QtDruckauftrag::neueSeite()
 {
     if (m_maler.isActive() && !m_drucker->newPage() && m_fehler.isEmpty())
-        m_fehler = QStringLiteral("Der Drucker konnte keine neue Seite beginnen.");
+        m_fehler = QCoreApplication::translate("rk::Druckauftrag", "Der Drucker konnte keine neue Seite beginnen.");
 }
 
 bool QtDruckauftrag::beenden()
@@ -111,7 +112,7 @@ bool QtDruckauftrag::beenden()
         return false;
     if (!m_maler.end() || m_drucker->printerState() == QPrinter::Error) {
         if (m_fehler.isEmpty())
-            m_fehler = QStringLiteral("Der Drucker hat den Auftrag nicht angenommen.");
+            m_fehler = QCoreApplication::translate("rk::Druckauftrag", "Der Drucker hat den Auftrag nicht angenommen.");
         return false;
     }
     return m_fehler.isEmpty();

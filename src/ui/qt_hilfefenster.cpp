@@ -3,6 +3,7 @@
 
 #include "ui/sprachen.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -91,6 +92,7 @@ protected:
     bool event(QEvent* ereignis) override;
 
 private:
+    void texteSetzen();
     void engineEinrichten();
     QUrl urlFuer(const QString& thema) const;
     void gehe(const QUrl& url);
@@ -119,34 +121,25 @@ HilfeFenster::HilfeFenster(const QString& qchPfad)
     setAttribute(Qt::WA_DeleteOnClose);
     // The help window alone never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Hilfe – Rechenkerne"));
-    setAccessibleName(windowTitle());
     // Scaled up for a projector, the window keeps within the screen.
     QSize groesse(1000, 680);
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
         groesse = groesse.boundedTo(bildschirm->availableGeometry().size());
     resize(groesse);
 
-    m_zurueck = new QPushButton(QStringLiteral("Zurück"), this);
+    m_zurueck = new QPushButton(this);
     m_zurueck->setObjectName(QStringLiteral("cmdHilfeZurueck"));
-    m_zurueck->setToolTip(QStringLiteral("Zur vorher gelesenen Stelle (Alt+Pfeil links)"));
-    m_zurueck->setAccessibleName(QStringLiteral("Zurück"));
     m_zurueck->setEnabled(false);
 
-    m_vor = new QPushButton(QStringLiteral("Vor"), this);
+    m_vor = new QPushButton(this);
     m_vor->setObjectName(QStringLiteral("cmdHilfeVor"));
-    m_vor->setToolTip(QStringLiteral("Zur nächsten gelesenen Stelle (Alt+Pfeil rechts)"));
-    m_vor->setAccessibleName(QStringLiteral("Vor"));
     m_vor->setEnabled(false);
 
-    m_startseite = new QPushButton(QStringLiteral("Startseite"), this);
+    m_startseite = new QPushButton(this);
     m_startseite->setObjectName(QStringLiteral("cmdHilfeStartseite"));
-    m_startseite->setToolTip(QStringLiteral("Zur Startseite der Hilfe (Alt+Pos1)"));
-    m_startseite->setAccessibleName(QStringLiteral("Startseite"));
 
     m_inhalt = new QTreeView(this);
     m_inhalt->setObjectName(QStringLiteral("Inhalt"));
-    m_inhalt->setAccessibleName(QStringLiteral("Inhalt"));
     m_inhalt->setHeaderHidden(true);
     m_inhalt->setUniformRowHeights(true);
     m_inhalt->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -156,7 +149,6 @@ HilfeFenster::HilfeFenster(const QString& qchPfad)
     // view mirrored as well lays its lines out wider than it is.
     m_browser->setLayoutDirection(Qt::LeftToRight);
     m_browser->setObjectName(QStringLiteral("Hilfetext"));
-    m_browser->setAccessibleName(QStringLiteral("Hilfetext"));
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(false);
 
@@ -198,6 +190,31 @@ HilfeFenster::HilfeFenster(const QString& qchPfad)
     connect(kurzSchliessen, &QShortcut::activated, this, &QWidget::close);
 
     engineEinrichten();
+    texteSetzen();
+}
+
+void HilfeFenster::texteSetzen()
+{
+    //: The title of the help window; "Rechenkerne" is the program's name.
+    setWindowTitle(QCoreApplication::translate("rk::HilfeFenster", "Hilfe – Rechenkerne"));
+    setAccessibleName(windowTitle());
+    //: A button of the help window: back to the place read before.
+    m_zurueck->setText(QCoreApplication::translate("rk::HilfeFenster", "Zurück"));
+    m_zurueck->setToolTip(
+        QCoreApplication::translate("rk::HilfeFenster", "Zur vorher gelesenen Stelle (Alt+Pfeil links)"));
+    //: A button of the help window: forward to the place read next.
+    m_vor->setText(QCoreApplication::translate("rk::HilfeFenster", "Vor"));
+    m_vor->setToolTip(
+        QCoreApplication::translate("rk::HilfeFenster", "Zur nächsten gelesenen Stelle (Alt+Pfeil rechts)"));
+    //: A button of the help window: to the first page of the help.
+    m_startseite->setText(QCoreApplication::translate("rk::HilfeFenster", "Startseite"));
+    m_startseite->setToolTip(QCoreApplication::translate("rk::HilfeFenster", "Zur Startseite der Hilfe (Alt+Pos1)"));
+    for (QPushButton* knopf : {m_zurueck, m_vor, m_startseite})
+        knopf->setAccessibleName(knopf->text());
+    //: What a screen reader calls the list of the help's topics.
+    m_inhalt->setAccessibleName(QCoreApplication::translate("rk::HilfeFenster", "Inhalt"));
+    //: What a screen reader calls the text of the help page shown.
+    m_browser->setAccessibleName(QCoreApplication::translate("rk::HilfeFenster", "Hilfetext"));
 }
 
 // Opens the collection beside the .qch read-only. Without a complete help (the
@@ -356,6 +373,9 @@ void HilfeFenster::ueberModalemFensterBedienbar()
 
 bool HilfeFenster::event(QEvent* ereignis)
 {
+    // The window may stay open while the pupil chooses another language.
+    if (ereignis->type() == QEvent::LanguageChange)
+        texteSetzen();
     if (ereignis->type() == QEvent::WindowBlocked) {
         // A modal screen was shown while the help is open: hang on to it once the
         // blocking has been recorded.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_speicherdialog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -60,8 +61,13 @@ void Speicherdialog::accept()
 
 bool Speicherdialog::ersetzenBestaetigt(const QFileInfo& datei)
 {
+    // The program's own words (Qt's German ones), so that the question is
+    // in every language of the program, also where Qt has no catalogue.
+    //: Asked in the save dialog before a file is replaced; %1 is the file's name.
     QMessageBox frage(QMessageBox::Warning, windowTitle(),
-                      QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(datei.fileName()),
+                      QCoreApplication::translate("rk::Speicherdialog",
+                                                  "Die Datei %1 existiert bereits.\nSoll sie überschrieben werden?")
+                          .arg(datei.fileName()),
                       QMessageBox::Yes | QMessageBox::No, this);
     frage.setTextFormat(Qt::PlainText); // the name as typed
     frage.setDefaultButton(QMessageBox::No);

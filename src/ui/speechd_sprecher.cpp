@@ -19,6 +19,7 @@
 #include "ui/sprachmodul.h"
 #include "ui/sprechfaden.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
 
@@ -40,9 +41,14 @@ namespace rk::ui {
 
 namespace {
 
-const QString kDienstAntwortetNicht = QStringLiteral("Der Sprachdienst (speech-dispatcher) antwortet nicht.");
-const QString kDienstAntwortetNichtMehr = QStringLiteral("Der Sprachdienst (speech-dispatcher) antwortet nicht mehr.");
-const QString kDienstWeg = QStringLiteral("Der Sprachdienst (speech-dispatcher) ist nicht mehr erreichbar.");
+// The reasons are German; the program shows them in the pupil's language
+// where its catalogue has them (context "rk::Vorleser").
+const QString kDienstAntwortetNicht =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("rk::Vorleser", "Der Sprachdienst (speech-dispatcher) antwortet nicht."));
+const QString kDienstAntwortetNichtMehr =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("rk::Vorleser", "Der Sprachdienst (speech-dispatcher) antwortet nicht mehr."));
+const QString kDienstWeg =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("rk::Vorleser", "Der Sprachdienst (speech-dispatcher) ist nicht mehr erreichbar."));
 
 // The language the connection speaks, once it has chosen its voice; read by
 // the program, written by the speech thread.
@@ -98,7 +104,7 @@ public:
         if (!spracheWaehlen(gewaehlt)) {
             gewaehlt = "de";
             if (m_gewuenscht == gewaehlt || !spracheWaehlen(gewaehlt)) {
-                grund = "Es ist keine deutsche Stimme installiert.";
+                grund = QT_TRANSLATE_NOOP("rk::Vorleser", "Es ist keine deutsche Stimme installiert.");
                 return false;
             }
         }
@@ -210,7 +216,7 @@ std::unique_ptr<Sprachverbindung> verbinden(const std::string& gewuenscht, std::
         c = nullptr;
     }
     if (!c) {
-        grund = "Der Sprachdienst (speech-dispatcher) ist nicht erreichbar.";
+        grund = QT_TRANSLATE_NOOP("rk::Vorleser", "Der Sprachdienst (speech-dispatcher) ist nicht erreichbar.");
         return nullptr;
     }
     return std::make_unique<DienstVerbindung>(c, gewuenscht, std::move(wahl));

@@ -16,12 +16,21 @@ namespace rk::ui {
 
 namespace {
 
+constexpr char kKontext[] = "rk::Vorleser";
+
+// A reason with a value in it: in German, and in the pupil's language.
+Vorlesegrund grundMit(const char* text, const QString& wert)
+{
+    return {QString::fromUtf8(text).arg(wert), QCoreApplication::translate(kKontext, text).arg(wert)};
+}
+
 // The engine of the speech module in `ordner`, or nullptr and why not.
-std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, const QString& sprache, QString& grund)
+std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, const QString& sprache, Vorlesegrund& grund)
 {
     const QString pfad = QDir(ordner).filePath(QString::fromLatin1(kSprachmodulDatei));
     if (!QFileInfo::exists(pfad)) {
-        grund = QStringLiteral("Das Vorlesemodul %1 fehlt.").arg(QDir::toNativeSeparators(pfad));
+        //: %1 is the path of the speech module's file.
+        grund = grundMit(QT_TRANSLATE_NOOP("rk::Vorleser", "Das Vorlesemodul %1 fehlt."), QDir::toNativeSeparators(pfad));
         return nullptr;
     }
     QLibrary modul(pfad);
@@ -30,16 +39,25 @@ std::unique_ptr<Sprachmaschine> sprachmodulLaden(const QString& ordner, const QS
     modul.setLoadHints(QLibrary::PreventUnloadHint);
     if (!modul.load()) {
         grund = modul.errorString().contains(QLatin1String("libspeechd"))
-                    ? QStringLiteral("Die Sprachausgabe ist nicht installiert (Paket libspeechd2).")
-                    : QStringLiteral("Das Vorlesemodul lässt sich nicht laden (%1).").arg(modul.errorString());
+                    //: "libspeechd2" is the name of a package.
+                    ? grundMit(QT_TRANSLATE_NOOP("rk::Vorleser", "Die Sprachausgabe ist nicht installiert (Paket %1)."),
+                               QStringLiteral("libspeechd2"))
+                    //: %1 is the system's own message, often in English.
+                    : grundMit(QT_TRANSLATE_NOOP("rk::Vorleser", "Das Vorlesemodul lässt sich nicht laden (%1)."),
+                               modul.errorString());
         return nullptr;
     }
     const auto verbinden = reinterpret_cast<SprachmodulEinstieg>(modul.resolve(kSprachmodulEinstieg));
     if (!verbinden) {
-        grund = QStringLiteral("Das Vorlesemodul %1 passt nicht zu diesem Programm.").arg(QDir::toNativeSeparators(pfad));
+        //: %1 is the path of the speech module's file.
+        grund = grundMit(QT_TRANSLATE_NOOP("rk::Vorleser", "Das Vorlesemodul %1 passt nicht zu diesem Programm."),
+                         QDir::toNativeSeparators(pfad));
         return nullptr;
     }
-    return std::unique_ptr<Sprachmaschine>(verbinden(sprache.toLatin1().constData(), kSprachdienstFristMs, &grund));
+    QString deutsch;
+    auto maschine = std::unique_ptr<Sprachmaschine>(verbinden(sprache.toLatin1().constData(), kSprachdienstFristMs, &deutsch));
+    grund = {deutsch, {}};
+    return maschine;
 }
 
 // How often and how long the read-aloud mode asks its engine whether it has
@@ -52,6 +70,23 @@ constexpr int kStimmenfragenHoechstens = 240;
 QString vorlesenUnmoeglich(const QString& grund)
 {
     return QStringLiteral("Vorlesen ist nicht möglich: ") + grund;
+}
+
+QString titelVorlesen()
+{
+    //: The title of the message when reading aloud does not work.
+    return QCoreApplication::translate("rk::Vorleser", "Vorlesen");
+}
+
+QString vorlesenUnmoeglichUebersetzt(const Vorlesegrund& grund)
+{
+    // The engine's reasons are German texts of the catalogue (or the
+    // system's words, which stay as they are).
+    const QString uebersetzt =
+        grund.uebersetzt.isEmpty() ? QCoreApplication::translate(kKontext, grund.deutsch.toUtf8().constData())
+                                   : grund.uebersetzt;
+    //: The message when reading aloud does not work; %1 is the reason.
+    return QCoreApplication::translate("rk::Vorleser", "Vorlesen ist nicht möglich: %1").arg(uebersetzt);
 }
 
 Vorleser::Vorleser(Plattform& plattform, std::unique_ptr<Sprachmaschine> maschine)
@@ -92,7 +127,7 @@ void Vorleser::uebungEndet()
         if (m_offeneUebungen > 0)
             return;
         for (const QString& meldung : std::exchange(m_wartendeMeldungen, QStringList()))
-            m_plattform.meldung(nullptr, meldung, kTitelVorlesen);
+            m_plattform.meldung(nullptr, meldung, titelVorlesen());
     });
 }
 
@@ -101,14 +136,14 @@ void Vorleser::zeigen(const QString& meldung)
     if (m_offeneUebungen > 0)
         m_wartendeMeldungen.append(meldung);
     else
-        m_plattform.meldung(nullptr, meldung, kTitelVorlesen);
+        m_plattform.meldung(nullptr, meldung, titelVorlesen());
 }
 
 void Vorleser::spracheWechseln(const QString& code)
 {
     if (m_stumm || code == m_gewuenscht || !maschinenbau)
         return;
-    QString grund;
+    Vorlesegrund grund;
     std::unique_ptr<Sprachmaschine> neu = maschinenbau(code, grund);
     if (!neu) {
         scheitern(grund);
@@ -138,7 +173,7 @@ void Vorleser::stimmeGewaehlt()
         return;
     //: A message box when the pupil's language has no voice for reading aloud;
     //: the program then reads in German.
-    zeigen(QCoreApplication::translate("rk::ui::Vorleser",
+    zeigen(QCoreApplication::translate("rk::Vorleser",
                                        "Für diese Sprache gibt es keine Stimme. Es wird auf Deutsch vorgelesen."));
 }
 
@@ -149,26 +184,31 @@ QString Vorleser::sprache() const
 
 void Vorleser::scheitern(const QString& grund)
 {
+    scheitern(Vorlesegrund{grund, {}});
+}
+
+void Vorleser::scheitern(const Vorlesegrund& grund)
+{
     m_stumm = true;
     if (m_gemeldet)
         return;
     m_gemeldet = true;
-    const QString meldung = vorlesenUnmoeglich(grund);
-    // First on standard error: the box waits for the user.
+    // First on standard error, in German: the box waits for the user.
     if (fehlerausgabe)
-        fehlerausgabe(QStringLiteral("rechenkerne: ") + meldung);
-    zeigen(meldung);
+        fehlerausgabe(QStringLiteral("rechenkerne: ") + vorlesenUnmoeglich(grund.deutsch));
+    // The box in the pupil's language.
+    zeigen(vorlesenUnmoeglichUebersetzt(grund));
 }
 
 std::unique_ptr<Vorleser> vorlesenStarten(Plattform& plattform, const QString& programmordner, const QString& sprache)
 {
-    QString grund;
+    Vorlesegrund grund;
     auto vorleser = std::make_unique<Vorleser>(plattform, sprachmodulLaden(programmordner, sprache, grund));
     if (vorleser->stumm()) {
         vorleser->scheitern(grund);
         return vorleser;
     }
-    vorleser->maschinenbau = [programmordner](const QString& code, QString& warum) {
+    vorleser->maschinenbau = [programmordner](const QString& code, Vorlesegrund& warum) {
         return sprachmodulLaden(programmordner, code, warum);
     };
     vorleser->spracheBeobachten(sprache);

@@ -19,9 +19,22 @@ class Plattform;
 // so long counts as hung.
 inline constexpr int kSprachdienstFristMs = 2000;
 
+// The title of the message box, in German and in the pupil's language.
 inline const QString kTitelVorlesen = QStringLiteral("Vorlesen");
-// What the message says: "Vorlesen ist nicht möglich: " and the reason.
+QString titelVorlesen();
+
+// Why the engine cannot speak: in German (standard error), and in the
+// pupil's language where it is known (the box); without it the box shows
+// the German reason in the pupil's language where the catalogue has it.
+struct Vorlesegrund {
+    QString deutsch;
+    QString uebersetzt;
+};
+
+// What the message says: "Vorlesen ist nicht möglich: " and the reason; in
+// German, and in the pupil's language.
 QString vorlesenUnmoeglich(const QString& grund);
+QString vorlesenUnmoeglichUebersetzt(const Vorlesegrund& grund);
 
 // The read-aloud mode of the running program. It speaks through its engine
 // until the engine fails, at the start or at any time later; then it says
@@ -45,7 +58,7 @@ public:
 
     // Makes the engine for a language, or nullptr and why not; set by
     // vorlesenStarten(), which loads the speech module.
-    using Maschinenbau = std::function<std::unique_ptr<Sprachmaschine>(const QString& sprache, QString& grund)>;
+    using Maschinenbau = std::function<std::unique_ptr<Sprachmaschine>(const QString& sprache, Vorlesegrund& grund)>;
     Maschinenbau maschinenbau;
     // The language asked for last. Once the engine has chosen its voice, a
     // German one for another language is told once.
@@ -53,6 +66,7 @@ public:
 
     // The engine cannot speak (any more): the message, the first time only.
     void scheitern(const QString& grund);
+    void scheitern(const Vorlesegrund& grund);
     bool stumm() const { return m_stumm; }
     // The language its engine speaks ("de", …); empty once it is silent, and
     // while its engine still chooses the voice.
