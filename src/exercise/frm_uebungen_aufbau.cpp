@@ -7,6 +7,7 @@
 #include "exercise/tafel.h"
 #include "shell/programm.h"
 #include "ui/ansage.h"
+#include "ui/spiegelung.h"
 #include "ui/steuerelemente.h"
 #include "ui/zeitgeber.h"
 #include "ui/zugangsrolle.h"
@@ -150,6 +151,9 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
 
     tafel = new Tafel(this, p.plattform, p.zustand.Hilfsindex, m_art, a.tafel, a.schwamm);
     connect(tafel, &Tafel::fertig, this, &FrmUebungen::nachDemWischen);
+    // The arithmetic reads from the left in every language: the board, the
+    // start button on it, the pad and the meter stay where they are.
+    ui::linksNachRechts(tafel);
 
     //: The button that starts the practice.
     const QString starten = tr("Übung starten");
@@ -159,6 +163,7 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     //: The tooltip of the button that starts the practice.
     cmdStart->setToolTip(tr("Zum Übungsstart hier klicken!"));
     connect(cmdStart, &QPushButton::clicked, this, &FrmUebungen::uebungStarten);
+    ui::linksNachRechts(cmdStart);
 
     for (int k = 0; k < a.durchlauf.size(); ++k) {
         const QByteArray name = a.durchlauf.size() == 1 ? QByteArray("lblDurchlauf")
@@ -175,9 +180,11 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     fehlermeterRahmen->setGeometry(a.fehlermeterRahmen.px());
     fehlermeterRahmen->setzeRandfarbe(grau);
     fehlermeterRahmen->hide();
+    ui::linksNachRechts(fehlermeterRahmen);
     //: The caption of the meter of wrong answers to the task (one bar for each).
     lblFehlversuche = beschriftung(this, "lblFehlversuche", tr("Fehlversuche:"), a.fehlversuche.px(), 9.75, grau);
     lblFehlversuche->hide();
+    ui::linksNachRechts(lblFehlversuche);
     for (int k = 0; k < Uebungsablauf::kVersuche; ++k) {
         QLabel*& balken = fehlermeterBalken[static_cast<std::size_t>(k)];
         //: A bar of the meter of wrong answers, as a screen reader says it: "Fehlversuch 2" is the second wrong answer.
@@ -185,6 +192,7 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
                           QStringLiteral("balken_%1").arg(k),
                           Ort{a.balkenLinks + 840 * k, a.balkenOben, 900, 300}.px());
         balken->hide();
+        ui::linksNachRechts(balken);
     }
     for (int k = 0; k < 5; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -231,6 +239,7 @@ QPushButton* FrmUebungen::padKnopf(int zahl, QWidget* eltern, const QRect& ort, 
     auto* knopf = ui::benannt(new QPushButton(text, eltern), QStringLiteral("cmdErgebnis_%1").arg(zahl), text);
     knopf->setGeometry(ort);
     knopf->setFont(ui::schrift(kArial, punkte, true));
+    ui::linksNachRechts(knopf);
     connect(knopf, &QPushButton::clicked, this, [this, zahl] { antwortGeklickt(zahl); });
     cmdErgebnis << knopf;
     return knopf;
@@ -254,6 +263,7 @@ FrmUebungen2::FrmUebungen2(Programm& programm) : FrmUebungen(programm, kId)
     fraErgebnis = ui::benannt(new ui::Gruppenrahmen(this), QStringLiteral("fraErgebnis"), tr("Ergebnisse"));
     fraErgebnis->setGeometry(ui::twipsRect(840, 5520, 10575, 2655));
     fraErgebnis->setFrameShape(QFrame::NoFrame);
+    ui::linksNachRechts(fraErgebnis);
     // 0 alone at the top left; 1 to 50 in five rows of ten on the left half,
     // 51 to 100 on the right half, 100 at the bottom right.
     padKnopf(0, fraErgebnis, ui::twipsRect(120, 240, 495, 465), 12);
@@ -266,6 +276,7 @@ FrmUebungen2::FrmUebungen2(Programm& programm) : FrmUebungen(programm, kId)
     padAbdeckung = bildfeld(this, QStringLiteral("pctAbdeckung"), tr("Bitte warten"),
                             QStringLiteral("abdeckung"), ui::twipsRect(920, 5700, 10380, 2430));
     padAbdeckung->hide();
+    ui::linksNachRechts(padAbdeckung);
     padAbdeckung->raise();
     // Tab goes from top to bottom: the start button, the pad, the cancel button.
     QWidget* vorher = cmdStart;

@@ -17,9 +17,7 @@ void aussehenEinrichten(QApplication& anwendung)
     QApplication::setStyle(new Fokusstil(QStyleFactory::create(QStringLiteral("Fusion"))));
     // Where a control keeps the application's font: Arabic and Persian
     // letters from the font made for them.
-    QFont standard = QApplication::font();
-    arabischDazu(standard);
-    QApplication::setFont(standard);
+    arabischDazu(QApplication::font().family());
     deutschEinrichten(anwendung);
 }
 

@@ -84,18 +84,25 @@ QColor textfarbe(const QWidget* steuerelement)
     return steuerelement->palette().color(QPalette::WindowText);
 }
 
-void arabischDazu(QFont& schrift)
+void arabischDazu(const QString& familie)
 {
-    // The family as the system resolves it ("Arial" is Liberation Sans):
-    // a list of families is taken by their names only.
-    const QString wirklich = QFontInfo(schrift).family();
-    schrift.setFamilies({wirklich, kArabischeSchrift});
+    if (QFont::substitutes(familie).contains(kArabischeSchrift))
+        return;
+    // First the family the system gives for the name ("Arial" is Liberation
+    // Sans): what a family stands for is asked before its substitutes. The
+    // font keeps its name, and every letter that family has is drawn as
+    // before.
+    const QString wirklich = QFontInfo(QFont(familie)).family();
+    QStringList ersatz;
+    if (wirklich != familie)
+        ersatz << wirklich;
+    QFont::insertSubstitutions(familie, ersatz << kArabischeSchrift);
 }
 
 QFont schrift(const QString& familie, double punkte, bool fett)
 {
+    arabischDazu(familie);
     QFont f(familie);
-    arabischDazu(f);
     f.setPointSizeF(punkte);
     f.setBold(fett);
     return f;

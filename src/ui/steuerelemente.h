@@ -79,7 +79,7 @@ QFont schrift(const QString& familie, double punkte, bool fett);
 inline const QString kArabischeSchrift = QStringLiteral("Noto Sans Arabic UI");
 // Arabic and Persian letters, which the font's family lacks, from a font
 // made for them and for reading on screen; every other letter as before.
-void arabischDazu(QFont& schrift);
+void arabischDazu(const QString& familie);
 
 // A picture of the resources (":/bilder/<name>.svg") rendered at `groesse`
 // logical pixels, sharp on high-dpi screens.

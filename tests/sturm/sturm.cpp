@@ -3,6 +3,7 @@
 
 #include "exercise/frm_uebungen.h"
 #include "exercise/tafel.h"
+#include "shell/hilfe.h"
 #include "testumgebung.h"
 #include "ui/sprachen.h"
 #include "ui/test_drucker.h"
@@ -413,7 +414,10 @@ private:
             return;
         const auto hilfe = m_u->plattform.aufrufeDerArt(QStringLiteral("hilfe"));
         const auto* bildschirm = qobject_cast<Bildschirm*>(ziel);
-        const QString thema = bildschirm ? bildschirm->hilfethema() : QString();
+        // In the pupil's language: that language's page.
+        const QString thema = bildschirm && !bildschirm->hilfethema().isEmpty()
+                                  ? hilfeseite(bildschirm->hilfethema(), ui::aktuelleSprache())
+                                  : QString();
         if (thema.isEmpty() && hilfe.size() != vorher)
             verletzt(QStringLiteral("F1 öffnet die Hilfe auf %1, das keine Hilfe hat").arg(ziel->objectName()));
         if (!thema.isEmpty() && (hilfe.size() != vorher + 1 || hilfe.constLast().titel != thema))
