@@ -1,1468 +1,1482 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="de">
-<context>
-    <name>rk::Auftragsstart</name>
-    <message>
-        <source>Übungsauftrag</source>
-        <extracomment>The content in the exercise header when a teacher&apos;s assignment file has no title of its own.
+    <context>
+        <name>rk::Auftragsstart</name>
+        <message>
+            <source>Übungsauftrag</source>
+            <extracomment>The content in the exercise header when a teacher's assignment file has no title of its own.
 ----------
-The title of that message: an &quot;Übungsauftrag&quot; is a file of tasks a teacher gives the pupil.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name und Klasse eingeben</source>
-        <extracomment>The tooltip of &quot;Zurück&quot; on the practice time screen when it leads back to the name screen.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Übungsauftrag kann nicht geöffnet werden.
+The title of that message: an "Übungsauftrag" is a file of tasks a teacher gives the pupil.</extracomment>
+            <translation>Ödev</translation>
+        </message>
+        <message>
+            <source>Name und Klasse eingeben</source>
+            <extracomment>The tooltip of "Zurück" on the practice time screen when it leads back to the name screen.</extracomment>
+            <translation>Adını ve sınıfını yaz</translation>
+        </message>
+        <message>
+            <source>Der Übungsauftrag kann nicht geöffnet werden.
 
 Datei: %1
 Gründe:
 %2</source>
-        <extracomment>A message when the program cannot open a teacher&apos;s assignment file; %1 is the file&apos;s name, %2 the reasons (in German, one per line).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Übungsauftrag kann nicht geöffnet werden.
+            <extracomment>A message when the program cannot open a teacher's assignment file; %1 is the file's name, %2 the reasons (in German, one per line).</extracomment>
+            <translation>Ödev açılamıyor.
+
+Dosya: %1
+Nedenler:
+%2</translation>
+        </message>
+        <message>
+            <source>Der Übungsauftrag kann nicht geöffnet werden.
 
 Datei: %1
 Grund: %2</source>
-        <extracomment>A message when the program cannot open a teacher&apos;s assignment file; %1 is the file&apos;s name, %2 the reason (in German).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::Druckauftrag</name>
-    <message>
-        <source>Der Drucker konnte nicht angesprochen werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Drucker konnte keine neue Seite beginnen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Drucker hat den Auftrag nicht angenommen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::FrmAuswertung</name>
-    <message>
-        <source>Auswertung</source>
-        <extracomment>The title of the protocol screen, which shows the result of a practice.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protokoll</source>
-        <extracomment>What a screen reader calls the field with the (German) protocol of the practice.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drucken</source>
-        <extracomment>A button on the protocol screen: prints the protocol.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <extracomment>A button on the protocol screen: saves the protocol as a file.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zurück zur Auswahl</source>
-        <extracomment>A button on the protocol screen: back to the choice of a content on the start screen.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beenden</source>
-        <extracomment>A button on the protocol screen: ends the program.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schwierige
+            <extracomment>A message when the program cannot open a teacher's assignment file; %1 is the file's name, %2 the reason (in German).</extracomment>
+            <translation>Ödev açılamıyor.
+
+Dosya: %1
+Neden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::Druckauftrag</name>
+        <message>
+            <source>Der Drucker konnte nicht angesprochen werden.</source>
+            <translation>Yazıcıya ulaşılamadı.</translation>
+        </message>
+        <message>
+            <source>Der Drucker konnte keine neue Seite beginnen.</source>
+            <translation>Yazıcı yeni sayfa başlatamadı.</translation>
+        </message>
+        <message>
+            <source>Der Drucker hat den Auftrag nicht angenommen.</source>
+            <translation>Yazıcı işi kabul etmedi.</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::FrmAuswertung</name>
+        <message>
+            <source>Auswertung</source>
+            <extracomment>The title of the protocol screen, which shows the result of a practice.</extracomment>
+            <translation>Sonuçlar</translation>
+        </message>
+        <message>
+            <source>Protokoll</source>
+            <extracomment>What a screen reader calls the field with the (German) protocol of the practice.</extracomment>
+            <translation>Sonuç listesi</translation>
+        </message>
+        <message>
+            <source>Drucken</source>
+            <extracomment>A button on the protocol screen: prints the protocol.</extracomment>
+            <translation>Yazdır</translation>
+        </message>
+        <message>
+            <source>Speichern</source>
+            <extracomment>A button on the protocol screen: saves the protocol as a file.</extracomment>
+            <translation>Kaydet</translation>
+        </message>
+        <message>
+            <source>Zurück zur Auswahl</source>
+            <extracomment>A button on the protocol screen: back to the choice of a content on the start screen.</extracomment>
+            <translation>Seçime dön</translation>
+        </message>
+        <message>
+            <source>Beenden</source>
+            <extracomment>A button on the protocol screen: ends the program.</extracomment>
+            <translation>Çıkış</translation>
+        </message>
+        <message>
+            <source>Schwierige
 Aufgaben üben</source>
-        <extracomment>A button on the protocol screen in two lines (&quot;
-&quot; breaks the line): practise the tasks that were wrong or slow once more.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schwierige Aufgaben üben</source>
-        <extracomment>What a screen reader calls the button &quot;Schwierige Aufgaben üben&quot; (the same words on one line).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Aufgaben, die falsch oder langsam waren, mit einigen schnell gelösten noch einmal üben</source>
-        <extracomment>The tooltip of the button &quot;Schwierige Aufgaben üben&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle Aufgaben waren richtig und schnell.</source>
-        <extracomment>The tooltip of the button &quot;Schwierige Aufgaben üben&quot; when it is disabled: nothing to practise again.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protokoll speichern</source>
-        <extracomment>The title of the save dialog and of a message about saving the protocol.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>*.txt (Text)</source>
-        <extracomment>The name of the file type in the save dialog; &quot;*.txt&quot; is the pattern of the file names and stays.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Protokoll konnte nicht gespeichert werden.
+            <extracomment>A button on the protocol screen in two lines ("
+" breaks the line): practise the tasks that were wrong or slow once more.</extracomment>
+            <translation>Zor işlemleri
+çalış</translation>
+        </message>
+        <message>
+            <source>Schwierige Aufgaben üben</source>
+            <extracomment>What a screen reader calls the button "Schwierige Aufgaben üben" (the same words on one line).</extracomment>
+            <translation>Zor işlemleri çalış</translation>
+        </message>
+        <message>
+            <source>Die Aufgaben, die falsch oder langsam waren, mit einigen schnell gelösten noch einmal üben</source>
+            <extracomment>The tooltip of the button "Schwierige Aufgaben üben".</extracomment>
+            <translation>Yanlış ya da yavaş çözdüğün işlemleri, birkaç hızlı çözdüğünle birlikte yeniden çalış</translation>
+        </message>
+        <message>
+            <source>Alle Aufgaben waren richtig und schnell.</source>
+            <extracomment>The tooltip of the button "Schwierige Aufgaben üben" when it is disabled: nothing to practise again.</extracomment>
+            <translation>Bütün işlemler doğru ve hızlıydı.</translation>
+        </message>
+        <message>
+            <source>Protokoll speichern</source>
+            <extracomment>The title of the save dialog and of a message about saving the protocol.</extracomment>
+            <translation>Sonuçları kaydet</translation>
+        </message>
+        <message>
+            <source>*.txt (Text)</source>
+            <extracomment>The name of the file type in the save dialog; "*.txt" is the pattern of the file names and stays.</extracomment>
+            <translation>*.txt (Metin)</translation>
+        </message>
+        <message>
+            <source>Das Protokoll konnte nicht gespeichert werden.
 
 Datei: %1
 Grund: %2</source>
-        <extracomment>%1 is the file&apos;s name, %2 the reason (which may stay German).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Drucker hat einen Fehler gemeldet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Protokoll konnte nicht gedruckt werden.
+            <extracomment>%1 is the file's name, %2 the reason (which may stay German).</extracomment>
+            <translation>Sonuçlar kaydedilemedi.
+
+Dosya: %1
+Neden: %2</translation>
+        </message>
+        <message>
+            <source>Der Drucker hat einen Fehler gemeldet.</source>
+            <translation>Yazıcı bir hata bildirdi.</translation>
+        </message>
+        <message>
+            <source>Das Protokoll konnte nicht gedruckt werden.
 
 Grund: %1</source>
-        <extracomment>%1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protokoll drucken</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Protokoll ist noch nicht gespeichert. Trotzdem weiterüben?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zurück zum Protokoll</source>
-        <extracomment>The tooltip of &quot;Zurück&quot; on the practice time screen when it leads back to the protocol.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schwierige Aufgaben</source>
-        <extracomment>The content shown in the exercise header when the pupil practises the difficult tasks of the last practice.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::FrmBegruessung</name>
-    <message>
-        <source>Rechenkerne</source>
-        <extracomment>The title of the splash screen: &quot;Rechenkerne&quot;, the basic facts of arithmetic, is the program&apos;s name.
+            <extracomment>%1 is the reason.</extracomment>
+            <translation>Sonuçlar yazdırılamadı.
+
+Neden: %1</translation>
+        </message>
+        <message>
+            <source>Protokoll drucken</source>
+            <translation>Sonuçları yazdır</translation>
+        </message>
+        <message>
+            <source>Das Protokoll ist noch nicht gespeichert. Trotzdem weiterüben?</source>
+            <translation>Sonuçlar henüz kaydedilmedi. Yine de devam etmek istiyor musun?</translation>
+        </message>
+        <message>
+            <source>Zurück zum Protokoll</source>
+            <extracomment>The tooltip of "Zurück" on the practice time screen when it leads back to the protocol.</extracomment>
+            <translation>Sonuçlara dön</translation>
+        </message>
+        <message>
+            <source>Schwierige Aufgaben</source>
+            <extracomment>The content shown in the exercise header when the pupil practises the difficult tasks of the last practice.</extracomment>
+            <translation>Zor işlemler</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::FrmBegruessung</name>
+        <message>
+            <source>Rechenkerne</source>
+            <extracomment>The title of the splash screen: "Rechenkerne", the basic facts of arithmetic, is the program's name.
 ----------
-What a screen reader calls the picture of the splash screen: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechenkerne wird gestartet</source>
-        <extracomment>What a screen reader says while the splash screen shows: the program &quot;Rechenkerne&quot; is starting.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <extracomment>The version of the program on the splash screen; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::FrmErgebnisInfo</name>
-    <message>
-        <source>Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!</source>
-        <extracomment>The heading of the notice after the fifth wrong answer to a task.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die richtige Lösung ist:</source>
-        <extracomment>The notice after the fifth wrong answer: the task with its answer follows below (&quot;7 · 8 = 56&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gut merken!</source>
-        <extracomment>The notice after the fifth wrong answer: the pupil should remember the solution.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <extracomment>The button that closes the notice.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::FrmName</name>
-    <message>
-        <source>Name und Klasse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eine Eingabe in beide Felder ist für die eindeutige Zuordnung des Protokolls unbedingt erforderlich!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <extracomment>The accessible name of the box for the pupil&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hier name eingeben</source>
-        <extracomment>Tooltip of the box for the pupil&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klasse:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klassenstufe</source>
-        <extracomment>The row of buttons for the class level (the year: 1 to 10).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klassengruppe</source>
-        <extracomment>The row of buttons for the class group (the letter: a to j).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auswahl der Klasse durch Anklicken der Schalter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klassenstufe %1</source>
-        <extracomment>A button of the class level row; %1 is the level, a number.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klassengruppe %1</source>
-        <extracomment>A button of the class group row; %1 is the group, a letter.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freie Eingabe:</source>
-        <extracomment>Stands before the box where the class may be typed freely.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klasse</source>
-        <extracomment>The accessible name of the box for the class.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zurück</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zurück zur Startseite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Names- und Klasseneingabe verlassen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weiter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aufgaben auswählen</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::FrmOptionen</name>
-    <message>
-        <source>Name und Klassen eingeben</source>
-        <extracomment>Tooltip of &quot;Zurück&quot; on one selection screen; means the same as &quot;Name und Klasse eingeben&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name und Klasse eingeben</source>
-        <extracomment>Tooltip of &quot;Zurück&quot; on a selection screen: back to the name screen.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zum Anfang</source>
-        <extracomment>Tooltip of &quot;Abbrechen&quot; on one selection screen; means the same as &quot;Zurück zum Anfang&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zurück zum Anfang</source>
-        <extracomment>Tooltip of &quot;Abbrechen&quot;: back to the start screen.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zurück</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weiter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zeit auswählen</source>
-        <extracomment>Tooltip of &quot;Weiter&quot;: on to choosing the practice time.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::FrmStart</name>
-    <message>
-        <source>Addition </source>
-        <extracomment>The content chosen on the start screen; the German text ends with a blank.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 bis 80 Aufgaben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Subtraktion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiplikation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 bis 90 Aufgaben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Division</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Addition und Subtraktion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 bis 160 Aufgaben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiplikation und Division</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 bis 180 Aufgaben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle Rechenkerne</source>
-        <extracomment>The mixed content of all four operations, chosen on the start screen.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>80 bis 340 Aufgaben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dieses Programm wurde speziell für den Unterricht entwickelt. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es hilft dem Schüler bei der Wissensaneignung und unterstützt den Lehrer bei der Festigung des vermittelten Stoffes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In dieser Version werden die Rechenkerne der vier Rechenarten trainiert. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ihre Beherrschung bildet die Voraussetzung für ein erfolgreiches Lernen in den höheren Klassen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Viel Erfolg!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FENOR-Unterrichtssoftware</source>
-        <extracomment>The maker&apos;s name, as on the program&apos;s box; &quot;FENOR&quot; is a name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Training Rechenkerne</source>
-        <extracomment>&quot;Rechenkerne&quot;, the basic facts of arithmetic, is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Für alle Klassen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mafu, der Rechenfuchs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klick auf ein Bild und dann auf den Pfeil!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ausgewählter Übungsinhalt:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Addition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name und Klasse eingeben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sprache wählen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FENOR-Unterrichtssoftware Mathematik: Training Rechenkerne</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::FrmUebungen</name>
-    <message>
-        <source>Klick!</source>
-        <extracomment>The start button blinks between &quot;Übung starten!&quot; and this call to click it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Übung starten!</source>
-        <extracomment>The blinking start button of the practice.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abfrage</source>
-        <extracomment>The title of a question box (a question to the pupil, answered Yes or No).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Richtig! Der Fuchs zeigt dir den Daumen hoch.</source>
-        <extracomment>Praise after a right answer: a picture of the fox, the program&apos;s mascot, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Richtig! Der Fuchs springt vor Freude.</source>
-        <extracomment>Praise after a right answer: a picture of the fox, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Richtig! Der Fuchs freut sich mit einem Stern.</source>
-        <extracomment>Praise after a right answer: a picture of the fox, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Richtig! Der Fuchs zeigt dir seine Medaille.</source>
-        <extracomment>Praise after a right answer: a picture of the fox, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Richtig! Der Fuchs strahlt zwischen zwei Sternen.</source>
-        <extracomment>Praise after a right answer: a picture of the fox, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Richtig!</source>
-        <extracomment>Praise after a right answer, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FENOR-Unterrichtssoftware Mathematik-Rechenkerne</source>
-        <extracomment>The window title of the practice; &quot;FENOR&quot; and &quot;Rechenkerne&quot; are names.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FENOR - Unterrichtssoftware</source>
-        <extracomment>The header of the practice: the maker&apos;s name; &quot;FENOR&quot; is a name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Für alle Klassen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechenkerne</source>
-        <extracomment>The header of the practice: the program&apos;s name (the basic facts of arithmetic).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <extracomment>What a screen reader says the label is: the pupil&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klasse:</source>
-        <extracomment>The header: the caption before the pupil&apos;s class (form) at school.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klasse</source>
-        <extracomment>What a screen reader says the label is: the pupil&apos;s class (form) at school.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aufgabenanzahl</source>
-        <extracomment>What a screen reader says the label is: how many tasks the practice has.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zeitvorgabe</source>
-        <extracomment>What a screen reader says the label is: how much time the practice has.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Übungsinhalt:</source>
-        <extracomment>The header: the caption before what is practised (e.g. &quot;Addition&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Übungsinhalt</source>
-        <extracomment>What a screen reader says the label is: what is practised (e.g. &quot;Addition&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aufgabennummer</source>
-        <extracomment>What a screen reader says the label is: which task of the practice this is.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restzeit</source>
-        <extracomment>What a screen reader says the label is: the time left of the practice.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Übung starten</source>
-        <extracomment>The button that starts the practice.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zum Übungsstart hier klicken!</source>
-        <extracomment>The tooltip of the button that starts the practice.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aufgabendurchlauf</source>
-        <extracomment>What a screen reader says the label is: which run through all tasks this is.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fehlversuche:</source>
-        <extracomment>The caption of the meter of wrong answers to the task (one bar for each).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fehlversuch %1</source>
-        <extracomment>A bar of the meter of wrong answers, as a screen reader says it: &quot;Fehlversuch 2&quot; is the second wrong answer.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Übung abbrechen</source>
-        <extracomment>The button that ends the practice early.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ergebnisprotokoll wird angezeigt</source>
-        <extracomment>The tooltip of &quot;Übung abbrechen&quot;: the result protocol is shown next.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::FrmUebungen2</name>
-    <message>
-        <source>Ergebnisse</source>
-        <extracomment>What a screen reader says of the group of answer buttons 0 to 100.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitte warten</source>
-        <extracomment>What a screen reader says of the cover over the answer buttons while they take no answer.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::FrmZeit</name>
-    <message>
-        <source>Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. Nach 1 Aufgabe kann entschieden werden, ob  weiterer geübt werden soll oder nicht.</source>
-        <extracomment>Explains the option &quot;ohne Zeitbegrenzung&quot; (no time limit): after one task the pupil is asked whether to go on.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. Nach %n Aufgaben kann entschieden werden, ob  weiterer geübt werden soll oder nicht.</source>
-        <extracomment>Explains the option &quot;ohne Zeitbegrenzung&quot; (no time limit): after %n tasks the pupil is asked whether to go on.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>ohne Zeitbegrenzung</source>
-        <extracomment>An option of the practice time: no time limit.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <extracomment>An option of the practice time: %1 minutes, &quot;min&quot; abbreviating minutes.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Übungszeit wählen</source>
-        <extracomment>What a screen reader says for the practice time screen, which has no title.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die eingestellte Übungsdauer abgelaufen ist.</source>
-        <extracomment>Explains the options with a time limit.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freie Zeiteingabe:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freie Zeiteingabe in Minuten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minuten (max. %1)</source>
-        <extracomment>Stands right of the minutes box; &quot;max.&quot; abbreviates &quot;at most&quot;, %1 is 60.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zurück</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anzahl Aufgaben wählen</source>
-        <extracomment>Tooltip of &quot;Zurück&quot;: back to choosing the tasks.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zurück zum Anfang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weiter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zur Übung</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::HilfeFenster</name>
-    <message>
-        <source>Hilfe – Rechenkerne</source>
-        <extracomment>The title of the help window; &quot;Rechenkerne&quot; is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zurück</source>
-        <extracomment>A button of the help window: back to the place read before.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zur vorher gelesenen Stelle (Alt+Pfeil links)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vor</source>
-        <extracomment>A button of the help window: forward to the place read next.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zur nächsten gelesenen Stelle (Alt+Pfeil rechts)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Startseite</source>
-        <extracomment>A button of the help window: to the first page of the help.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zur Startseite der Hilfe (Alt+Pos1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inhalt</source>
-        <extracomment>What a screen reader calls the list of the help&apos;s topics.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hilfetext</source>
-        <extracomment>What a screen reader calls the text of the help page shown.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::Rechenart</name>
-    <message>
-        <source>Addition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Subtraktion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiplikation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Division</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Addition und Subtraktion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiplikation und Division</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle Rechenarten gemischt</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::Speicherdialog</name>
-    <message>
-        <source>Die Datei %1 existiert bereits.
+What a screen reader calls the picture of the splash screen: the program's name.</extracomment>
+            <translation>Rechenkerne</translation>
+        </message>
+        <message>
+            <source>Rechenkerne wird gestartet</source>
+            <extracomment>What a screen reader says while the splash screen shows: the program "Rechenkerne" is starting.</extracomment>
+            <translation>Rechenkerne başlatılıyor</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <extracomment>The version of the program on the splash screen; %1 is its number.</extracomment>
+            <translation>Sürüm %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::FrmErgebnisInfo</name>
+        <message>
+            <source>Die Aufgabe wurde zum fünften Mal nicht richtig gelöst!</source>
+            <extracomment>The heading of the notice after the fifth wrong answer to a task.</extracomment>
+            <translation>Bu işlemi beşinci kez yanlış çözdün!</translation>
+        </message>
+        <message>
+            <source>Die richtige Lösung ist:</source>
+            <extracomment>The notice after the fifth wrong answer: the task with its answer follows below ("7 · 8 = 56").</extracomment>
+            <translation>Doğru cevap:</translation>
+        </message>
+        <message>
+            <source>Gut merken!</source>
+            <extracomment>The notice after the fifth wrong answer: the pupil should remember the solution.</extracomment>
+            <translation>Aklında tut!</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <extracomment>The button that closes the notice.</extracomment>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::FrmName</name>
+        <message>
+            <source>Name und Klasse</source>
+            <translation>Ad ve sınıf</translation>
+        </message>
+        <message>
+            <source>Eine Eingabe in beide Felder ist für die eindeutige Zuordnung des Protokolls unbedingt erforderlich!</source>
+            <translation>Sonuçların kimin olduğu belli olsun diye iki kutuyu da mutlaka doldur!</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Ad:</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <extracomment>The accessible name of the box for the pupil's name.</extracomment>
+            <translation>Ad</translation>
+        </message>
+        <message>
+            <source>Hier name eingeben</source>
+            <extracomment>Tooltip of the box for the pupil's name.</extracomment>
+            <translation>Adını buraya yaz</translation>
+        </message>
+        <message>
+            <source>Klasse:</source>
+            <translation>Sınıf:</translation>
+        </message>
+        <message>
+            <source>Klassenstufe</source>
+            <extracomment>The row of buttons for the class level (the year: 1 to 10).</extracomment>
+            <translation>Sınıf düzeyi</translation>
+        </message>
+        <message>
+            <source>Klassengruppe</source>
+            <extracomment>The row of buttons for the class group (the letter: a to j).</extracomment>
+            <translation>Şube</translation>
+        </message>
+        <message>
+            <source>Auswahl der Klasse durch Anklicken der Schalter</source>
+            <translation>Sınıfını düğmelere tıklayarak seç</translation>
+        </message>
+        <message>
+            <source>Klassenstufe %1</source>
+            <extracomment>A button of the class level row; %1 is the level, a number.</extracomment>
+            <translation>%1. sınıf</translation>
+        </message>
+        <message>
+            <source>Klassengruppe %1</source>
+            <extracomment>A button of the class group row; %1 is the group, a letter.</extracomment>
+            <translation>%1 şubesi</translation>
+        </message>
+        <message>
+            <source>Freie Eingabe:</source>
+            <extracomment>Stands before the box where the class may be typed freely.</extracomment>
+            <translation>Kendin yaz:</translation>
+        </message>
+        <message>
+            <source>Klasse</source>
+            <extracomment>The accessible name of the box for the class.</extracomment>
+            <translation>Sınıf</translation>
+        </message>
+        <message>
+            <source>Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden</source>
+            <translation>Sınıfını buraya klavyeyle de yazabilirsin</translation>
+        </message>
+        <message>
+            <source>Zurück</source>
+            <translation>Geri</translation>
+        </message>
+        <message>
+            <source>Zurück zur Startseite</source>
+            <translation>Başlangıca dön</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Names- und Klasseneingabe verlassen</source>
+            <translation>Ad ve sınıf yazmayı bırak</translation>
+        </message>
+        <message>
+            <source>Weiter</source>
+            <translation>İleri</translation>
+        </message>
+        <message>
+            <source>Aufgaben auswählen</source>
+            <translation>İşlemleri seç</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::FrmOptionen</name>
+        <message>
+            <source>Name und Klassen eingeben</source>
+            <extracomment>Tooltip of "Zurück" on one selection screen; means the same as "Name und Klasse eingeben".</extracomment>
+            <translation>Adını ve sınıfını yaz</translation>
+        </message>
+        <message>
+            <source>Name und Klasse eingeben</source>
+            <extracomment>Tooltip of "Zurück" on a selection screen: back to the name screen.</extracomment>
+            <translation>Adını ve sınıfını yaz</translation>
+        </message>
+        <message>
+            <source>Zum Anfang</source>
+            <extracomment>Tooltip of "Abbrechen" on one selection screen; means the same as "Zurück zum Anfang".</extracomment>
+            <translation>Başa dön</translation>
+        </message>
+        <message>
+            <source>Zurück zum Anfang</source>
+            <extracomment>Tooltip of "Abbrechen": back to the start screen.</extracomment>
+            <translation>Başa dön</translation>
+        </message>
+        <message>
+            <source>Zurück</source>
+            <translation>Geri</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Weiter</source>
+            <translation>İleri</translation>
+        </message>
+        <message>
+            <source>Zeit auswählen</source>
+            <extracomment>Tooltip of "Weiter": on to choosing the practice time.</extracomment>
+            <translation>Süreyi seç</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::FrmStart</name>
+        <message>
+            <source>Addition </source>
+            <extracomment>The content chosen on the start screen; the German text ends with a blank.</extracomment>
+            <translation>Toplama </translation>
+        </message>
+        <message>
+            <source>10 bis 80 Aufgaben</source>
+            <translation>10 ila 80 işlem</translation>
+        </message>
+        <message>
+            <source>Subtraktion</source>
+            <translation>Çıkarma</translation>
+        </message>
+        <message>
+            <source>Multiplikation</source>
+            <translation>Çarpma</translation>
+        </message>
+        <message>
+            <source>10 bis 90 Aufgaben</source>
+            <translation>10 ila 90 işlem</translation>
+        </message>
+        <message>
+            <source>Division</source>
+            <translation>Bölme</translation>
+        </message>
+        <message>
+            <source>Addition und Subtraktion</source>
+            <translation>Toplama ve çıkarma</translation>
+        </message>
+        <message>
+            <source>10 bis 160 Aufgaben</source>
+            <translation>10 ila 160 işlem</translation>
+        </message>
+        <message>
+            <source>Multiplikation und Division</source>
+            <translation>Çarpma ve bölme</translation>
+        </message>
+        <message>
+            <source>10 bis 180 Aufgaben</source>
+            <translation>10 ila 180 işlem</translation>
+        </message>
+        <message>
+            <source>Alle Rechenkerne</source>
+            <extracomment>The mixed content of all four operations, chosen on the start screen.</extracomment>
+            <translation>Hepsi karışık</translation>
+        </message>
+        <message>
+            <source>80 bis 340 Aufgaben</source>
+            <translation>80 ila 340 işlem</translation>
+        </message>
+        <message>
+            <source>Dieses Programm wurde speziell für den Unterricht entwickelt. </source>
+            <translation>Bu program özellikle okul dersleri için yapıldı. </translation>
+        </message>
+        <message>
+            <source>Es hilft dem Schüler bei der Wissensaneignung und unterstützt den Lehrer bei der Festigung des vermittelten Stoffes.</source>
+            <translation>Öğrencinin öğrenmesine yardım eder, öğretmenin de anlatılan konuyu pekiştirmesini destekler.</translation>
+        </message>
+        <message>
+            <source>In dieser Version werden die Rechenkerne der vier Rechenarten trainiert. </source>
+            <translation>Bu sürümde dört işlemin temelleri çalışılır. </translation>
+        </message>
+        <message>
+            <source>Ihre Beherrschung bildet die Voraussetzung für ein erfolgreiches Lernen in den höheren Klassen.</source>
+            <translation>Bunları iyi bilmek, üst sınıflarda başarılı öğrenmenin temelidir.</translation>
+        </message>
+        <message>
+            <source>Viel Erfolg!</source>
+            <translation>Başarılar!</translation>
+        </message>
+        <message>
+            <source>FENOR-Unterrichtssoftware</source>
+            <extracomment>The maker's name, as on the program's box; "FENOR" is a name.</extracomment>
+            <translation>FENOR-Unterrichtssoftware</translation>
+        </message>
+        <message>
+            <source>Training Rechenkerne</source>
+            <extracomment>"Rechenkerne", the basic facts of arithmetic, is the program's name.</extracomment>
+            <translation>Rechenkerne eğitimi</translation>
+        </message>
+        <message>
+            <source>Für alle Klassen</source>
+            <translation>Tüm sınıflar için</translation>
+        </message>
+        <message>
+            <source>Mafu, der Rechenfuchs</source>
+            <translation>Mafu, hesap tilkisi</translation>
+        </message>
+        <message>
+            <source>Klick auf ein Bild und dann auf den Pfeil!</source>
+            <translation>Bir resme, sonra oka tıkla!</translation>
+        </message>
+        <message>
+            <source>Ausgewählter Übungsinhalt:</source>
+            <translation>Seçtiğin alıştırma:</translation>
+        </message>
+        <message>
+            <source>Addition</source>
+            <translation>Toplama</translation>
+        </message>
+        <message>
+            <source>Name und Klasse eingeben</source>
+            <translation>Adını ve sınıfını yaz</translation>
+        </message>
+        <message>
+            <source>Sprache wählen</source>
+            <translation>Dil seç</translation>
+        </message>
+        <message>
+            <source>FENOR-Unterrichtssoftware Mathematik: Training Rechenkerne</source>
+            <translation>FENOR-Unterrichtssoftware Matematik: Rechenkerne eğitimi</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::FrmUebungen</name>
+        <message>
+            <source>Klick!</source>
+            <extracomment>The start button blinks between "Übung starten!" and this call to click it.</extracomment>
+            <translation>Tıkla!</translation>
+        </message>
+        <message>
+            <source>Übung starten!</source>
+            <extracomment>The blinking start button of the practice.</extracomment>
+            <translation>Başla!</translation>
+        </message>
+        <message>
+            <source>Abfrage</source>
+            <extracomment>The title of a question box (a question to the pupil, answered Yes or No).</extracomment>
+            <translation>Soru</translation>
+        </message>
+        <message>
+            <source>Richtig! Der Fuchs zeigt dir den Daumen hoch.</source>
+            <extracomment>Praise after a right answer: a picture of the fox, the program's mascot, as a screen reader says it.</extracomment>
+            <translation>Doğru! Tilki sana başparmağını kaldırıyor.</translation>
+        </message>
+        <message>
+            <source>Richtig! Der Fuchs springt vor Freude.</source>
+            <extracomment>Praise after a right answer: a picture of the fox, as a screen reader says it.</extracomment>
+            <translation>Doğru! Tilki sevinçten zıplıyor.</translation>
+        </message>
+        <message>
+            <source>Richtig! Der Fuchs freut sich mit einem Stern.</source>
+            <extracomment>Praise after a right answer: a picture of the fox, as a screen reader says it.</extracomment>
+            <translation>Doğru! Tilki bir yıldızla seviniyor.</translation>
+        </message>
+        <message>
+            <source>Richtig! Der Fuchs zeigt dir seine Medaille.</source>
+            <extracomment>Praise after a right answer: a picture of the fox, as a screen reader says it.</extracomment>
+            <translation>Doğru! Tilki sana madalyasını gösteriyor.</translation>
+        </message>
+        <message>
+            <source>Richtig! Der Fuchs strahlt zwischen zwei Sternen.</source>
+            <extracomment>Praise after a right answer: a picture of the fox, as a screen reader says it.</extracomment>
+            <translation>Doğru! Tilki iki yıldızın arasında parlıyor.</translation>
+        </message>
+        <message>
+            <source>Richtig!</source>
+            <extracomment>Praise after a right answer, as a screen reader says it.</extracomment>
+            <translation>Doğru!</translation>
+        </message>
+        <message>
+            <source>FENOR-Unterrichtssoftware Mathematik-Rechenkerne</source>
+            <extracomment>The window title of the practice; "FENOR" and "Rechenkerne" are names.</extracomment>
+            <translation>FENOR-Unterrichtssoftware Matematik-Rechenkerne</translation>
+        </message>
+        <message>
+            <source>FENOR - Unterrichtssoftware</source>
+            <extracomment>The header of the practice: the maker's name; "FENOR" is a name.</extracomment>
+            <translation>FENOR - Unterrichtssoftware</translation>
+        </message>
+        <message>
+            <source>Für alle Klassen</source>
+            <translation>Tüm sınıflar için</translation>
+        </message>
+        <message>
+            <source>Rechenkerne</source>
+            <extracomment>The header of the practice: the program's name (the basic facts of arithmetic).</extracomment>
+            <translation>Rechenkerne</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <extracomment>What a screen reader says the label is: the pupil's name.</extracomment>
+            <translation>Ad</translation>
+        </message>
+        <message>
+            <source>Klasse:</source>
+            <extracomment>The header: the caption before the pupil's class (form) at school.</extracomment>
+            <translation>Sınıf:</translation>
+        </message>
+        <message>
+            <source>Klasse</source>
+            <extracomment>What a screen reader says the label is: the pupil's class (form) at school.</extracomment>
+            <translation>Sınıf</translation>
+        </message>
+        <message>
+            <source>Aufgabenanzahl</source>
+            <extracomment>What a screen reader says the label is: how many tasks the practice has.</extracomment>
+            <translation>İşlem sayısı</translation>
+        </message>
+        <message>
+            <source>Zeitvorgabe</source>
+            <extracomment>What a screen reader says the label is: how much time the practice has.</extracomment>
+            <translation>Süre</translation>
+        </message>
+        <message>
+            <source>Übungsinhalt:</source>
+            <extracomment>The header: the caption before what is practised (e.g. "Addition").</extracomment>
+            <translation>Alıştırma:</translation>
+        </message>
+        <message>
+            <source>Übungsinhalt</source>
+            <extracomment>What a screen reader says the label is: what is practised (e.g. "Addition").</extracomment>
+            <translation>Alıştırma</translation>
+        </message>
+        <message>
+            <source>Aufgabennummer</source>
+            <extracomment>What a screen reader says the label is: which task of the practice this is.</extracomment>
+            <translation>İşlem numarası</translation>
+        </message>
+        <message>
+            <source>Restzeit</source>
+            <extracomment>What a screen reader says the label is: the time left of the practice.</extracomment>
+            <translation>Kalan süre</translation>
+        </message>
+        <message>
+            <source>Übung starten</source>
+            <extracomment>The button that starts the practice.</extracomment>
+            <translation>Başla</translation>
+        </message>
+        <message>
+            <source>Zum Übungsstart hier klicken!</source>
+            <extracomment>The tooltip of the button that starts the practice.</extracomment>
+            <translation>Başlamak için buraya tıkla!</translation>
+        </message>
+        <message>
+            <source>Aufgabendurchlauf</source>
+            <extracomment>What a screen reader says the label is: which run through all tasks this is.</extracomment>
+            <translation>Alıştırma turu</translation>
+        </message>
+        <message>
+            <source>Fehlversuche:</source>
+            <extracomment>The caption of the meter of wrong answers to the task (one bar for each).</extracomment>
+            <translation>Yanlışlar:</translation>
+        </message>
+        <message>
+            <source>Fehlversuch %1</source>
+            <extracomment>A bar of the meter of wrong answers, as a screen reader says it: "Fehlversuch 2" is the second wrong answer.</extracomment>
+            <translation>Yanlış deneme %1</translation>
+        </message>
+        <message>
+            <source>Übung abbrechen</source>
+            <extracomment>The button that ends the practice early.</extracomment>
+            <translation>Alıştırmayı bitir</translation>
+        </message>
+        <message>
+            <source>Ergebnisprotokoll wird angezeigt</source>
+            <extracomment>The tooltip of "Übung abbrechen": the result protocol is shown next.</extracomment>
+            <translation>Sonra sonuçların gösterilir</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::FrmUebungen2</name>
+        <message>
+            <source>Ergebnisse</source>
+            <extracomment>What a screen reader says of the group of answer buttons 0 to 100.</extracomment>
+            <translation>Cevaplar</translation>
+        </message>
+        <message>
+            <source>Bitte warten</source>
+            <extracomment>What a screen reader says of the cover over the answer buttons while they take no answer.</extracomment>
+            <translation>Lütfen bekle</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::FrmZeit</name>
+        <message>
+            <source>Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. Nach 1 Aufgabe kann entschieden werden, ob  weiterer geübt werden soll oder nicht.</source>
+            <extracomment>Explains the option "ohne Zeitbegrenzung" (no time limit): after one task the pupil is asked whether to go on.</extracomment>
+            <translation>Süre sınırı olmadan işlemler karışık sırayla gelir. 1 işlemden sonra devam edip etmeyeceğin sorulur.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Ohne Zeitbegrenzung werden die Aufgaben nach dem Zufallsprinzip gestellt. Nach %n Aufgaben kann entschieden werden, ob  weiterer geübt werden soll oder nicht.</source>
+            <extracomment>Explains the option "ohne Zeitbegrenzung" (no time limit): after %n tasks the pupil is asked whether to go on.</extracomment>
+            <translation>
+                <numerusform>Süre sınırı olmadan işlemler karışık sırayla gelir. %n işlemden sonra devam edip etmeyeceğin sorulur.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>ohne Zeitbegrenzung</source>
+            <extracomment>An option of the practice time: no time limit.</extracomment>
+            <translation>süre sınırı olmadan</translation>
+        </message>
+        <message>
+            <source>%1 min</source>
+            <extracomment>An option of the practice time: %1 minutes, "min" abbreviating minutes.</extracomment>
+            <translation>%1 dk</translation>
+        </message>
+        <message>
+            <source>Übungszeit wählen</source>
+            <extracomment>What a screen reader says for the practice time screen, which has no title.</extracomment>
+            <translation>Süreyi seç</translation>
+        </message>
+        <message>
+            <source>Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die eingestellte Übungsdauer abgelaufen ist.</source>
+            <extracomment>Explains the options with a time limit.</extracomment>
+            <translation>İşlemler, seçtiğin süre bitene kadar karışık sırayla tekrar tekrar gelir.</translation>
+        </message>
+        <message>
+            <source>Freie Zeiteingabe:</source>
+            <translation>Kendi süren:</translation>
+        </message>
+        <message>
+            <source>Freie Zeiteingabe in Minuten</source>
+            <translation>Kendi süren (dakika)</translation>
+        </message>
+        <message>
+            <source>Minuten (max. %1)</source>
+            <extracomment>Stands right of the minutes box; "max." abbreviates "at most", %1 is 60.</extracomment>
+            <translation>dakika (en çok %1)</translation>
+        </message>
+        <message>
+            <source>Zurück</source>
+            <translation>Geri</translation>
+        </message>
+        <message>
+            <source>Anzahl Aufgaben wählen</source>
+            <extracomment>Tooltip of "Zurück": back to choosing the tasks.</extracomment>
+            <translation>İşlemleri seç</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Zurück zum Anfang</source>
+            <translation>Başa dön</translation>
+        </message>
+        <message>
+            <source>Weiter</source>
+            <translation>İleri</translation>
+        </message>
+        <message>
+            <source>Zur Übung</source>
+            <translation>Alıştırmaya geç</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::HilfeFenster</name>
+        <message>
+            <source>Hilfe – Rechenkerne</source>
+            <extracomment>The title of the help window; "Rechenkerne" is the program's name.</extracomment>
+            <translation>Yardım – Rechenkerne</translation>
+        </message>
+        <message>
+            <source>Zurück</source>
+            <extracomment>A button of the help window: back to the place read before.</extracomment>
+            <translation>Geri</translation>
+        </message>
+        <message>
+            <source>Zur vorher gelesenen Stelle (Alt+Pfeil links)</source>
+            <translation>Önceki okuduğun yere (Alt+Sol ok)</translation>
+        </message>
+        <message>
+            <source>Vor</source>
+            <extracomment>A button of the help window: forward to the place read next.</extracomment>
+            <translation>İleri</translation>
+        </message>
+        <message>
+            <source>Zur nächsten gelesenen Stelle (Alt+Pfeil rechts)</source>
+            <translation>Sonraki okuduğun yere (Alt+Sağ ok)</translation>
+        </message>
+        <message>
+            <source>Startseite</source>
+            <extracomment>A button of the help window: to the first page of the help.</extracomment>
+            <translation>Ana sayfa</translation>
+        </message>
+        <message>
+            <source>Zur Startseite der Hilfe (Alt+Pos1)</source>
+            <translation>Yardımın ana sayfasına (Alt+Home)</translation>
+        </message>
+        <message>
+            <source>Inhalt</source>
+            <extracomment>What a screen reader calls the list of the help's topics.</extracomment>
+            <translation>İçindekiler</translation>
+        </message>
+        <message>
+            <source>Hilfetext</source>
+            <extracomment>What a screen reader calls the text of the help page shown.</extracomment>
+            <translation>Yardım metni</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::Rechenart</name>
+        <message>
+            <source>Addition</source>
+            <translation>Toplama</translation>
+        </message>
+        <message>
+            <source>Subtraktion</source>
+            <translation>Çıkarma</translation>
+        </message>
+        <message>
+            <source>Multiplikation</source>
+            <translation>Çarpma</translation>
+        </message>
+        <message>
+            <source>Division</source>
+            <translation>Bölme</translation>
+        </message>
+        <message>
+            <source>Addition und Subtraktion</source>
+            <translation>Toplama ve çıkarma</translation>
+        </message>
+        <message>
+            <source>Multiplikation und Division</source>
+            <translation>Çarpma ve bölme</translation>
+        </message>
+        <message>
+            <source>Alle Rechenarten gemischt</source>
+            <translation>Hepsi karışık</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::Speicherdialog</name>
+        <message>
+            <source>Die Datei %1 existiert bereits.
 Soll sie überschrieben werden?</source>
-        <extracomment>Asked in the save dialog before a file is replaced; %1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::Tafel</name>
-    <message>
-        <source>Tafel</source>
-        <extracomment>What a screen reader says the task is written on: the (chalk) board.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deine Eingabe</source>
-        <extracomment>What a screen reader says of the number the pupil is typing, not given yet.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abdeckung</source>
-        <extracomment>What a screen reader says of the green cover the sponge pulls over the board as it wipes.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schwamm</source>
-        <extracomment>What a screen reader says of the sponge that wipes the board.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::Vorleser</name>
-    <message>
-        <source>Das Vorlesemodul %1 fehlt.</source>
-        <extracomment>%1 is the path of the speech module&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Sprachausgabe ist nicht installiert (Paket %1).</source>
-        <extracomment>&quot;libspeechd2&quot; is the name of a package.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Vorlesemodul lässt sich nicht laden (%1).</source>
-        <extracomment>%1 is the system&apos;s own message, often in English.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Vorlesemodul %1 passt nicht zu diesem Programm.</source>
-        <extracomment>%1 is the path of the speech module&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorlesen</source>
-        <extracomment>The title of the message when reading aloud does not work.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorlesen ist nicht möglich: %1</source>
-        <extracomment>The message when reading aloud does not work; %1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Für diese Sprache gibt es keine Stimme. Es wird auf Deutsch vorgelesen.</source>
-        <extracomment>A message box when the pupil&apos;s language has no voice for reading aloud; the program then reads in German.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::Zahleingabe</name>
-    <message>
-        <source>Die Zahl %1 gibt es auf dem Zahlenfeld nicht. Es geht nur bis %2.</source>
-        <extracomment>Shown over the board when the pupil typed a number larger than the answer buttons go (19 or 100).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::aufgabenliste</name>
-    <message>
-        <source>keine Aufgabe ausgewählt</source>
-        <extracomment>The count of ticked tasks below the check boxes of a selection screen.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>noch zu wenig Aufgaben ausgewählt (mind. %1)</source>
-        <extracomment>Too few tasks ticked to go on; &quot;mind.&quot; abbreviates &quot;at least&quot;, %1 is 10.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Aufgaben ausgewählt</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>noch zu wenig Aufgaben ausgewählt, mindestens %1</source>
-        <extracomment>What a screen reader says for &quot;noch zu wenig Aufgaben ausgewählt (mind. 10)&quot;; %1 is 10.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Noch mindestens 1 Aufgabe auswählen.</source>
-        <extracomment>What the disabled &quot;Weiter&quot; button of a selection screen lacks.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Noch mindestens %n Aufgaben auswählen.</source>
-        <extracomment>What the disabled &quot;Weiter&quot; button of a selection screen lacks (%n is 2 to 10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <extracomment>Said by a screen reader: the count (%1), then what is lacking (%2).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::aufgabenworte</name>
-    <message>
-        <source>plus</source>
-        <extracomment>The sign + of a task said aloud: &quot;9 plus 7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <extracomment>The sign − of a task said aloud: &quot;13 minus 8&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mal</source>
-        <extracomment>The times sign · of a task said aloud: &quot;7 mal 8&quot; (7 times 8).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>geteilt durch</source>
-        <extracomment>The division sign : of a task said aloud: &quot;42 geteilt durch 7&quot; (42 divided by 7).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gleich</source>
-        <extracomment>The equals sign = of a task said aloud: &quot;7 mal 8 gleich 56&quot; (7 times 8 equals 56).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::katalog</name>
-    <message>
-        <source>ohne 10er Überschreitung</source>
-        <extracomment>Frame title over the sets whose sum (or first number) stays within 10.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mit 10er Überschreitung</source>
-        <extracomment>Frame title over the sets that cross 10 (7 + 5, 12 - 5).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechenkerne der Addition</source>
-        <extracomment>Heading of a selection screen; &quot;Rechenkerne&quot; are the basic facts of arithmetic.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 2 (9 Aufgaben)</source>
-        <extracomment>A check box: the tasks &quot;… + 2&quot;; in brackets how many tasks that are. Keep the signs.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 3 (8 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 4 (7 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 5 (6 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 6 (5 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 7 (4 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 8 (3 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 9 (2 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alle (44 Aufgaben)</source>
-        <extracomment>The check box that ticks all boxes of its frame; in brackets how many tasks that are.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 2  (1 Aufgabe)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 3 (2 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 4 (3 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 5 (4 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 7 (6 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 8 (7 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 9 (8 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alle (36 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechenkerne der Subtraktion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 2 (9 Aufgaben)</source>
-        <extracomment>A check box: the tasks &quot;… - 2&quot;; in brackets how many tasks that are. Keep the signs.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 3 (8 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 4 (7 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 5 (6 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 6 (5 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 7 (4 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 8 (3 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 9 (2 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 2  (1 Aufgabe)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 3 (2 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 4 (3 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 5 (4 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 7 (6 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 8 (7 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- 9 (8 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechenkerne der Addition und Subtraktion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 2 / - 2 (18 Aufgaben)</source>
-        <extracomment>A check box: the tasks &quot;… + 2&quot; and &quot;… - 2&quot;; in brackets how many tasks that are. Keep the signs.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 3 / - 3 (16 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 4 / - 4 (14 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 5 / - 5 (12 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 6 / - 6 (10 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 7 / - 7 (8 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 8 /- 8 (6 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 9 / - 9  (4 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alle (88 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 2 / - 2  (2 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 3 / - 3 (4 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 4 / - 4 (6 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 5 / - 5 (8 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 7 / - 7 (12 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 8 / - 8 (14 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ 9 / - 9 (16 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alle (72 Aufgaben)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechenkerne der Multiplikation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Malfolge der 2</source>
-        <extracomment>A check box: the times table of 2 (1 · 2 to 10 · 2).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Malfolge der 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Malfolge der 4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Malfolge der 5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Malfolge der 6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Malfolge der 7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Malfolge der 8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Malfolge der 9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Malfolge der 10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alle Malfolgen</source>
-        <extracomment>The check box that ticks every times table.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechenkerne der Division</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>durch 2</source>
-        <extracomment>A check box: the divisions by 2 (2 : 2 to 20 : 2).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>durch 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>durch 4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>durch 5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>durch 6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>durch 7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>durch 8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>durch 9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>durch 10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alle</source>
-        <extracomment>The check box that ticks every other box of the screen: &quot;all&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechenkerne der Multiplikation und Division</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mal und durch 2</source>
-        <extracomment>A check box: the times table of 2 and the divisions by 2.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mal und durch 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mal und durch 4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mal und durch 5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mal und durch 6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mal und durch 7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mal und durch 8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mal und durch 9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mal und durch 10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alle Rechenkerne</source>
-        <extracomment>The check box that ticks all four operations.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Addition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Subtraktion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiplikation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Division</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechenkerne gemischt</source>
-        <extracomment>Heading of the selection screen of all four operations mixed.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::texte</name>
-    <message>
-        <source>Soll das Programm wirklich beendet werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sicherheitsabfrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fehlermeldung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bei der Zuordnung der Aufgaben ist ein Fehler aufgetreten. Bitte starten Sie das Programm neu!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es ist ein Systemfehler aufgetreten. Bitte starten Sie das Programm neu!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beim Generieren der Abschlussanzeige ist ein Fehler aufgetreten. Bitte starten Sie das Programm neu!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es ist ein unerwarteter Fehler aufgetreten. Bitte starten Sie das Programm neu!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FENOR-Unterrichtssoftware  ·  Mathematik: Training Rechenkerne  ·  Version 3.0</source>
-        <extracomment>The footer of the start screen; &quot;FENOR&quot; and &quot;Rechenkerne&quot; are names.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::uebungslogik</name>
-    <message>
-        <source>%1. Aufgabe</source>
-        <extracomment>Above the board: which task of the practice this is (&quot;7. Aufgabe&quot;: the 7th task).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>noch %n Minuten</source>
-        <extracomment>Above the board: the time left of the practice, in minutes.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>noch eine Minute</source>
-        <extracomment>Above the board: the time left of the practice is one minute.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 Fehlversuch</source>
-        <extracomment>How many wrong answers the pupil gave to this task: exactly one.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Fehlversuche</source>
-        <extracomment>How many wrong answers the pupil gave to this task (0, 2 to 5).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1. Aufgabendurchlauf</source>
-        <extracomment>Which run through all tasks this is (&quot;2. Aufgabendurchlauf&quot;: the 2nd run through the tasks).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1. Aufgaben-</source>
-        <extracomment>&quot;%1. Aufgabendurchlauf&quot; split over two short lines: this is the first line, ending with a hyphen.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>    durchlauf</source>
-        <extracomment>&quot;%1. Aufgabendurchlauf&quot; split over two short lines: this is the second line, indented by four blanks.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>What a screen reader says of a new task: its number, then the task in words (&quot;11. Aufgabe, 7 mal 8 gleich&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 ist leider falsch. %2.</source>
-        <extracomment>What a screen reader says after a wrong answer: the number given, then how many wrong answers (&quot;15 ist leider falsch. 1 Fehlversuch.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die richtige Lösung ist %1. Gut merken!</source>
-        <extracomment>Said after the fifth wrong answer: the task with its answer in words (&quot;7 mal 8 gleich 56&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Richtig!</source>
-        <extracomment>Said aloud after a right answer.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Leider falsch.</source>
-        <extracomment>Said aloud after a wrong answer.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Übung ist zu Ende.</source>
-        <extracomment>Said aloud when the practice is over and the protocol appears.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle Aufgaben wurden gelöst. Soll die Übung fortgesetzt werden?</source>
-        <extracomment>A question to the pupil after the last task of a run; the answers are Yes and No.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll die Übung wirklich beendet werden?</source>
-        <extracomment>A question to the pupil who clicked &quot;Übung abbrechen&quot;; the answers are Yes and No.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rk::zeitwahl</name>
-    <message>
-        <source>1 Aufgabe</source>
-        <extracomment>How many tasks the practice has, in the header of the exercise screen.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Aufgaben</source>
-        <extracomment>How many tasks the practice has, in the header of the exercise screen.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>keine Zeitvorgabe</source>
-        <extracomment>The time limit in the header of the exercise screen: the practice has none.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 Minuten   </source>
-        <extracomment>The time limit in the header of the exercise screen: one minute. The three blanks at the end stay.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Minuten   </source>
-        <extracomment>The time limit in the header of the exercise screen, in minutes. The three blanks at the end stay.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Addition</source>
-        <extracomment>The practice content in the header of the exercise screen.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Subtraktion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Addition und Subtraktion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiplikation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Division</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiplikation und Division</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle Grundrechenarten</source>
-        <extracomment>The practice content of all four operations mixed, in the header of the exercise screen.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+            <extracomment>Asked in the save dialog before a file is replaced; %1 is the file's name.</extracomment>
+            <translation>%1 dosyası zaten var.
+Üzerine yazılsın mı?</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::Tafel</name>
+        <message>
+            <source>Tafel</source>
+            <extracomment>What a screen reader says the task is written on: the (chalk) board.</extracomment>
+            <translation>Tahta</translation>
+        </message>
+        <message>
+            <source>Deine Eingabe</source>
+            <extracomment>What a screen reader says of the number the pupil is typing, not given yet.</extracomment>
+            <translation>Senin cevabın</translation>
+        </message>
+        <message>
+            <source>Abdeckung</source>
+            <extracomment>What a screen reader says of the green cover the sponge pulls over the board as it wipes.</extracomment>
+            <translation>Örtü</translation>
+        </message>
+        <message>
+            <source>Schwamm</source>
+            <extracomment>What a screen reader says of the sponge that wipes the board.</extracomment>
+            <translation>Sünger</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::Vorleser</name>
+        <message>
+            <source>Das Vorlesemodul %1 fehlt.</source>
+            <extracomment>%1 is the path of the speech module's file.</extracomment>
+            <translation>Sesli okuma modülü %1 yok.</translation>
+        </message>
+        <message>
+            <source>Die Sprachausgabe ist nicht installiert (Paket %1).</source>
+            <extracomment>"libspeechd2" is the name of a package.</extracomment>
+            <translation>Sesli okuma kurulu değil (paket %1).</translation>
+        </message>
+        <message>
+            <source>Das Vorlesemodul lässt sich nicht laden (%1).</source>
+            <extracomment>%1 is the system's own message, often in English.</extracomment>
+            <translation>Sesli okuma modülü yüklenemiyor (%1).</translation>
+        </message>
+        <message>
+            <source>Das Vorlesemodul %1 passt nicht zu diesem Programm.</source>
+            <extracomment>%1 is the path of the speech module's file.</extracomment>
+            <translation>Sesli okuma modülü %1 bu programa uymuyor.</translation>
+        </message>
+        <message>
+            <source>Vorlesen</source>
+            <extracomment>The title of the message when reading aloud does not work.</extracomment>
+            <translation>Sesli okuma</translation>
+        </message>
+        <message>
+            <source>Vorlesen ist nicht möglich: %1</source>
+            <extracomment>The message when reading aloud does not work; %1 is the reason.</extracomment>
+            <translation>Sesli okuma yapılamıyor: %1</translation>
+        </message>
+        <message>
+            <source>Für diese Sprache gibt es keine Stimme. Es wird auf Deutsch vorgelesen.</source>
+            <extracomment>A message box when the pupil's language has no voice for reading aloud; the program then reads in German.</extracomment>
+            <translation>Bu dil için ses yok. Almanca okunacak.</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::Zahleingabe</name>
+        <message>
+            <source>Die Zahl %1 gibt es auf dem Zahlenfeld nicht. Es geht nur bis %2.</source>
+            <extracomment>Shown over the board when the pupil typed a number larger than the answer buttons go (19 or 100).</extracomment>
+            <translation>%1 sayısı düğmelerde yok. En büyük sayı %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::aufgabenliste</name>
+        <message>
+            <source>keine Aufgabe ausgewählt</source>
+            <extracomment>The count of ticked tasks below the check boxes of a selection screen.</extracomment>
+            <translation>hiç işlem seçilmedi</translation>
+        </message>
+        <message>
+            <source>noch zu wenig Aufgaben ausgewählt (mind. %1)</source>
+            <extracomment>Too few tasks ticked to go on; "mind." abbreviates "at least", %1 is 10.</extracomment>
+            <translation>henüz çok az işlem seçildi (en az %1)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Aufgaben ausgewählt</source>
+            <translation>
+                <numerusform>%n işlem seçildi</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>noch zu wenig Aufgaben ausgewählt, mindestens %1</source>
+            <extracomment>What a screen reader says for "noch zu wenig Aufgaben ausgewählt (mind. 10)"; %1 is 10.</extracomment>
+            <translation>henüz çok az işlem seçildi, en az %1</translation>
+        </message>
+        <message>
+            <source>Noch mindestens 1 Aufgabe auswählen.</source>
+            <extracomment>What the disabled "Weiter" button of a selection screen lacks.</extracomment>
+            <translation>En az 1 işlem daha seç.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Noch mindestens %n Aufgaben auswählen.</source>
+            <extracomment>What the disabled "Weiter" button of a selection screen lacks (%n is 2 to 10).</extracomment>
+            <translation>
+                <numerusform>En az %n işlem daha seç.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1. %2</source>
+            <extracomment>Said by a screen reader: the count (%1), then what is lacking (%2).</extracomment>
+            <translation>%1. %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::aufgabenworte</name>
+        <message>
+            <source>plus</source>
+            <extracomment>The sign + of a task said aloud: "9 plus 7".</extracomment>
+            <translation>artı</translation>
+        </message>
+        <message>
+            <source>minus</source>
+            <extracomment>The sign − of a task said aloud: "13 minus 8".</extracomment>
+            <translation>eksi</translation>
+        </message>
+        <message>
+            <source>mal</source>
+            <extracomment>The times sign · of a task said aloud: "7 mal 8" (7 times 8).</extracomment>
+            <translation>çarpı</translation>
+        </message>
+        <message>
+            <source>geteilt durch</source>
+            <extracomment>The division sign : of a task said aloud: "42 geteilt durch 7" (42 divided by 7).</extracomment>
+            <translation>bölü</translation>
+        </message>
+        <message>
+            <source>gleich</source>
+            <extracomment>The equals sign = of a task said aloud: "7 mal 8 gleich 56" (7 times 8 equals 56).</extracomment>
+            <translation>eşittir</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::katalog</name>
+        <message>
+            <source>ohne 10er Überschreitung</source>
+            <extracomment>Frame title over the sets whose sum (or first number) stays within 10.</extracomment>
+            <translation>onluğu geçmeden</translation>
+        </message>
+        <message>
+            <source>mit 10er Überschreitung</source>
+            <extracomment>Frame title over the sets that cross 10 (7 + 5, 12 - 5).</extracomment>
+            <translation>onluğu geçerek</translation>
+        </message>
+        <message>
+            <source>Rechenkerne der Addition</source>
+            <extracomment>Heading of a selection screen; "Rechenkerne" are the basic facts of arithmetic.</extracomment>
+            <translation>Temel toplama işlemleri</translation>
+        </message>
+        <message>
+            <source>+ 2 (9 Aufgaben)</source>
+            <extracomment>A check box: the tasks "… + 2"; in brackets how many tasks that are. Keep the signs.</extracomment>
+            <translation>+ 2 (9 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 3 (8 Aufgaben)</source>
+            <translation>+ 3 (8 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 4 (7 Aufgaben)</source>
+            <translation>+ 4 (7 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 5 (6 Aufgaben)</source>
+            <translation>+ 5 (6 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 6 (5 Aufgaben)</source>
+            <translation>+ 6 (5 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 7 (4 Aufgaben)</source>
+            <translation>+ 7 (4 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 8 (3 Aufgaben)</source>
+            <translation>+ 8 (3 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 9 (2 Aufgaben)</source>
+            <translation>+ 9 (2 işlem)</translation>
+        </message>
+        <message>
+            <source>alle (44 Aufgaben)</source>
+            <extracomment>The check box that ticks all boxes of its frame; in brackets how many tasks that are.</extracomment>
+            <translation>hepsi (44 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 2  (1 Aufgabe)</source>
+            <translation>+ 2  (1 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 3 (2 Aufgaben)</source>
+            <translation>+ 3 (2 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 4 (3 Aufgaben)</source>
+            <translation>+ 4 (3 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 5 (4 Aufgaben)</source>
+            <translation>+ 5 (4 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 7 (6 Aufgaben)</source>
+            <translation>+ 7 (6 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 8 (7 Aufgaben)</source>
+            <translation>+ 8 (7 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 9 (8 Aufgaben)</source>
+            <translation>+ 9 (8 işlem)</translation>
+        </message>
+        <message>
+            <source>alle (36 Aufgaben)</source>
+            <translation>hepsi (36 işlem)</translation>
+        </message>
+        <message>
+            <source>Rechenkerne der Subtraktion</source>
+            <translation>Temel çıkarma işlemleri</translation>
+        </message>
+        <message>
+            <source>- 2 (9 Aufgaben)</source>
+            <extracomment>A check box: the tasks "… - 2"; in brackets how many tasks that are. Keep the signs.</extracomment>
+            <translation>- 2 (9 işlem)</translation>
+        </message>
+        <message>
+            <source>- 3 (8 Aufgaben)</source>
+            <translation>- 3 (8 işlem)</translation>
+        </message>
+        <message>
+            <source>- 4 (7 Aufgaben)</source>
+            <translation>- 4 (7 işlem)</translation>
+        </message>
+        <message>
+            <source>- 5 (6 Aufgaben)</source>
+            <translation>- 5 (6 işlem)</translation>
+        </message>
+        <message>
+            <source>- 6 (5 Aufgaben)</source>
+            <translation>- 6 (5 işlem)</translation>
+        </message>
+        <message>
+            <source>- 7 (4 Aufgaben)</source>
+            <translation>- 7 (4 işlem)</translation>
+        </message>
+        <message>
+            <source>- 8 (3 Aufgaben)</source>
+            <translation>- 8 (3 işlem)</translation>
+        </message>
+        <message>
+            <source>- 9 (2 Aufgaben)</source>
+            <translation>- 9 (2 işlem)</translation>
+        </message>
+        <message>
+            <source>- 2  (1 Aufgabe)</source>
+            <translation>- 2  (1 işlem)</translation>
+        </message>
+        <message>
+            <source>- 3 (2 Aufgaben)</source>
+            <translation>- 3 (2 işlem)</translation>
+        </message>
+        <message>
+            <source>- 4 (3 Aufgaben)</source>
+            <translation>- 4 (3 işlem)</translation>
+        </message>
+        <message>
+            <source>- 5 (4 Aufgaben)</source>
+            <translation>- 5 (4 işlem)</translation>
+        </message>
+        <message>
+            <source>- 7 (6 Aufgaben)</source>
+            <translation>- 7 (6 işlem)</translation>
+        </message>
+        <message>
+            <source>- 8 (7 Aufgaben)</source>
+            <translation>- 8 (7 işlem)</translation>
+        </message>
+        <message>
+            <source>- 9 (8 Aufgaben)</source>
+            <translation>- 9 (8 işlem)</translation>
+        </message>
+        <message>
+            <source>Rechenkerne der Addition und Subtraktion</source>
+            <translation>Temel toplama ve çıkarma işlemleri</translation>
+        </message>
+        <message>
+            <source>+ 2 / - 2 (18 Aufgaben)</source>
+            <extracomment>A check box: the tasks "… + 2" and "… - 2"; in brackets how many tasks that are. Keep the signs.</extracomment>
+            <translation>+ 2 / - 2 (18 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 3 / - 3 (16 Aufgaben)</source>
+            <translation>+ 3 / - 3 (16 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 4 / - 4 (14 Aufgaben)</source>
+            <translation>+ 4 / - 4 (14 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 5 / - 5 (12 Aufgaben)</source>
+            <translation>+ 5 / - 5 (12 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 6 / - 6 (10 Aufgaben)</source>
+            <translation>+ 6 / - 6 (10 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 7 / - 7 (8 Aufgaben)</source>
+            <translation>+ 7 / - 7 (8 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 8 /- 8 (6 Aufgaben)</source>
+            <translation>+ 8 /- 8 (6 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 9 / - 9  (4 Aufgaben)</source>
+            <translation>+ 9 / - 9  (4 işlem)</translation>
+        </message>
+        <message>
+            <source>alle (88 Aufgaben)</source>
+            <translation>hepsi (88 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 2 / - 2  (2 Aufgaben)</source>
+            <translation>+ 2 / - 2  (2 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 3 / - 3 (4 Aufgaben)</source>
+            <translation>+ 3 / - 3 (4 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 4 / - 4 (6 Aufgaben)</source>
+            <translation>+ 4 / - 4 (6 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 5 / - 5 (8 Aufgaben)</source>
+            <translation>+ 5 / - 5 (8 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 7 / - 7 (12 Aufgaben)</source>
+            <translation>+ 7 / - 7 (12 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 8 / - 8 (14 Aufgaben)</source>
+            <translation>+ 8 / - 8 (14 işlem)</translation>
+        </message>
+        <message>
+            <source>+ 9 / - 9 (16 Aufgaben)</source>
+            <translation>+ 9 / - 9 (16 işlem)</translation>
+        </message>
+        <message>
+            <source>alle (72 Aufgaben)</source>
+            <translation>hepsi (72 işlem)</translation>
+        </message>
+        <message>
+            <source>Rechenkerne der Multiplikation</source>
+            <translation>Temel çarpma işlemleri</translation>
+        </message>
+        <message>
+            <source>Malfolge der 2</source>
+            <extracomment>A check box: the times table of 2 (1 · 2 to 10 · 2).</extracomment>
+            <translation>2’ler tablosu</translation>
+        </message>
+        <message>
+            <source>Malfolge der 3</source>
+            <translation>3’ler tablosu</translation>
+        </message>
+        <message>
+            <source>Malfolge der 4</source>
+            <translation>4’ler tablosu</translation>
+        </message>
+        <message>
+            <source>Malfolge der 5</source>
+            <translation>5’ler tablosu</translation>
+        </message>
+        <message>
+            <source>Malfolge der 6</source>
+            <translation>6’lar tablosu</translation>
+        </message>
+        <message>
+            <source>Malfolge der 7</source>
+            <translation>7’ler tablosu</translation>
+        </message>
+        <message>
+            <source>Malfolge der 8</source>
+            <translation>8’ler tablosu</translation>
+        </message>
+        <message>
+            <source>Malfolge der 9</source>
+            <translation>9’lar tablosu</translation>
+        </message>
+        <message>
+            <source>Malfolge der 10</source>
+            <translation>10’lar tablosu</translation>
+        </message>
+        <message>
+            <source>alle Malfolgen</source>
+            <extracomment>The check box that ticks every times table.</extracomment>
+            <translation>tüm tablolar</translation>
+        </message>
+        <message>
+            <source>Rechenkerne der Division</source>
+            <translation>Temel bölme işlemleri</translation>
+        </message>
+        <message>
+            <source>durch 2</source>
+            <extracomment>A check box: the divisions by 2 (2 : 2 to 20 : 2).</extracomment>
+            <translation>bölü 2</translation>
+        </message>
+        <message>
+            <source>durch 3</source>
+            <translation>bölü 3</translation>
+        </message>
+        <message>
+            <source>durch 4</source>
+            <translation>bölü 4</translation>
+        </message>
+        <message>
+            <source>durch 5</source>
+            <translation>bölü 5</translation>
+        </message>
+        <message>
+            <source>durch 6</source>
+            <translation>bölü 6</translation>
+        </message>
+        <message>
+            <source>durch 7</source>
+            <translation>bölü 7</translation>
+        </message>
+        <message>
+            <source>durch 8</source>
+            <translation>bölü 8</translation>
+        </message>
+        <message>
+            <source>durch 9</source>
+            <translation>bölü 9</translation>
+        </message>
+        <message>
+            <source>durch 10</source>
+            <translation>bölü 10</translation>
+        </message>
+        <message>
+            <source>alle</source>
+            <extracomment>The check box that ticks every other box of the screen: "all".</extracomment>
+            <translation>hepsi</translation>
+        </message>
+        <message>
+            <source>Rechenkerne der Multiplikation und Division</source>
+            <translation>Temel çarpma ve bölme işlemleri</translation>
+        </message>
+        <message>
+            <source>Mal und durch 2</source>
+            <extracomment>A check box: the times table of 2 and the divisions by 2.</extracomment>
+            <translation>çarpı ve bölü 2</translation>
+        </message>
+        <message>
+            <source>Mal und durch 3</source>
+            <translation>çarpı ve bölü 3</translation>
+        </message>
+        <message>
+            <source>Mal und durch 4</source>
+            <translation>çarpı ve bölü 4</translation>
+        </message>
+        <message>
+            <source>Mal und durch 5</source>
+            <translation>çarpı ve bölü 5</translation>
+        </message>
+        <message>
+            <source>Mal und durch 6</source>
+            <translation>çarpı ve bölü 6</translation>
+        </message>
+        <message>
+            <source>Mal und durch 7</source>
+            <translation>çarpı ve bölü 7</translation>
+        </message>
+        <message>
+            <source>Mal und durch 8</source>
+            <translation>çarpı ve bölü 8</translation>
+        </message>
+        <message>
+            <source>Mal und durch 9</source>
+            <translation>çarpı ve bölü 9</translation>
+        </message>
+        <message>
+            <source>Mal und durch 10</source>
+            <translation>çarpı ve bölü 10</translation>
+        </message>
+        <message>
+            <source>alle Rechenkerne</source>
+            <extracomment>The check box that ticks all four operations.</extracomment>
+            <translation>tüm işlemler</translation>
+        </message>
+        <message>
+            <source>Addition</source>
+            <translation>Toplama</translation>
+        </message>
+        <message>
+            <source>Subtraktion</source>
+            <translation>Çıkarma</translation>
+        </message>
+        <message>
+            <source>Multiplikation</source>
+            <translation>Çarpma</translation>
+        </message>
+        <message>
+            <source>Division</source>
+            <translation>Bölme</translation>
+        </message>
+        <message>
+            <source>Rechenkerne gemischt</source>
+            <extracomment>Heading of the selection screen of all four operations mixed.</extracomment>
+            <translation>Tüm işlemler karışık</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::texte</name>
+        <message>
+            <source>Soll das Programm wirklich beendet werden?</source>
+            <translation>Programı gerçekten kapatmak istiyor musun?</translation>
+        </message>
+        <message>
+            <source>Sicherheitsabfrage</source>
+            <translation>Emin misin?</translation>
+        </message>
+        <message>
+            <source>Fehlermeldung</source>
+            <translation>Hata</translation>
+        </message>
+        <message>
+            <source>Bei der Zuordnung der Aufgaben ist ein Fehler aufgetreten. Bitte starten Sie das Programm neu!</source>
+            <translation>Görevler dağıtılırken bir hata oluştu. Lütfen programı yeniden başlatın!</translation>
+        </message>
+        <message>
+            <source>Es ist ein Systemfehler aufgetreten. Bitte starten Sie das Programm neu!</source>
+            <translation>Bir sistem hatası oluştu. Lütfen programı yeniden başlatın!</translation>
+        </message>
+        <message>
+            <source>Beim Generieren der Abschlussanzeige ist ein Fehler aufgetreten. Bitte starten Sie das Programm neu!</source>
+            <translation>Son ekran hazırlanırken bir hata oluştu. Lütfen programı yeniden başlatın!</translation>
+        </message>
+        <message>
+            <source>Es ist ein unerwarteter Fehler aufgetreten. Bitte starten Sie das Programm neu!</source>
+            <translation>Beklenmeyen bir hata oluştu. Lütfen programı yeniden başlatın!</translation>
+        </message>
+        <message>
+            <source>FENOR-Unterrichtssoftware  ·  Mathematik: Training Rechenkerne  ·  Version 3.0</source>
+            <extracomment>The footer of the start screen; "FENOR" and "Rechenkerne" are names.</extracomment>
+            <translation>FENOR-Unterrichtssoftware  ·  Matematik: Rechenkerne eğitimi  ·  Sürüm 3.0</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::uebungslogik</name>
+        <message>
+            <source>%1. Aufgabe</source>
+            <extracomment>Above the board: which task of the practice this is ("7. Aufgabe": the 7th task).</extracomment>
+            <translation>%1. işlem</translation>
+        </message>
+        <message numerus="yes">
+            <source>noch %n Minuten</source>
+            <extracomment>Above the board: the time left of the practice, in minutes.</extracomment>
+            <translation>
+                <numerusform>%n dakika kaldı</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>noch eine Minute</source>
+            <extracomment>Above the board: the time left of the practice is one minute.</extracomment>
+            <translation>bir dakika kaldı</translation>
+        </message>
+        <message>
+            <source>1 Fehlversuch</source>
+            <extracomment>How many wrong answers the pupil gave to this task: exactly one.</extracomment>
+            <translation>1 yanlış deneme</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Fehlversuche</source>
+            <extracomment>How many wrong answers the pupil gave to this task (0, 2 to 5).</extracomment>
+            <translation>
+                <numerusform>%n yanlış deneme</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1. Aufgabendurchlauf</source>
+            <extracomment>Which run through all tasks this is ("2. Aufgabendurchlauf": the 2nd run through the tasks).</extracomment>
+            <translation>%1. alıştırma turu</translation>
+        </message>
+        <message>
+            <source>%1. Aufgaben-</source>
+            <extracomment>"%1. Aufgabendurchlauf" split over two short lines: this is the first line, ending with a hyphen.</extracomment>
+            <translation>%1. alıştırma</translation>
+        </message>
+        <message>
+            <source>    durchlauf</source>
+            <extracomment>"%1. Aufgabendurchlauf" split over two short lines: this is the second line, indented by four blanks.</extracomment>
+            <translation>    turu</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <extracomment>What a screen reader says of a new task: its number, then the task in words ("11. Aufgabe, 7 mal 8 gleich").</extracomment>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1 ist leider falsch. %2.</source>
+            <extracomment>What a screen reader says after a wrong answer: the number given, then how many wrong answers ("15 ist leider falsch. 1 Fehlversuch.").</extracomment>
+            <translation>%1 maalesef yanlış. %2.</translation>
+        </message>
+        <message>
+            <source>Die richtige Lösung ist %1. Gut merken!</source>
+            <extracomment>Said after the fifth wrong answer: the task with its answer in words ("7 mal 8 gleich 56").</extracomment>
+            <translation>Doğru cevap: %1. İyi aklında tut!</translation>
+        </message>
+        <message>
+            <source>Richtig!</source>
+            <extracomment>Said aloud after a right answer.</extracomment>
+            <translation>Doğru!</translation>
+        </message>
+        <message>
+            <source>Leider falsch.</source>
+            <extracomment>Said aloud after a wrong answer.</extracomment>
+            <translation>Maalesef yanlış.</translation>
+        </message>
+        <message>
+            <source>Die Übung ist zu Ende.</source>
+            <extracomment>Said aloud when the practice is over and the protocol appears.</extracomment>
+            <translation>Alıştırma bitti.</translation>
+        </message>
+        <message>
+            <source>Alle Aufgaben wurden gelöst. Soll die Übung fortgesetzt werden?</source>
+            <extracomment>A question to the pupil after the last task of a run; the answers are Yes and No.</extracomment>
+            <translation>Tüm işlemleri çözdün. Devam etmek istiyor musun?</translation>
+        </message>
+        <message>
+            <source>Soll die Übung wirklich beendet werden?</source>
+            <extracomment>A question to the pupil who clicked "Übung abbrechen"; the answers are Yes and No.</extracomment>
+            <translation>Alıştırmayı gerçekten bitirmek istiyor musun?</translation>
+        </message>
+    </context>
+    <context>
+        <name>rk::zeitwahl</name>
+        <message>
+            <source>1 Aufgabe</source>
+            <extracomment>How many tasks the practice has, in the header of the exercise screen.</extracomment>
+            <translation>1 işlem</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Aufgaben</source>
+            <extracomment>How many tasks the practice has, in the header of the exercise screen.</extracomment>
+            <translation>
+                <numerusform>%n işlem</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>keine Zeitvorgabe</source>
+            <extracomment>The time limit in the header of the exercise screen: the practice has none.</extracomment>
+            <translation>süre sınırı yok</translation>
+        </message>
+        <message>
+            <source>1 Minuten   </source>
+            <extracomment>The time limit in the header of the exercise screen: one minute. The three blanks at the end stay.</extracomment>
+            <translation>1 dakika   </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Minuten   </source>
+            <extracomment>The time limit in the header of the exercise screen, in minutes. The three blanks at the end stay.</extracomment>
+            <translation>
+                <numerusform>%n dakika   </numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Addition</source>
+            <extracomment>The practice content in the header of the exercise screen.</extracomment>
+            <translation>Toplama</translation>
+        </message>
+        <message>
+            <source>Subtraktion</source>
+            <translation>Çıkarma</translation>
+        </message>
+        <message>
+            <source>Addition und Subtraktion</source>
+            <translation>Toplama ve çıkarma</translation>
+        </message>
+        <message>
+            <source>Multiplikation</source>
+            <translation>Çarpma</translation>
+        </message>
+        <message>
+            <source>Division</source>
+            <translation>Bölme</translation>
+        </message>
+        <message>
+            <source>Multiplikation und Division</source>
+            <translation>Çarpma ve bölme</translation>
+        </message>
+        <message>
+            <source>Alle Grundrechenarten</source>
+            <extracomment>The practice content of all four operations mixed, in the header of the exercise screen.</extracomment>
+            <translation>Dört işlem</translation>
+        </message>
+    </context>
 </TS>

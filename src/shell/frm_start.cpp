@@ -193,6 +193,8 @@ FrmStart::FrmStart(Programm& programm)
     cmdSprache->setFont(ui::schrift(QStringLiteral("Arial"), 11, true));
     cmdSprache->setFocusPolicy(Qt::StrongFocus);
     sprachliste = new QMenu(cmdSprache);
+    // Each language in its own script, the Arabic letters of the program's font.
+    sprachliste->setFont(ui::schrift(QStringLiteral("Arial"), 11, false));
     auto* sprachgruppe = new QActionGroup(sprachliste);
     for (const ui::Sprache& sprache : ui::sprachen()) {
         QAction* eintrag = sprachliste->addAction(sprache.eigenerName);

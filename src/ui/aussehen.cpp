@@ -15,9 +15,7 @@ namespace rk::ui {
 void aussehenEinrichten(QApplication& anwendung)
 {
     QApplication::setStyle(new Fokusstil(QStyleFactory::create(QStringLiteral("Fusion"))));
-    // Where a control keeps the application's font: Arabic and Persian
-    // letters from the font made for them.
-    arabischDazu(QApplication::font().family());
+    arabischeSchriftEinrichten();
     deutschEinrichten(anwendung);
 }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sprachen.h"
 
+#include "ui/steuerelemente.h"
+
 #include <QCoreApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -33,6 +36,22 @@ void laden(QCoreApplication& anwendung, const QString& datei, const QString& ord
         eingerichtet().uebersetzer.append(uebersetzer);
     } else {
         delete uebersetzer;
+    }
+}
+
+// Message boxes, menus and Qt's dialogs keep the application's font. In a
+// language written in Arabic letters it is the program's own, whose
+// substitutes have them (ui::arabischeSchriftEinrichten); otherwise the
+// application's font as it was.
+void schriftFuerSprache(const QString& code)
+{
+    static const QFont anfangs = QGuiApplication::font();
+    if (schreibrichtung(code) == Qt::RightToLeft) {
+        QFont schrift = anfangs;
+        schrift.setFamily(kArial);
+        QGuiApplication::setFont(schrift);
+    } else if (QGuiApplication::font() != anfangs) {
+        QGuiApplication::setFont(anfangs);
     }
 }
 
@@ -115,8 +134,10 @@ void spracheEinrichten(QCoreApplication& anwendung, const QString& code)
     laden(anwendung, QStringLiteral("qtbase_") + e.code, qtOrdner);
     laden(anwendung, QStringLiteral("qt_help_") + e.code, qtOrdner);
     laden(anwendung, QStringLiteral("rechenkerne_") + e.code, QStringLiteral(":/i18n"));
-    if (qobject_cast<QGuiApplication*>(&anwendung))
+    if (qobject_cast<QGuiApplication*>(&anwendung)) {
         QGuiApplication::setLayoutDirection(schreibrichtung(e.code));
+        schriftFuerSprache(e.code);
+    }
 }
 
 QString aktuelleSprache()

@@ -84,24 +84,19 @@ QColor textfarbe(const QWidget* steuerelement)
     return steuerelement->palette().color(QPalette::WindowText);
 }
 
-void arabischDazu(const QString& familie)
+void arabischeSchriftEinrichten()
 {
-    if (QFont::substitutes(familie).contains(kArabischeSchrift))
-        return;
-    // First the family the system gives for the name ("Arial" is Liberation
-    // Sans): what a family stands for is asked before its substitutes. The
-    // font keeps its name, and every letter that family has is drawn as
-    // before.
-    const QString wirklich = QFontInfo(QFont(familie)).family();
-    QStringList ersatz;
-    if (wirklich != familie)
-        ersatz << wirklich;
-    QFont::insertSubstitutions(familie, ersatz << kArabischeSchrift);
+    // Where the system has no font of the name, Qt takes the first of its
+    // substitutes before it asks the system what the name stands for: the
+    // fonts of the package fonts-liberation2 that stand in for these
+    // names come first. Asking the system here would cost a tenth of the
+    // program's start.
+    QFont::insertSubstitutions(kArial, {QStringLiteral("Liberation Sans"), kArabischeSchrift});
+    QFont::insertSubstitutions(kCourierNew, {QStringLiteral("Liberation Mono"), kArabischeSchrift});
 }
 
 QFont schrift(const QString& familie, double punkte, bool fett)
 {
-    arabischDazu(familie);
     QFont f(familie);
     f.setPointSizeF(punkte);
     f.setBold(fett);

@@ -73,13 +73,18 @@ void setzeTextfarbe(QWidget* steuerelement, const QColor& farbe);
 QColor textfarbe(const QWidget* steuerelement);
 
 // A font by family, size in points and weight; letters the family lacks
-// (Arabic and Persian) from kArabischeSchrift.
+// (Arabic and Persian) from kArabischeSchrift (arabischeSchriftEinrichten).
 QFont schrift(const QString& familie, double punkte, bool fett);
+// The families of the program's screens.
+inline const QString kArial = QStringLiteral("Arial");
+inline const QString kCourierNew = QStringLiteral("Courier New");
 // Noto Sans Arabic UI, of the Debian package fonts-noto-ui-core.
 inline const QString kArabischeSchrift = QStringLiteral("Noto Sans Arabic UI");
-// Arabic and Persian letters, which the font's family lacks, from a font
-// made for them and for reading on screen; every other letter as before.
-void arabischDazu(const QString& familie);
+// Arabic and Persian letters, which the program's families lack, from a
+// font made for them and for reading on screen; every other letter as
+// before. Once, before any font is used (a substitute added later empties
+// Qt's cache of fonts).
+void arabischeSchriftEinrichten();
 
 // A picture of the resources (":/bilder/<name>.svg") rendered at `groesse`
 // logical pixels, sharp on high-dpi screens.

@@ -229,13 +229,17 @@ private Q_SLOTS:
         const Lauf lauf = ueben(code);
         const Lauf alle = alleBildschirme(code);
         const QStringList deutsch = nurText(m_deutsch.texte + m_deutschAlle.texte);
-        // Names of the program and of the pupil, and the protocol.
+        // Names of the program and of the pupil, the letters of a class
+        // ("3 a"), "OK", minutes, numbers and tasks; in English the words it
+        // shares with German.
         static const QRegularExpression erlaubt(QStringLiteral(
-            "^(Anna|3 a|FENOR.*|Rechenkerne|.*Training Rechenkerne.*|[-+·:=\\d\\s()%/.,…]*|txtProtokoll.*)$"));
+            "^(Anna|3 a|[a-j]|OK|\\d+ min|FENOR.*|Rechenkerne|.*Training Rechenkerne.*|[-+·:=\\d\\s()%/.,…]*)$"));
+        static const QRegularExpression auchEnglisch(QStringLiteral("^(Addition|Division|Name:?|Version 3.0)$"));
         QStringList uebrig;
         for (const QString& t : lauf.texte + alle.texte) {
             const QString text = t.section(QStringLiteral(": "), 1);
-            if (deutsch.contains(text) && !erlaubt.match(text).hasMatch() && !uebrig.contains(t))
+            if (deutsch.contains(text) && !erlaubt.match(text).hasMatch()
+                && !(code == QLatin1String("en") && auchEnglisch.match(text).hasMatch()) && !uebrig.contains(t))
                 uebrig << t;
         }
         QVERIFY2(uebrig.isEmpty(), qPrintable(uebrig.join(QLatin1Char('\n'))));
@@ -255,6 +259,27 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         const bool vonRechts = ui::schreibrichtung(code) == Qt::RightToLeft;
+        // Where everything stands in German.
+        struct Orte {
+            QRect tafel, fehlermeter;
+            QList<QPoint> pad;
+            QPoint abbruch;
+        };
+        const auto orte = [](FrmUebungen& ue) {
+            ue.show();
+            QCoreApplication::processEvents();
+            Orte o{ue.tafel->geometry(), ue.fehlermeterRahmen->geometry(), {}, ue.cmdUebungsabbruch->mapTo(&ue, QPoint())};
+            for (int zahl : {0, 1, 9, 10, 56, 100})
+                o.pad << ue.cmdErgebnis[zahl]->mapTo(&ue, QPoint());
+            return o;
+        };
+        Orte deutsch;
+        {
+            test::Umgebung u;
+            deutsch = orte(static_cast<FrmUebungen&>(u.programm.bildschirme.laden(BildschirmId::frmUebungen2)));
+        }
+        test::aufraeumen();
+
         test::Umgebung u;
         u.starten();
         auto& start = u.hole<FrmStart>();
@@ -270,22 +295,13 @@ private Q_SLOTS:
             QCOMPARE(weiter, weiterDeutsch);
         QCOMPARE(weiter.y(), weiterDeutsch.y());
 
-        u.programm.zustand.Schuelername = QStringLiteral("Anna");
         auto& ue = static_cast<FrmUebungen&>(u.programm.bildschirme.laden(BildschirmId::frmUebungen2));
-        ue.show();
-        QCoreApplication::processEvents();
-        test::Umgebung deutsch;
-        auto& ueDeutsch = static_cast<FrmUebungen&>(deutsch.programm.bildschirme.laden(BildschirmId::frmUebungen2));
-        ueDeutsch.show();
-        QCoreApplication::processEvents();
-        QCOMPARE(ue.tafel->geometry(), ueDeutsch.tafel->geometry());
+        const Orte hier = orte(ue);
+        QCOMPARE(hier.tafel, deutsch.tafel);
+        QCOMPARE(hier.fehlermeter, deutsch.fehlermeter);
+        QCOMPARE(hier.pad, deutsch.pad);
         QCOMPARE(ue.tafel->lblAufgabe->layoutDirection(), Qt::LeftToRight);
-        QCOMPARE(ue.fehlermeterRahmen->geometry(), ueDeutsch.fehlermeterRahmen->geometry());
-        for (int zahl : {0, 1, 9, 10, 56, 100})
-            QCOMPARE(ue.cmdErgebnis[zahl]->mapTo(&ue, QPoint()), ueDeutsch.cmdErgebnis[zahl]->mapTo(&ueDeutsch, QPoint()));
-        const QPoint abbruch = ue.cmdUebungsabbruch->mapTo(&ue, QPoint());
-        const QPoint abbruchDeutsch = ueDeutsch.cmdUebungsabbruch->mapTo(&ueDeutsch, QPoint());
-        QCOMPARE(abbruch == abbruchDeutsch, !vonRechts);
+        QCOMPARE(hier.abbruch == deutsch.abbruch, !vonRechts);
     }
 
 private:
