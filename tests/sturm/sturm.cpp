@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QWidget>
 
@@ -43,7 +44,9 @@ bool istUebung(const QString& name)
 // A task as the read-aloud mode says it: "7 mal 8".
 const QRegularExpression& aufgabeInWorten()
 {
-    static const QRegularExpression muster(QStringLiteral("^\\d+ (plus|minus|mal|geteilt durch) \\d+$"));
+    // In German "7 mal 8"; in every language a number, the sign in words, a
+    // number.
+    static const QRegularExpression muster(QStringLiteral("^\\d+ (plus|minus|mal|geteilt durch|[^\\d]+) \\d+$"));
     return muster;
 }
 
@@ -553,11 +556,13 @@ private:
         for (; m_gepruefteTexte < gesagt.size(); ++m_gepruefteTexte)
             if (ui::aktuelleSprache() == ui::kDeutsch && !sagbar(gesagt.at(m_gepruefteTexte)))
                 verletzt(QStringLiteral("Vorgelesen: \u201e%1\u201c").arg(gesagt.at(m_gepruefteTexte)));
+        // The title in the language of the moment it was shown.
+        m_vorlesetitel.insert(ui::titelVorlesen());
         int meldungen = 0;
         for (const auto& a : m_u->plattform.aufrufeDerArt(QStringLiteral("meldung")))
-            meldungen += a.titel == ui::kTitelVorlesen ? 1 : 0;
+            meldungen += m_vorlesetitel.contains(a.titel) ? 1 : 0;
         if (meldungen != (m_u->vorleser->stumm() ? 1 : 0))
-            verletzt(QStringLiteral("%1 Meldungen zum Vorlesen").arg(meldungen));
+            verletzt(QStringLiteral("%1 Meldungen zum Vorlesen").arg(meldungen) + [&] { QStringList t; for (const auto& a : m_u->plattform.aufrufeDerArt(QStringLiteral("meldung"))) t << a.titel + QLatin1Char('|') + a.text; return t.join(QLatin1Char(';')) + QLatin1Char('#') + QStringList(m_vorlesetitel.values()).join(QLatin1Char(',')); }());
         if (m_u->vorleser->stumm()) {
             if (m_verstummtNach < 0)
                 m_verstummtNach = gesagt.size();
@@ -578,7 +583,8 @@ private:
                              .arg(uebung->tafel->lblAufgabe->text(), letzteAufgabe));
         }
         const bool protokoll = m_u->sichtbar(BildschirmId::frmAuswertung);
-        if (protokoll && !m_imProtokoll && (gesagt.isEmpty() || gesagt.constLast() != uebung::kVorlesenUebungsende))
+        const QString ende = uebung::inSchuelersprache(uebung::kVorlesenUebungsende);
+        if (protokoll && !m_imProtokoll && (gesagt.isEmpty() || gesagt.constLast() != ende))
             verletzt(QStringLiteral("Das Protokoll erscheint, das Ende der Übung wurde nicht vorgelesen"));
     }
 
@@ -656,6 +662,7 @@ private:
     int m_erwarteteF = 0;
     bool m_imProtokoll = false;
     bool m_vorlesen;
+    QSet<QString> m_vorlesetitel;     // the title of the read-aloud messages in each language met
     qsizetype m_gepruefteTexte = 0;  // of the texts said in this program run
     qsizetype m_verstummtNach = -1;  // texts said when the read-aloud mode fell silent
 };
