@@ -152,7 +152,7 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     tafel = new Tafel(this, p.plattform, p.zustand.Hilfsindex, m_art, a.tafel, a.schwamm);
     connect(tafel, &Tafel::fertig, this, &FrmUebungen::nachDemWischen);
     // The arithmetic reads from the left in every language: the board, the
-    // start button on it, the pad and the meter stay where they are.
+    // start button on it and the pad stay where they are.
     ui::linksNachRechts(tafel);
 
     //: The button that starts the practice.
@@ -180,11 +180,15 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
     fehlermeterRahmen->setGeometry(a.fehlermeterRahmen.px());
     fehlermeterRahmen->setzeRandfarbe(grau);
     fehlermeterRahmen->hide();
-    ui::linksNachRechts(fehlermeterRahmen);
     //: The caption of the meter of wrong answers to the task (one bar for each).
     lblFehlversuche = beschriftung(this, "lblFehlversuche", tr("Fehlversuche:"), a.fehlversuche.px(), 9.75, grau);
     lblFehlversuche->hide();
-    ui::linksNachRechts(lblFehlversuche);
+    // The meter reads from the left in every language: it goes where the
+    // language puts it, its caption and bars in their order over it.
+    ui::mitVerschieben(lblFehlversuche, fehlermeterRahmen);
+    // Left in its place before the bars, in a language written from the
+    // right too.
+    lblFehlversuche->setAlignment(lblFehlversuche->alignment() | Qt::AlignAbsolute);
     for (int k = 0; k < Uebungsablauf::kVersuche; ++k) {
         QLabel*& balken = fehlermeterBalken[static_cast<std::size_t>(k)];
         //: A bar of the meter of wrong answers, as a screen reader says it: "Fehlversuch 2" is the second wrong answer.
@@ -192,7 +196,7 @@ FrmUebungen::FrmUebungen(Programm& programm, BildschirmId id)
                           QStringLiteral("balken_%1").arg(k),
                           Ort{a.balkenLinks + 840 * k, a.balkenOben, 900, 300}.px());
         balken->hide();
-        ui::linksNachRechts(balken);
+        ui::mitVerschieben(balken, fehlermeterRahmen);
     }
     for (int k = 0; k < 5; ++k) {
         const auto i = static_cast<std::size_t>(k);

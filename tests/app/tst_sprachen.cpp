@@ -298,7 +298,15 @@ private Q_SLOTS:
         auto& ue = static_cast<FrmUebungen&>(u.programm.bildschirme.laden(BildschirmId::frmUebungen2));
         const Orte hier = orte(ue);
         QCOMPARE(hier.tafel, deutsch.tafel);
-        QCOMPARE(hier.fehlermeter, deutsch.fehlermeter);
+        // The meter goes where the language puts it; its bars keep their
+        // order from the left, over it.
+        if (vonRechts)
+            QCOMPARE(hier.fehlermeter.x(), ue.width() - deutsch.fehlermeter.x() - deutsch.fehlermeter.width());
+        else
+            QCOMPARE(hier.fehlermeter, deutsch.fehlermeter);
+        for (std::size_t k = 0; k + 1 < ue.fehlermeterBalken.size(); ++k)
+            QVERIFY(ue.fehlermeterBalken[k]->x() < ue.fehlermeterBalken[k + 1]->x());
+        QVERIFY(hier.fehlermeter.contains(ue.fehlermeterBalken.front()->geometry().center()));
         QCOMPARE(hier.pad, deutsch.pad);
         QCOMPARE(ue.tafel->lblAufgabe->layoutDirection(), Qt::LeftToRight);
         QCOMPARE(hier.abbruch == deutsch.abbruch, !vonRechts);
