@@ -5,6 +5,7 @@
 #include "shell/programm.h"
 #include "shell/texte.h"
 #include "ui/spiegelung.h"
+#include "ui/sprachen.h"
 #include "ui/zeitgeber.h"
 
 #include <QCloseEvent>
@@ -38,8 +39,10 @@ void Bildschirm::entladen()
 
 void Bildschirm::changeEvent(QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::LanguageChange)
+    if (ereignis->type() == QEvent::LanguageChange) {
+        ui::spracheMelden(*this, ui::aktuelleSprache());
         texteSetzen();
+    }
     if (ereignis->type() == QEvent::LayoutDirectionChange)
         richtungAnwenden();
     QWidget::changeEvent(ereignis);
@@ -48,8 +51,11 @@ void Bildschirm::changeEvent(QEvent* ereignis)
 bool Bildschirm::event(QEvent* ereignis)
 {
     // Built while a right-to-left language is on: mirrored before it shows.
-    if (ereignis->type() == QEvent::Polish)
+    if (ereignis->type() == QEvent::Polish) {
+        // A screen reader may choose its voice by the window's language.
+        ui::spracheMelden(*this, ui::aktuelleSprache());
         richtungAnwenden();
+    }
     return QWidget::event(ereignis);
 }
 

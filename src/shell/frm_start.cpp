@@ -269,7 +269,6 @@ void FrmStart::texteSetzen()
     cmdSprache->setAccessibleDescription(tr("Sprache wählen"));
     if (QAction* eintrag = sprachliste->findChild<QAction*>(QStringLiteral("sprache_") + sprache))
         eintrag->setChecked(true);
-    ui::spracheMelden(*this, sprache);
     // Title and description once the screen is loaded.
     if (!windowTitle().isEmpty())
         titelUndBeschreibungSetzen();

@@ -10,6 +10,7 @@
 #include "exercise/uebungslogik.h"
 #include "exercise/uebungsumgebung.h"
 #include "ui/test_plattform.h"
+#include "ui/sprachen.h"
 #include "ui/vorleser.h"
 
 #include <QElapsedTimer>
@@ -209,6 +210,27 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt(), gesagt, 10000);
         QCOMPARE(dienst.gesagt(), gesagt);
         QCOMPARE(u.plattform.meldungen(), meldungen);
+    }
+
+    // A Ukrainian pupil: the task on the board reaches the service in
+    // Ukrainian words, with the Ukrainian voice.
+    void aufgabeAufUkrainisch()
+    {
+        QTemporaryDir ordner;
+        Sprachdienst dienst(ordner.path(), {"de", "uk"});
+        QVERIFY(dienst.bereit());
+        qputenv("SPEECHD_ADDRESS", dienst.adresse());
+
+        test::Umgebung u(Vorlesen::Modul, kOrdner);
+        u.programm.spracheWaehlen(QStringLiteral("uk"));
+        QTRY_COMPARE_WITH_TIMEOUT(u.vorleser->sprache(), QStringLiteral("uk"), 10000);
+        auto& f = test::uebungVorbereiten(u, BildschirmId::frmUebungen2, {kSiebenMalAcht});
+        klick(f.cmdStart);
+        QCOMPARE(f.tafel->lblAufgabe->text(), QStringLiteral("7 \u00b7 8 = "));
+        const QStringList gesagt{QStringLiteral("uk|7 \u043f\u043e\u043c\u043d\u043e\u0436\u0438\u0442\u0438 "
+                                                "\u043d\u0430 8")};
+        QTRY_COMPARE_WITH_TIMEOUT(dienst.gesagt(), gesagt, 10000);
+        ui::deutschEinrichten(*QCoreApplication::instance());
     }
 
     // Asked for another language, the module speaks with its voice when the
