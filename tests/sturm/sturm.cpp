@@ -558,11 +558,25 @@ private:
                 verletzt(QStringLiteral("Vorgelesen: \u201e%1\u201c").arg(gesagt.at(m_gepruefteTexte)));
         // The title in the language of the moment it was shown.
         m_vorlesetitel.insert(ui::titelVorlesen());
-        int meldungen = 0;
-        for (const auto& a : m_u->plattform.aufrufeDerArt(QStringLiteral("meldung")))
-            meldungen += m_vorlesetitel.contains(a.titel) ? 1 : 0;
-        if (meldungen != (m_u->vorleser->stumm() ? 1 : 0))
-            verletzt(QStringLiteral("%1 Meldungen zum Vorlesen").arg(meldungen) + [&] { QStringList t; for (const auto& a : m_u->plattform.aufrufeDerArt(QStringLiteral("meldung"))) t << a.titel + QLatin1Char('|') + a.text; return t.join(QLatin1Char(';')) + QLatin1Char('#') + QStringList(m_vorlesetitel.values()).join(QLatin1Char(',')); }());
+        const auto zaehlen = [this] {
+            int n = 0;
+            for (const auto& a : m_u->plattform.aufrufeDerArt(QStringLiteral("meldung")))
+                n += m_vorlesetitel.contains(a.titel) ? 1 : 0;
+            return n;
+        };
+        // While a practice runs, the message waits for its end; it comes
+        // once the next screen is up.
+        bool uebungOffen = false;
+        for (Bildschirm* b : m_u->programm.bildschirme.alleGeladenen())
+            uebungOffen = uebungOffen || qobject_cast<FrmUebungen*>(b) != nullptr;
+        const bool stumm = m_u->vorleser->stumm();
+        int meldungen = zaehlen();
+        if (stumm && meldungen == 0 && !uebungOffen) {
+            QCoreApplication::processEvents();
+            meldungen = zaehlen();
+        }
+        if (meldungen > 1 || (!stumm && meldungen != 0) || (stumm && meldungen == 0 && !uebungOffen))
+            verletzt(QStringLiteral("%1 Meldungen zum Vorlesen").arg(meldungen));
         if (m_u->vorleser->stumm()) {
             if (m_verstummtNach < 0)
                 m_verstummtNach = gesagt.size();
