@@ -462,7 +462,7 @@ What a screen reader calls the picture of the splash screen: the program's name.
         <message>
             <source>Übung starten!</source>
             <extracomment>The blinking start button of the practice.</extracomment>
-            <translation>Let's start!</translation>
+            <translation>Start practice!</translation>
         </message>
         <message>
             <source>Abfrage</source>

@@ -891,12 +891,12 @@ Soll sie überschrieben werden?</source>
         <message>
             <source>minus</source>
             <extracomment>The sign − of a task said aloud: "13 minus 8".</extracomment>
-            <translation>منها</translation>
+            <translation>منهای</translation>
         </message>
         <message>
             <source>mal</source>
             <extracomment>The times sign · of a task said aloud: "7 mal 8" (7 times 8).</extracomment>
-            <translation>ضربدر</translation>
+            <translation>ضرب در</translation>
         </message>
         <message>
             <source>geteilt durch</source>

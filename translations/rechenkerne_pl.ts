@@ -103,7 +103,7 @@ działania</translation>
         <message>
             <source>Die Aufgaben, die falsch oder langsam waren, mit einigen schnell gelösten noch einmal üben</source>
             <extracomment>The tooltip of the button "Schwierige Aufgaben üben".</extracomment>
-            <translation>Ćwicz jeszcze raz działania, które były źle albo wolno, razem z kilkoma szybkimi</translation>
+            <translation>Ćwicz jeszcze raz działania rozwiązane źle albo wolno, razem z kilkoma szybkimi</translation>
         </message>
         <message>
             <source>Alle Aufgaben waren richtig und schnell.</source>
@@ -193,7 +193,7 @@ What a screen reader calls the picture of the splash screen: the program's name.
         <message>
             <source>Die richtige Lösung ist:</source>
             <extracomment>The notice after the fifth wrong answer: the task with its answer follows below ("7 · 8 = 56").</extracomment>
-            <translation>Dobry wynik to:</translation>
+            <translation>Poprawny wynik to:</translation>
         </message>
         <message>
             <source>Gut merken!</source>
@@ -1399,7 +1399,7 @@ Czy go zastąpić?</translation>
         <message>
             <source>Die richtige Lösung ist %1. Gut merken!</source>
             <extracomment>Said after the fifth wrong answer: the task with its answer in words ("7 mal 8 gleich 56").</extracomment>
-            <translation>Dobry wynik to %1. Dobrze zapamiętaj!</translation>
+            <translation>Poprawny wynik to %1. Dobrze zapamiętaj!</translation>
         </message>
         <message>
             <source>Richtig!</source>

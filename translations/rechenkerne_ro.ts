@@ -462,7 +462,7 @@ What a screen reader calls the picture of the splash screen: the program's name.
         <message>
             <source>Übung starten!</source>
             <extracomment>The blinking start button of the practice.</extracomment>
-            <translation>Hai să începem!</translation>
+            <translation>Începe exersarea!</translation>
         </message>
         <message>
             <source>Abfrage</source>
@@ -604,7 +604,7 @@ What a screen reader calls the picture of the splash screen: the program's name.
         <message>
             <source>Ergebnisse</source>
             <extracomment>What a screen reader says of the group of answer buttons 0 to 100.</extracomment>
-            <translation>Rezultate</translation>
+            <translation>Răspunsuri</translation>
         </message>
         <message>
             <source>Bitte warten</source>
@@ -1414,7 +1414,7 @@ Vrei să-l înlocuiești?</translation>
         <message>
             <source>Die Übung ist zu Ende.</source>
             <extracomment>Said aloud when the practice is over and the protocol appears.</extracomment>
-            <translation>Antrenamentul s-a terminat.</translation>
+            <translation>Exersarea s-a terminat.</translation>
         </message>
         <message>
             <source>Alle Aufgaben wurden gelöst. Soll die Übung fortgesetzt werden?</source>

@@ -1310,7 +1310,7 @@ Soll sie überschrieben werden?</source>
         </message>
         <message>
             <source>Bei der Zuordnung der Aufgaben ist ein Fehler aufgetreten. Bitte starten Sie das Programm neu!</source>
-            <translation>Görevler dağıtılırken bir hata oluştu. Lütfen programı yeniden başlatın!</translation>
+            <translation>İşlemler dağıtılırken bir hata oluştu. Lütfen programı yeniden başlatın!</translation>
         </message>
         <message>
             <source>Es ist ein Systemfehler aufgetreten. Bitte starten Sie das Programm neu!</source>

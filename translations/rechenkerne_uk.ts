@@ -92,18 +92,18 @@ Grund: %2</source>
 Aufgaben üben</source>
             <extracomment>A button on the protocol screen in two lines ("
 " breaks the line): practise the tasks that were wrong or slow once more.</extracomment>
-            <translation>Складні
-приклади</translation>
+            <translation>Тренуй
+складні приклади</translation>
         </message>
         <message>
             <source>Schwierige Aufgaben üben</source>
             <extracomment>What a screen reader calls the button "Schwierige Aufgaben üben" (the same words on one line).</extracomment>
-            <translation>Складні приклади</translation>
+            <translation>Тренуй складні приклади</translation>
         </message>
         <message>
             <source>Die Aufgaben, die falsch oder langsam waren, mit einigen schnell gelösten noch einmal üben</source>
             <extracomment>The tooltip of the button "Schwierige Aufgaben üben".</extracomment>
-            <translation>Ще раз потренуй неправильні й повільні приклади разом із кількома швидкими</translation>
+            <translation>Ще раз потренуй неправильні або повільні приклади разом із кількома швидкими</translation>
         </message>
         <message>
             <source>Alle Aufgaben waren richtig und schnell.</source>
