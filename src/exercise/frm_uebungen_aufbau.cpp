@@ -22,8 +22,7 @@ namespace rk {
 namespace {
 
 using uebung::Bildschirmart;
-
-const QString kArial = QStringLiteral("Arial");
+using ui::kArial;
 
 // Where the controls of each screen lie, in twips.
 struct Anordnung {

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
